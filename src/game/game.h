@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "model/random_source.h"
+#include "model/store_record.h"
+
+namespace zandvonk {
+
+class BoardRing;
+
+// The buttons held at a mouse event. A press includes the button just
+// pressed, a release no longer includes the button just released.
+struct MouseButtons {
+    bool Left = false;
+    bool Right = false;
+    bool Middle = false;
+};
+
+// One game and its rules, the mouse protocol, the clock and the best-time
+// entry. Screen work goes through the view; the store's scores and the
+// highlighted rank belong to the caller (the main window).
+class Game {
+public:
+    Game(GameView& view, BoardRing& ring, RandomSource& random, TStoreRecord& store,
+         int32_t& highlightRank);
+
+    // New game
+    void NewGame();
+    int32_t PlaceMines();
+
+    // Play rules
+    void OpenCell(int32_t c);
+    void OpenRegion(int32_t a);
+    void OpenAround(int32_t c);
+    void CycleMark(int32_t c);
+    void WinGame();
+
+    // Mouse protocol; X, Y in window-image pixels.
+    int32_t CellAt(int X, int Y) const;
+    void Image1MouseDown(MouseButtons shift, int X, int Y);
+    void Image1MouseMove(MouseButtons shift, int X, int Y);
+    void Image1MouseUp(MouseButtons shift, int X, int Y);
+
+    // Clock and best-time entry
+    void Timer1Timer();
+    void EnterBestTime();
+
+    // The question-mark option as the menu switches it: turning it off clears
+    // every question mark and redraws when any was cleared.
+    void SetQuestionMarks(bool on);
+
+    const GameState& State() const { return state_; }
+    GameState& MutableState() { return state_; }  // for tests and start-up
+
+private:
+    GameView& view_;
+    BoardRing& ring_;
+    RandomSource& random_;
+    TStoreRecord& store_;
+    int32_t& highlightRank_;
+    GameState state_;
+};
+
+}  // namespace zandvonk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zandvonk {
+
+// Everything the game asks of the screen. The window implements it on the
+// real image; tests implement it with a recorder, so the order of calls can
+// be checked.
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // Faces: 0 normal, 1 surprised, 2 won, 3 lost.
+    virtual void ShowFace(int index) = 0;
+    virtual void RaiseFaceButton() = 0;
+    virtual void PressFaceButton() = 0;
+
+    // Which 0: the mine counter, else the clock.
+    virtual void DrawCounter(int which, int value) = 0;
+
+    // The drawing steps a new game runs at fixed points.
+    virtual void ComputeLabelPoints() = 0;
+    virtual void ClearBoardBitmap() = 0;
+    virtual void DrawBorders() = 0;
+    // Redraws the whole field with pressedCell (0 = none) and shows it.
+    virtual void DrawBoard(int pressedCell) = 0;
+
+    virtual void SetBusyCursor(bool busy) = 0;
+    // Lets the window system handle the events pending at this moment, once.
+    virtual void ProcessPendingEvents() = 0;
+
+    // The modal name prompt; std::nullopt when cancelled or closed. Text is
+    // UTF-8 both ways.
+    virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
+    virtual void ShowBestTimes() = 0;
+};
+
+}  // namespace zandvonk

@@ -1,0 +1,30 @@
+#include "model/store_record.h"
+
+#include <algorithm>
+
+namespace zandvonk {
+
+std::string TScoreEntry::Name() const {
+    const auto length = std::min<int32_t>(NameLength, MaxNameLength);
+    return std::string(NameChars.begin(), NameChars.begin() + length);
+}
+
+void TScoreEntry::SetName(std::string_view cp1252) {
+    const auto length = std::min<std::size_t>(cp1252.size(), MaxNameLength);
+    NameLength = static_cast<uint8_t>(length);
+    std::copy_n(cp1252.begin(), length, NameChars.begin());
+}
+
+void ResetScores(RangeArray<TScoreEntry, 1, ScoreCount>& scores) {
+    for (int r = 1; r <= ScoreCount; ++r) {
+        scores[r].Seconds = UnfilledSeconds;
+        scores[r].SetName(DefaultName);
+    }
+}
+
+void SetStoreDefaults(TStoreRecord& store) {
+    store = TStoreRecord{};
+    ResetScores(store.Scores);
+}
+
+}  // namespace zandvonk
