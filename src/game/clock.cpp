@@ -1,0 +1,15 @@
+#include "game/game.h"
+
+namespace zandvonk {
+
+// The timer runs free; the clock counts only in a running game that has
+// seen its first press, and stops at 999.
+void Game::Timer1Timer() {
+    GameState& s = state_;
+    if (s.ClockRunning && !s.GameOver && s.Seconds < 999) {
+        ++s.Seconds;
+        view_.DrawCounter(1, s.Seconds);
+    }
+}
+
+}  // namespace zandvonk

@@ -1,0 +1,133 @@
+#include "game/field_areas.h"
+#include "game/game.h"
+#include "model/geometry.h"
+
+// The mouse protocol on the window image. Only the held left and right
+// buttons are consulted, never which button changed: the right button marks
+// on the press, the left opens on the release, both open around a number.
+
+namespace zandvonk {
+
+int32_t Game::CellAt(int X, int Y) const {
+    // The nearest seed's cell contains the point; ties go to the lower index.
+    const TFieldPoint P = FieldPointAt(X, Y);
+    double best = Infinity;
+    int32_t result = 0;
+    for (int32_t i = 1; i <= CellCount; ++i) {
+        const double d = Distance(P, state_.GameBoard.Points[i]);
+        if (d < best) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+void Game::Image1MouseDown(MouseButtons shift, int X, int Y) {
+    GameState& s = state_;
+    // 1. The face button works in every state.
+    if (shift.Left && InFaceArea(X, Y)) {
+        s.FacePressed = true;
+        view_.PressFaceButton();
+        return;
+    }
+    // 2. An ended game ignores the field.
+    if (s.GameOver) {
+        return;
+    }
+    // 3, 4. Nothing held until a press lands in the field.
+    s.HotCell = 0;
+    if (!InFieldArea(X, Y)) {
+        return;
+    }
+    // 5. Any press in the field starts the clock.
+    s.ClockRunning = true;
+    // 6. The cell under the press.
+    s.HotCell = CellAt(X, Y);
+    if (shift.Left) {
+        // 7. Pressed look; with the right button too, a both-button press.
+        view_.ShowFace(1);
+        s.ChordMode = shift.Right;
+        view_.DrawBoard(s.HotCell);
+    } else if (shift.Right) {
+        // 8. The right button alone marks at once.
+        CycleMark(s.HotCell);
+        s.HotCell = 0;
+    }
+    // 9. The middle button alone keeps HotCell for its release.
+}
+
+void Game::Image1MouseMove(MouseButtons shift, int X, int Y) {
+    GameState& s = state_;
+    // 1. Leaving the held face button lets it pop up.
+    if (s.FacePressed) {
+        if (shift.Left && InFaceArea(X, Y)) {
+            return;
+        }
+        s.FacePressed = false;
+        view_.RaiseFaceButton();
+    }
+    // 2. Only a held left button drags the pressed cell.
+    if (s.GameOver || !shift.Left) {
+        return;
+    }
+    // 3. Follow the mouse; redraw only when the cell changes.
+    if (s.HotCell > 0) {
+        if (!InFieldArea(X, Y)) {
+            s.HotCell = 0;
+            view_.DrawBoard(0);
+            return;
+        }
+        const int32_t d = CellAt(X, Y);
+        if (d == s.HotCell) {
+            return;
+        }
+        s.HotCell = d;
+        view_.DrawBoard(d);
+        return;
+    }
+    // 4. Coming back onto the field.
+    if (!InFieldArea(X, Y)) {
+        return;
+    }
+    s.HotCell = CellAt(X, Y);
+    view_.DrawBoard(s.HotCell);
+}
+
+void Game::Image1MouseUp(MouseButtons /*shift*/, int X, int Y) {
+    GameState& s = state_;
+    // 1. Back to the normal face; a won face stays.
+    if (!s.GameWon) {
+        view_.ShowFace(0);
+    }
+    // 2. A release on the held face button starts a new game.
+    if (s.FacePressed) {
+        s.FacePressed = false;
+        if (InFaceArea(X, Y)) {
+            NewGame();
+            return;
+        }
+    }
+    // 3. Nothing to act on.
+    if (s.GameOver || s.HotCell == 0) {
+        return;
+    }
+    if (s.ChordMode) {
+        // 4. The first release of a both-button press.
+        s.ChordMode = false;
+        OpenAround(s.HotCell);
+        const bool lost = s.GameOver && !s.GameWon;
+        if (!lost) {
+            s.HotCell = 0;
+        }
+    } else {
+        // 5. Open; HotCell stays, and a later release on it changes nothing.
+        OpenCell(s.HotCell);
+    }
+    // 6. Only the winning release gets here with GameWon.
+    if (s.GameWon) {
+        EnterBestTime();
+    }
+}
+
+}  // namespace zandvonk

@@ -1,0 +1,71 @@
+#include "generator/reken_thread.h"
+
+#include <utility>
+
+#include "generator/board_generator.h"
+#include "model/random_source.h"
+
+namespace zandvonk {
+
+TRekenThread::TRekenThread(BoardRing& ring, BuildBoard build)
+    : ring_(ring), build_(std::move(build)), thread_([this] { Execute(); }) {}
+
+TRekenThread::~TRekenThread() {
+    Stop();
+}
+
+void TRekenThread::Stop() {
+    ring_.RequestStop();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void TRekenThread::Execute() {
+    // 1. Start at the first slot.
+    int cursor = 1;
+    for (;;) {
+        // 2. Pass a full slot; build a board for an empty one. The cursor stays
+        // on a slot just filled, so the next pass finds it full and moves on.
+        if (ring_.IsFull(cursor)) {
+            cursor = cursor % SlotCount + 1;
+        } else if (build_(workBoard_, ring_.StopFlag())) {
+            ring_.Publish(cursor, workBoard_);
+        }
+        // 3. Sleep while the ring is full and nobody asked us to stop.
+        ring_.SleepWhileAllFull();
+        // 4. End on a stop request.
+        if (ring_.StopRequested()) {
+            return;
+        }
+    }
+}
+
+namespace {
+
+struct ProductionBuilder {
+    explicit ProductionBuilder(uint32_t seed) : random(seed) {}
+    BoardGenerator generator;
+    SeededRandom random;
+};
+
+}  // namespace
+
+BuildBoard MakeBoardBuilder(uint32_t seed) {
+    // Shared so the std::function stays copyable; only the generator thread
+    // ever calls it.
+    auto builder = std::make_shared<ProductionBuilder>(seed);
+    return [builder](TMinefield& work, const std::atomic<bool>& stop) {
+        if (!builder->generator.GenerateBoard(builder->random, stop)) {
+            return false;
+        }
+        work = builder->generator.WorkBoard;
+        return true;
+    };
+}
+
+std::unique_ptr<TRekenThread> StartRekenThread(BoardRing& ring, uint32_t seed) {
+    return std::make_unique<TRekenThread>(ring, MakeBoardBuilder(seed));
+}
+
+}  // namespace zandvonk

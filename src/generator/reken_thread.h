@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "generator/board_ring.h"
+#include "model/board.h"
+
+namespace zandvonk {
+
+// Builds one board into work; false when it gave up because stop was set.
+using BuildBoard = std::function<bool(TMinefield& work, const std::atomic<bool>& stop)>;
+
+// The generator thread: keeps the ring's empty slots filled and sleeps while
+// all are full. It starts running on construction; Stop() (or destruction)
+// requests the end, wakes it and waits for it. An attempt running at the stop
+// is dropped, so its slot stays empty.
+class TRekenThread {
+public:
+    TRekenThread(BoardRing& ring, BuildBoard build);
+    ~TRekenThread();
+    TRekenThread(const TRekenThread&) = delete;
+    TRekenThread& operator=(const TRekenThread&) = delete;
+
+    void Stop();
+
+private:
+    void Execute();
+
+    BoardRing& ring_;
+    BuildBoard build_;
+    TMinefield workBoard_;  // the generator's alone
+    std::jthread thread_;   // last, so it starts after everything above exists
+};
+
+// The production builder: a BoardGenerator with a random source of its own,
+// seeded with seed, so it never shares random state with the mine placement.
+BuildBoard MakeBoardBuilder(uint32_t seed);
+
+// The generator thread over ring with the production builder.
+std::unique_ptr<TRekenThread> StartRekenThread(BoardRing& ring, uint32_t seed);
+
+}  // namespace zandvonk
