@@ -1,0 +1,22 @@
+#pragma once
+
+#include "render/canvas.h"
+
+namespace zandvonk {
+
+// The minus sign's digit value.
+inline constexpr int MinusDigit = 10;
+
+// Draws segment 1..7 (top, upper left, upper right, middle, lower left, lower
+// right, bottom) of the digit whose left edge is Dx, in the pen colour.
+void DrawSegment(Canvas& image, int Dx, int Segment);
+
+// Draws the lit segments of Digit (0..9, or MinusDigit) at Dx.
+void DrawDigit(Canvas& image, int Dx, int Digit);
+
+// Which 0: the mine counter on the left, else the clock on the right. Value
+// is clamped to -99..999 and shown with leading zeros, red on black; the pen
+// is left red and the brush black.
+void DrawCounter(Canvas& image, int Which, int Value);
+
+}  // namespace zandvonk

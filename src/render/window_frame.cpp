@@ -1,0 +1,74 @@
+#include "render/window_frame.h"
+
+#include "render/basic_colors.h"
+#include "render/window_layout.h"
+
+namespace zandvonk {
+
+namespace {
+
+void DrawRaisedRing(Canvas& image, int L, int T, int R, int B) {
+    image.PenColor = White;
+    image.MoveTo(R, T);
+    image.LineTo(L, T);
+    image.LineTo(L, B);
+    image.PenColor = Gray;
+    image.LineTo(R, B);
+    image.LineTo(R, T);
+}
+
+// Corner pixels inclusive. Raised: top and left edges white, bottom and right
+// gray; sunken the other way round. Either way the top-right corner ends up
+// white and the bottom-left one gray.
+void DrawSunkenRing(Canvas& image, int L, int T, int R, int B) {
+    image.PenColor = White;
+    image.MoveTo(R, T);
+    image.LineTo(R, B);
+    image.LineTo(L, B);
+    image.PenColor = Gray;
+    image.LineTo(L, T);
+    image.LineTo(R, T);
+}
+
+}  // namespace
+
+void DrawFrame(Canvas& image, Color formColour) {
+    constexpr int W = ImageWidth;
+    constexpr int H = ImageHeight;
+
+    // 1. Background.
+    image.BrushColor = formColour;
+    image.FillRect(0, 0, W, H);
+
+    // 2. Outer bevel, three rings.
+    for (int i = 0; i < 3; ++i) {
+        DrawRaisedRing(image, i, i, W - 1 - i, H - 1 - i);
+    }
+
+    // 3. Sunken wells: field, top panel, left counter, right counter.
+    DrawSunkenRing(image, 11, 54, 577, 421);
+    DrawSunkenRing(image, 10, 53, 578, 422);
+    DrawSunkenRing(image, 11, 10, 577, 44);
+    DrawSunkenRing(image, 10, 9, 578, 45);
+    DrawSunkenRing(image, 17, 15, 60, 39);
+    DrawSunkenRing(image, W - 62, 15, W - 19, 39);
+
+    // 4. Face button: the raised inner ring, then the outer ring.
+    image.PenColor = Gray;
+    image.MoveTo(FaceRingLeft, FaceRingBottom);
+    image.LineTo(FaceRingRight, FaceRingBottom);
+    image.LineTo(FaceRingRight, FaceRingTop);
+    image.PenColor = White;
+    image.LineTo(FaceRingLeft, FaceRingTop);
+    image.LineTo(FaceRingLeft, FaceRingBottom);
+
+    image.PenColor = Black;
+    image.MoveTo(FaceOuterLeft, FaceOuterBottom);
+    image.LineTo(FaceOuterRight, FaceOuterBottom);
+    image.LineTo(FaceOuterRight, FaceOuterTop);
+    image.PenColor = Gray;
+    image.LineTo(FaceOuterLeft, FaceOuterTop);
+    image.LineTo(FaceOuterLeft, FaceOuterBottom);
+}
+
+}  // namespace zandvonk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "render/pixel_box.h"
+
+namespace zandvonk {
+
+// Where things sit on the window image (x to the right, y downwards). Boxes
+// follow the rectangle rule: x Left..Right-1, y Top..Bottom-1.
+
+inline constexpr int ImageWidth = 589;
+inline constexpr int ImageHeight = 433;
+
+// Board bitmap pixel (c, r) is shown at image pixel (BoardLeft + c, BoardTop + r).
+inline constexpr int BoardLeft = 12;
+inline constexpr int BoardTop = 55;
+
+// The mouse protocol's field area, inclusive bounds: the board picture less its
+// outermost column and row on each side.
+inline constexpr int FieldAreaLeft = 13;
+inline constexpr int FieldAreaTop = 56;
+inline constexpr int FieldAreaRight = 575;
+inline constexpr int FieldAreaBottom = 419;
+
+// Counters: three digits of DigitPitch pixels on a black area of
+// CounterWidth x CounterHeight from (x, CounterTop).
+inline constexpr int LeftCounterX = 18;
+inline constexpr int RightCounterX = ImageWidth - 61;
+inline constexpr int CounterTop = 16;
+inline constexpr int CounterWidth = 42;
+inline constexpr int CounterHeight = 23;
+inline constexpr int DigitPitch = 14;
+
+// Face bitmaps and the place a face is shown on the image.
+inline constexpr int FaceWidth = 18;
+inline constexpr int FaceHeight = 21;
+inline constexpr PixelBox FacePlace{284, 17, 284 + FaceWidth, 17 + FaceHeight};
+
+// The face button's rings, as corner pixels (inclusive), and the mouse
+// protocol's face area, which is the inner ring and what it encloses.
+inline constexpr int FaceRingLeft = 280;
+inline constexpr int FaceRingTop = 16;
+inline constexpr int FaceRingRight = 304;
+inline constexpr int FaceRingBottom = 38;
+inline constexpr int FaceOuterLeft = 279;
+inline constexpr int FaceOuterTop = 15;
+inline constexpr int FaceOuterRight = 305;
+inline constexpr int FaceOuterBottom = 39;
+
+constexpr bool InFaceArea(int x, int y) {
+    return x >= FaceRingLeft && x <= FaceRingRight && y >= FaceRingTop && y <= FaceRingBottom;
+}
+
+constexpr bool InFieldArea(int x, int y) {
+    return x >= FieldAreaLeft && x <= FieldAreaRight && y >= FieldAreaTop && y <= FieldAreaBottom;
+}
+
+}  // namespace zandvonk
