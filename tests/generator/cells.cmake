@@ -10,3 +10,10 @@ zandvonk_test(generator_tests
     vertex_merge_test.cpp
   LIBS zandvonk_generator
 )
+
+if(TARGET zandvonk-boards)
+  add_test(NAME board_tool_writes_images
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:zandvonk-boards>
+            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}
+            -P ${CMAKE_CURRENT_LIST_DIR}/board_tool_run.cmake)
+endif()

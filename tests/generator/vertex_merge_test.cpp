@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "generator/board_generator.h"
@@ -31,6 +33,10 @@ struct ToleranceCase {
     double dy;
     bool merged;
 };
+
+void PrintTo(const ToleranceCase& tc, std::ostream* os) {
+    *os << "offset (" << tc.dx << ", " << tc.dy << ")";
+}
 
 class MergeTolerance : public MergeFixture, public ::testing::WithParamInterface<ToleranceCase> {};
 

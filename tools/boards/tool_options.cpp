@@ -1,0 +1,72 @@
+#include "tool_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace zandvonk::boards_tool {
+
+const char* const Usage =
+    "usage: zandvonk-boards [--seed N] [--count K] [--out FILE] [--store FILE]\n"
+    "\n"
+    "Builds boards the way the game's generator does and reports, per board,\n"
+    "the attempts and milliseconds it took (on standard error).\n"
+    "\n"
+    "  --seed N      random seed, 0..4294967295 (default: from the clock)\n"
+    "  --count K     boards for --out, 1..100000 (default 1)\n"
+    "  --out FILE    write K board images of 40288 bytes each, one after another\n"
+    "  --store FILE  write a 121184-byte store file with three ready boards and\n"
+    "                the default best times\n"
+    "  --help        show this text\n"
+    "\n"
+    "With the same seed, --out and --store start with the same boards.\n";
+
+namespace {
+
+template <typename T>
+bool ParseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::optional<std::string> ParseOptions(std::span<char* const> args, ToolOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view name = args[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name != "--seed" && name != "--count" && name != "--out" && name != "--store") {
+            return "unknown argument '" + std::string(name) + "'";
+        }
+        if (i + 1 >= args.size()) {
+            return std::string(name) + " needs a value";
+        }
+        const std::string_view value = args[++i];
+        if (name == "--seed") {
+            uint32_t seed = 0;
+            if (!ParseWhole(value, seed)) {
+                return "--seed takes a whole number 0..4294967295, not '" + std::string(value) +
+                       "'";
+            }
+            options.seed = seed;
+        } else if (name == "--count") {
+            int count = 0;
+            if (!ParseWhole(value, count) || count < 1 || count > MaxCount) {
+                return "--count takes a whole number 1..100000, not '" + std::string(value) + "'";
+            }
+            options.count = count;
+        } else if (value.empty()) {
+            return std::string(name) + " needs a file name";
+        } else if (name == "--out") {
+            options.outPath = value;
+        } else {
+            options.storePath = value;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zandvonk::boards_tool
