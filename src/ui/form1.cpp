@@ -1,0 +1,300 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "generator/board_ring.h"
+#include "generator/reken_thread.h"
+#include "render/canvas.h"
+#include "render/cell_drawing.h"
+#include "render/qt_text_source.h"
+#include "render/seven_segment.h"
+#include "render/window_frame.h"
+#include "render/window_layout.h"
+#include "ui/app_icon.h"
+#include "ui/help_form.h"
+#include "ui/info_form.h"
+#include "ui/name_prompt.h"
+#include "ui/scores_form.h"
+#include "ui/window_image.h"
+
+namespace zandvonk {
+
+namespace {
+
+Color ToColor(const QColor& c) {
+    return Rgb(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()),
+               static_cast<uint8_t>(c.blue()));
+}
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
+    : QMainWindow(parent),
+      storePath_(std::move(storePath)),
+      windowBitmap_(ImageWidth, ImageHeight) {
+    CreateComponents();
+    CreateMainMenu();
+    FormCreate();
+    CentreOnScreen();
+}
+
+TForm1::~TForm1() {
+    FormDestroy();
+    // Image1 shows windowBitmap_, which goes before the child widgets would.
+    delete Image1;
+    Image1 = nullptr;
+}
+
+// The form as designed: fixed client area of 589 x 433 under the menu, no
+// maximise button, the button-face colour, the image and the timer.
+void TForm1::CreateComponents() {
+    setWindowTitle(QStringLiteral("Zandvonk"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(AppIconImage(16)));
+    icon.addPixmap(QPixmap::fromImage(AppIconImage(32)));
+    setWindowIcon(icon);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+
+    Image1 = new WindowImage(this, windowBitmap_);
+    Image1->OnMouseDown = [this](MouseButtons b, int X, int Y) { game_->Image1MouseDown(b, X, Y); };
+    Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) { game_->Image1MouseMove(b, X, Y); };
+    Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { game_->Image1MouseUp(b, X, Y); };
+    setCentralWidget(Image1);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+void TForm1::CreateMainMenu() {
+    Spel1 = menuBar()->addMenu(QStringLiteral("&Spel"));
+    NieuwF21 = Spel1->addAction(QStringLiteral("&Nieuw"));
+    NieuwF21->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
+    Spel1->addSeparator();
+    Vraagtekenaktiveren1 = Spel1->addAction(QStringLiteral("&Vraagteken aktiveren"));
+    Vraagtekenaktiveren1->setCheckable(true);
+    Vraagtekenaktiveren1->setChecked(true);
+    connect(Vraagtekenaktiveren1, &QAction::triggered, this,
+            [this] { Vraagtekenaktiveren1Click(); });
+    Spel1->addSeparator();
+    Bestetijden1 = Spel1->addAction(QStringLiteral("Bes&te tijden..."));
+    connect(Bestetijden1, &QAction::triggered, this, [this] { Bestetijden1Click(); });
+    Spel1->addSeparator();
+    Afsluiten1 = Spel1->addAction(QStringLiteral("&Afsluiten"));
+    connect(Afsluiten1, &QAction::triggered, this, [this] { Afsluiten1Click(); });
+
+    Help1 = menuBar()->addMenu(QStringLiteral("&Hulp"));
+    Helponderwerpen1 = Help1->addAction(QStringLiteral("Hulp-&onderwerpen"));
+    connect(Helponderwerpen1, &QAction::triggered, this, [this] { Helponderwerpen1Click(); });
+    Help1->addSeparator();
+    Info1 = Help1->addAction(QStringLiteral("&Info"));
+    connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
+}
+
+void TForm1::FormCreate() {
+    // 1. Random numbers from the clock: one source for the mines, one of its
+    // own for the generator, so the two threads share no random state.
+    random_ = std::make_unique<SeededRandom>(ClockSeed());
+    // 2. Best times and the three board slots, or their defaults.
+    LoadStore(Store, storePath_);
+    // 3. The generator thread, running at once; the loaded boards count as ready.
+    ring_ = std::make_unique<BoardRing>(Store.Slots);
+    rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
+    game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, HighlightRank);
+    // 4. Hourglass until the first game is set up.
+    SetBusyCursor(true);
+    // 5. The field bitmap with its pen, brush and bold number font.
+    text_ = std::make_unique<QtTextSource>();
+    field_ = std::make_unique<FieldPicture>(text_.get());
+    // 6. The question-mark option as the menu shows it.
+    game_->MutableState().QuestionMarks = Vraagtekenaktiveren1->isChecked();
+    // 7. The four field borders are the constants FieldBorders.
+    // 8. The four faces.
+    faceBitmaps_ = MakeFaces();
+    // 9. No game yet.
+    GameState& state = game_->MutableState();
+    state.GameOver = true;
+    state.HotCell = 0;
+    state.FacePressed = false;
+    // 10. The window frame in the button-face colour.
+    Canvas image = ImageCanvas();
+    DrawFrame(image, ToColor(palette().color(QPalette::Button)));
+    // 11. The first game; without a ready board this waits, before the window shows.
+    game_->NewGame();
+}
+
+// Runs once, on the first close or at the latest on destruction.
+void TForm1::FormDestroy() {
+    if (destroyed_) {
+        return;
+    }
+    destroyed_ = true;
+    // 1. No slot may be half written when the store is saved.
+    if (rekenThread_) {
+        rekenThread_->Stop();
+    }
+    // 2. Best times and all three slots, ready or not.
+    if (const std::optional<std::string> error = SaveStore(Store, storePath_)) {
+        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
+    }
+    // 3.-4. BoardBitmap and the faces go with the window.
+    SetBusyCursor(false);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormDestroy();
+    if (helpform != nullptr) {
+        helpform->close();
+    }
+    event->accept();
+}
+
+void TForm1::CentreOnScreen() {
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+Canvas TForm1::ImageCanvas() {
+    return Canvas(windowBitmap_, text_.get());
+}
+
+void TForm1::NieuwF21Click() {
+    game_->NewGame();
+}
+
+void TForm1::Vraagtekenaktiveren1Click() {
+    // 1. The opposite of what the option was (the item has already flipped
+    // its own mark, so read the option, not the mark).
+    const bool on = !game_->State().QuestionMarks;
+    // 2. Switching off clears the marks and redraws when any was cleared.
+    game_->SetQuestionMarks(on);
+    // 3. The check mark follows the option.
+    Vraagtekenaktiveren1->setChecked(on);
+}
+
+void TForm1::Bestetijden1Click() {
+    HighlightRank = 0;
+    ShowBestTimes();
+}
+
+void TForm1::Afsluiten1Click() {
+    close();
+}
+
+void TForm1::Helponderwerpen1Click() {
+    if (helpform == nullptr) {
+        helpform = new Thelpform(this);
+    }
+    helpform->show();
+    helpform->raise();
+    helpform->activateWindow();
+}
+
+void TForm1::Info1Click() {
+    TInfoForm form(this);
+    form.exec();
+}
+
+void TForm1::Timer1Timer() {
+    if (game_) {
+        game_->Timer1Timer();
+    }
+}
+
+void TForm1::ShowFace(int index) {
+    Canvas image = ImageCanvas();
+    zandvonk::ShowFace(image, faceBitmaps_, index);
+    Image1->update();
+}
+
+void TForm1::RaiseFaceButton() {
+    Canvas image = ImageCanvas();
+    zandvonk::RaiseFaceButton(image, faceBitmaps_);
+    Image1->update();
+}
+
+void TForm1::PressFaceButton() {
+    Canvas image = ImageCanvas();
+    zandvonk::PressFaceButton(image, faceBitmaps_);
+    Image1->update();
+}
+
+void TForm1::DrawCounter(int which, int value) {
+    Canvas image = ImageCanvas();
+    zandvonk::DrawCounter(image, which, value);
+    Image1->update();
+}
+
+void TForm1::ComputeLabelPoints() {
+    field_->ComputeLabelPoints(game_->State().GameBoard);
+}
+
+void TForm1::ClearBoardBitmap() {
+    field_->ClearBoardBitmap();
+}
+
+void TForm1::DrawBorders() {
+    field_->DrawBorders();
+}
+
+void TForm1::DrawBoard(int pressedCell) {
+    field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
+    Image1->update();
+}
+
+// Nested calls (the start-up's hourglass around the first new game) keep one
+// override cursor, so the normal cursor comes back when the game is set up.
+void TForm1::SetBusyCursor(bool busy) {
+    if (busy == busy_) {
+        return;
+    }
+    busy_ = busy;
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void TForm1::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+std::optional<std::string> TForm1::AskName(const std::string& prompt) {
+    const std::optional<QString> name = AskNameDialog(this, QString::fromStdString(prompt));
+    if (!name) {
+        return std::nullopt;
+    }
+    return name->toStdString();
+}
+
+void TForm1::ShowBestTimes() {
+    TScoresForm form(Store.Scores, HighlightRank, this);
+    form.exec();
+}
+
+}  // namespace zandvonk

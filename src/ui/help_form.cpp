@@ -1,0 +1,92 @@
+#include "ui/help_form.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include "ui/dialog_font.h"
+#include "ui/help_pages.h"
+#include "ui/paint_box.h"
+
+namespace zandvonk {
+
+Thelpform* helpform = nullptr;
+
+namespace {
+constexpr int PictureWidth = 415;
+constexpr int PictureHeight = 530;
+const QColor PageColor(224, 224, 224);
+}  // namespace
+
+Thelpform::Thelpform(QWidget* parent)
+    : QWidget(parent, Qt::Dialog), picture_(PictureWidth, PictureHeight, QImage::Format_RGB32) {
+    // Closing by any means destroys the dialog, and the destructor clears
+    // helpform, so the next menu command opens a fresh one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Zandvonk Hulp"));
+    setFont(DialogFont());
+    setFixedSize(468, 409);
+    move(220, 107);
+
+    TabControl1 = new QTabBar(this);
+    for (const char* tab : HelpTabs) {
+        TabControl1->addTab(QString::fromUtf8(tab));
+    }
+    TabControl1->setDrawBase(false);
+    TabControl1->setExpanding(false);
+    TabControl1->setGeometry(0, 0, 468, TabControl1->sizeHint().height());
+
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(0, TabControl1->height() - 1, 468, 409 - TabControl1->height() + 1);
+    panel->lower();
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setGeometry(16, 40, 435, 353);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->verticalScrollBar()->setTracking(true);
+    ScrollBox1->setBackgroundRole(QPalette::Button);
+
+    Image1 = new QLabel;
+    Image1->setFixedSize(PictureWidth, PictureHeight);
+    ScrollBox1->setWidget(Image1);
+
+    connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(); });
+    DrawPage(TabControl1->currentIndex() + 1);
+}
+
+Thelpform::~Thelpform() {
+    if (helpform == this) {
+        helpform = nullptr;
+    }
+}
+
+void Thelpform::TabControl1Change() {
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    DrawPage(TabControl1->currentIndex() + 1);
+}
+
+void Thelpform::DrawPage(int Page) {
+    // 1. The page's lines (13, 26, 14 or 9 of them).
+    const auto lines = HelpPages.at(static_cast<std::size_t>(Page - 1));
+
+    // 2. A clean light gray picture.
+    QPainter painter(&picture_);
+    painter.fillRect(0, 0, PictureWidth, PictureHeight, PageColor);
+
+    // 3. Line i at (10, 10 + 20 i), black on the page colour.
+    painter.setFont(font());
+    painter.setPen(Qt::black);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(PageColor);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        TextOut(painter, 10, 10 + 20 * static_cast<int>(i), QString::fromUtf8(lines[i]));
+    }
+    painter.end();
+    Image1->setPixmap(QPixmap::fromImage(picture_));
+}
+
+}  // namespace zandvonk

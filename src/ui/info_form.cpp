@@ -1,0 +1,49 @@
+#include "ui/info_form.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/dialog_font.h"
+#include "ui/paint_box.h"
+
+namespace zandvonk {
+
+const std::array<const char*, 9> InfoLines = {
+    "Zandvonk",
+    "versie 2007.0",
+    "Gemaakt door het Zandvonk-team",
+    "",
+    "Verspreid onder de MIT-licentie: gebruiken, kopiëren,",
+    "wijzigen en verspreiden is vrij, mits deze copyright-",
+    "en toestemmingsvermelding in elke kopie behouden blijft.",
+    "Geleverd zoals het is, zonder enige garantie; de makers",
+    "zijn niet aansprakelijk voor schade door het gebruik.",
+};
+
+TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Info"));
+    setFont(DialogFont());
+    setFixedSize(366, 231);
+    move(259, 163);
+
+    PaintBox1 = new PaintBox(this, [this](QPainter& painter) { PaintText(painter); });
+    PaintBox1->setGeometry(8, 8, 358, 193);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setGeometry(226, 201, 131, 25);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+}
+
+void TInfoForm::PaintText(QPainter& painter) {
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int i = 0; i < static_cast<int>(InfoLines.size()); ++i) {
+        TextOut(painter, 0, 20 * i, QString::fromUtf8(InfoLines[i]));
+    }
+}
+
+void TInfoForm::btnOKClick() {
+    accept();
+}
+
+}  // namespace zandvonk

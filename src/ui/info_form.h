@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QPainter;
+class QPushButton;
+
+namespace zandvonk {
+
+class PaintBox;
+
+// Title, version, maker and the terms of distribution, top to bottom.
+extern const std::array<const char*, 9> InfoLines;
+
+// "Info": a small modal box with the program's nine lines.
+class TInfoForm : public QDialog {
+public:
+    explicit TInfoForm(QWidget* parent = nullptr);
+
+    void PaintText(QPainter& painter);
+    void btnOKClick();
+
+    PaintBox* PaintBox1;
+    QPushButton* btnOK;
+};
+
+}  // namespace zandvonk

@@ -1,0 +1,57 @@
+#include "ui/scores_form.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "store/cp1252.h"
+#include "ui/dialog_font.h"
+#include "ui/paint_box.h"
+
+namespace zandvonk {
+
+TScoresForm::TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* parent)
+    : QDialog(parent), scores_(scores), highlightRank_(highlightRank) {
+    setWindowTitle(QStringLiteral("Beste tijden"));
+    setFont(DialogFont());
+    setFixedSize(334, 289);
+    move(169, 164);
+
+    pb = new PaintBox(this, [this](QPainter& painter) { PaintList(painter); });
+    pb->setGeometry(14, 6, 282, 249);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setGeometry(197, 258, 129, 25);
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+
+    btnBeginwaarden = new QPushButton(QStringLiteral("Beginwaarden scores"), this);
+    btnBeginwaarden->setGeometry(8, 258, 129, 25);
+    connect(btnBeginwaarden, &QPushButton::clicked, this, [this] { btnBeginwaardenClick(); });
+    setTabOrder(btnOK, btnBeginwaarden);
+}
+
+void TScoresForm::PaintList(QPainter& painter) {
+    const int spaceWidth = painter.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    for (int r = 1; r <= ScoreCount; ++r) {
+        const int y = 20 * r;
+        painter.setPen(r == highlightRank_ ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        // Rank 10 starts one space further left, so the digits line up on the right.
+        TextOut(painter, 20 - spaceWidth * (r / 10), y, QString::number(r));
+        TextOut(painter, 40, y, QString::fromStdString(Cp1252ToUtf8(scores_[r].Name())));
+        const QString time = QString::number(scores_[r].Seconds) + QStringLiteral(" sec.");
+        TextOut(painter, 280 - painter.fontMetrics().horizontalAdvance(time), y, time);
+    }
+}
+
+void TScoresForm::btnOKClick() {
+    accept();
+}
+
+void TScoresForm::btnBeginwaardenClick() {
+    ResetScores(scores_);
+    highlightRank_ = 0;
+    // The repaint clears the whole box in the window colour before PaintList.
+    pb->update();
+}
+
+}  // namespace zandvonk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "model/store_record.h"
+
+class QPainter;
+class QPushButton;
+
+namespace zandvonk {
+
+class PaintBox;
+
+using ScoreList = RangeArray<TScoreEntry, 1, ScoreCount>;
+
+// "Beste tijden": the ten best times as a ranked list, the highlighted rank
+// in red, and a button that puts the list back to its starting entries. The
+// list and the highlight are the caller's; the dialog keeps nothing of its own.
+class TScoresForm : public QDialog {
+public:
+    TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* parent = nullptr);
+
+    void PaintList(QPainter& painter);
+    void btnOKClick();
+    void btnBeginwaardenClick();
+
+    PaintBox* pb;
+    QPushButton* btnOK;
+    QPushButton* btnBeginwaarden;
+
+private:
+    ScoreList& scores_;
+    int32_t& highlightRank_;
+};
+
+}  // namespace zandvonk

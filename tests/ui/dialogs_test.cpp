@@ -1,0 +1,304 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "model/store_record.h"
+#include "pixel_probe.h"
+#include "ui/dialog_font.h"
+#include "ui/help_form.h"
+#include "ui/help_pages.h"
+#include "ui/info_form.h"
+#include "ui/name_prompt.h"
+#include "ui/paint_box.h"
+#include "ui/scores_form.h"
+
+using namespace zandvonk;
+using namespace zandvonk::test;
+
+namespace {
+
+QRect ScoreRow(int rank) {
+    return QRect(0, 20 * rank, 282, 14);
+}
+
+QImage Grab(QWidget* widget) {
+    return widget->grab().toImage();
+}
+
+}  // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void highlightedRankIsTheOnlyRedRow_data();
+    void highlightedRankIsTheOnlyRedRow();
+    void timesEndAtTheSameColumnWhateverTheirLength();
+    void rankTenStartsFurtherLeft();
+    void resetRestoresDefaultsWithoutAsking();
+    void nameInWindows1252IsShownAsUnicode();
+
+    void infoLinesFitTheBox();
+
+    void helpOpensOnFirstTabAndFreesItselfWhenClosed();
+    void tabChangeScrollsBackToTheTop();
+    void emptyLinesOfLastPageStayEmpty();
+
+    void namePromptAnswers_data();
+    void namePromptAnswers();
+};
+
+void DialogsTest::highlightedRankIsTheOnlyRedRow_data() {
+    QTest::addColumn<int>("highlight");
+    QTest::newRow("none") << 0;
+    QTest::newRow("rank 3") << 3;
+    QTest::newRow("rank 10") << 10;
+    QTest::newRow("beyond the list") << 11;
+}
+
+void DialogsTest::highlightedRankIsTheOnlyRedRow() {
+    QFETCH(int, highlight);
+    ScoreList scores;
+    ResetScores(scores);
+    int32_t rank = highlight;
+    TScoresForm form(scores, rank);
+    const QImage image = Grab(form.pb);
+    for (int r = 1; r <= ScoreCount; ++r) {
+        const int red = CountPixels(image, ScoreRow(r), IsRed);
+        const int dark = CountPixels(image, ScoreRow(r), IsDark);
+        if (r == highlight) {
+            QVERIFY2(red > 20, qPrintable(QStringLiteral("rank %1 not red").arg(r)));
+            QCOMPARE(dark, 0);
+        } else {
+            QVERIFY2(red == 0, qPrintable(QStringLiteral("rank %1 red").arg(r)));
+            QVERIFY(dark > 20);
+        }
+    }
+}
+
+void DialogsTest::timesEndAtTheSameColumnWhateverTheirLength() {
+    ScoreList scores;
+    ResetScores(scores);
+    scores[1].Seconds = 5;
+    scores[2].Seconds = 999;
+    int32_t rank = 0;
+    TScoresForm form(scores, rank);
+    const QImage image = Grab(form.pb);
+    const QRect timeColumn(200, 0, 82, 300);
+    const int end5 = RightmostColumn(image, ScoreRow(1).intersected(timeColumn), IsDark);
+    const int end999 = RightmostColumn(image, ScoreRow(2).intersected(timeColumn), IsDark);
+    QCOMPARE(end5, end999);
+    QVERIFY(end5 < 280);
+    QVERIFY(end5 >= 274);
+}
+
+void DialogsTest::rankTenStartsFurtherLeft() {
+    ScoreList scores;
+    ResetScores(scores);
+    int32_t rank = 0;
+    TScoresForm form(scores, rank);
+    const QImage image = Grab(form.pb);
+    const QRect rankColumn(0, 0, 38, 300);
+    const int start1 = LeftmostColumn(image, ScoreRow(1).intersected(rankColumn), IsDark);
+    const int start10 = LeftmostColumn(image, ScoreRow(10).intersected(rankColumn), IsDark);
+    const int space = QFontMetrics(form.pb->font()).horizontalAdvance(QLatin1Char(' '));
+    QVERIFY(start1 >= 20);
+    QVERIFY(start10 < 20);
+    QVERIFY(start10 >= 20 - space);
+}
+
+void DialogsTest::resetRestoresDefaultsWithoutAsking() {
+    ScoreList scores;
+    ResetScores(scores);
+    for (int r = 1; r <= ScoreCount; ++r) {
+        scores[r].Seconds = 10 * r;
+        scores[r].SetName("Speler");
+    }
+    int32_t rank = 4;
+    TScoresForm form(scores, rank);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.btnBeginwaarden, Qt::LeftButton);
+
+    // No confirmation box: the dialog is still the only modal-free window.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(rank, 0);
+    ScoreList defaults;
+    ResetScores(defaults);
+    QVERIFY(scores == defaults);
+    const QImage image = Grab(form.pb);
+    for (int r = 1; r <= ScoreCount; ++r) {
+        QCOMPARE(CountPixels(image, ScoreRow(r), IsRed), 0);
+    }
+    QVERIFY(form.isVisible());
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+// The store keeps names as Windows-1252 bytes; the list must show "José",
+// not the raw byte 0xE9 read as something else.
+void DialogsTest::nameInWindows1252IsShownAsUnicode() {
+    ScoreList scores;
+    ResetScores(scores);
+    scores[1].SetName("Jos\xE9");
+    int32_t rank = 0;
+    TScoresForm form(scores, rank);
+    const QImage shown = Grab(form.pb);
+
+    QImage expected(shown.size(), shown.format());
+    expected.fill(form.pb->palette().color(QPalette::Button));
+    {
+        QPainter painter(&expected);
+        painter.setFont(form.pb->font());
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        painter.setBackground(form.pb->palette().brush(QPalette::Button));
+        TextOut(painter, 40, 20, QString::fromUtf8("José"));
+    }
+    const QRect name(40, 20, 100, 14);
+    QCOMPARE(shown.copy(name), expected.copy(name));
+}
+
+void DialogsTest::infoLinesFitTheBox() {
+    TInfoForm form;
+    QCOMPARE(QString::fromUtf8(InfoLines[0]), QStringLiteral("Zandvonk"));
+    QCOMPARE(QString::fromUtf8(InfoLines[1]), QStringLiteral("versie 2007.0"));
+    QVERIFY(QString::fromUtf8(InfoLines[2]).contains(QStringLiteral("het Zandvonk-team")));
+    QCOMPARE(QString::fromUtf8(InfoLines[3]), QString());
+    const QFontMetrics metrics(form.PaintBox1->font());
+    for (const char* line : InfoLines) {
+        QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(line)) <= form.PaintBox1->width(),
+                 line);
+    }
+    // Every written line leaves ink in its own band of 20 pixels.
+    const QImage image = Grab(form.PaintBox1);
+    for (int i = 0; i < 9; ++i) {
+        const int ink = CountPixels(image, QRect(0, 20 * i, 358, 14), IsDark);
+        QVERIFY2((ink > 0) == (i != 3), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+    }
+}
+
+void DialogsTest::helpOpensOnFirstTabAndFreesItselfWhenClosed() {
+    helpform = new Thelpform;
+    QPointer<Thelpform> dialog = helpform;
+    helpform->show();
+    QVERIFY(QTest::qWaitForWindowExposed(helpform));
+    QCOMPARE(helpform->TabControl1->currentIndex(), 0);
+    QCOMPARE(helpform->TabControl1->count(), 4);
+    QCOMPARE(helpform->TabControl1->tabText(3), QStringLiteral("technische informatie"));
+    QCOMPARE(helpform->ScrollBox1->horizontalScrollBar()->isVisible(), false);
+
+    helpform->close();
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(helpform, nullptr);
+}
+
+void DialogsTest::tabChangeScrollsBackToTheTop() {
+    auto* form = new Thelpform;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->TabControl1->setCurrentIndex(1);
+    QScrollBar* bar = form->ScrollBox1->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    const QImage page2 = form->Image1->pixmap().toImage();
+
+    form->TabControl1->setCurrentIndex(2);
+    QCOMPARE(bar->value(), 0);
+    const QImage page3 = form->Image1->pixmap().toImage();
+    QCOMPARE(page3.size(), QSize(415, 530));
+    QCOMPARE(page3.pixelColor(414, 529), QColor(224, 224, 224));
+    // Page 2 has 26 lines, page 3 only 14: line 20 is there on one only.
+    const QRect line20(0, 10 + 20 * 19, 415, 14);
+    QVERIFY(CountPixels(page2, line20, IsDark) > 0);
+    QCOMPARE(CountPixels(page3, line20, IsDark), 0);
+    QVERIFY(CountPixels(page3, QRect(0, 10, 415, 14), IsDark) > 0);
+    delete form;
+}
+
+void DialogsTest::emptyLinesOfLastPageStayEmpty() {
+    Thelpform form;
+    form.TabControl1->setCurrentIndex(3);
+    const QImage page = form.Image1->pixmap().toImage();
+    for (int i = 0; i < 9; ++i) {
+        const int ink = CountPixels(page, QRect(0, 10 + 20 * i, 415, 14), IsDark);
+        QVERIFY2((ink > 0) == (i != 1 && i != 6), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+    }
+    QCOMPARE(HelpPages[0].size(), 13u);
+    QCOMPARE(HelpPages[1].size(), 26u);
+    QCOMPARE(HelpPages[2].size(), 14u);
+    QCOMPARE(HelpPages[3].size(), 9u);
+}
+
+void DialogsTest::namePromptAnswers_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("ok keeps the start text") << true << QString() << true << "Anoniem";
+    QTest::newRow("ok with a typed name") << true << "Ëlise" << true << "Ëlise";
+    QTest::newRow("ok on an empty field") << true << "" << true << "";
+    QTest::newRow("cancel") << false << "Piet" << false << QString();
+}
+
+void DialogsTest::namePromptAnswers() {
+    QFETCH(bool, confirm);
+    QFETCH(QString, typed);
+    QFETCH(bool, answered);
+    QFETCH(QString, answer);
+
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Gefeliciteerd"));
+        QCOMPARE(dialog->labelText(), QStringLiteral("Je hebt de 3e tijd."));
+        auto* edit = dialog->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QStringLiteral("Anoniem"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("Anoniem"));
+        QCOMPARE(edit->maxLength(), 255);
+        if (!typed.isNull()) {
+            edit->setText(typed);
+        }
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QVERIFY(buttons->button(QDialogButtonBox::Ok)->isDefault());
+        checked = true;
+        QTest::mouseClick(
+            buttons->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+            Qt::LeftButton);
+    });
+    // Whatever the checks above found, never leave the modal loop hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+    guard.start(5000);
+    const std::optional<QString> result =
+        AskNameDialog(nullptr, QStringLiteral("Je hebt de 3e tijd."));
+    QVERIFY(checked);
+    QCOMPARE(result.has_value(), answered);
+    if (answered) {
+        QCOMPARE(*result, answer);
+    }
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
