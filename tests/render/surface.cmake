@@ -7,3 +7,9 @@ zandvonk_test(surface_tests
     ${CMAKE_CURRENT_LIST_DIR}/faces_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_test.cpp
   LIBS zandvonk_surface)
+
+if(TARGET zandvonk_qt_text)
+  zandvonk_test(qt_text_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/qt_text_source_test.cpp
+    LIBS zandvonk_qt_text)
+endif()
