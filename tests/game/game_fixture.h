@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/game.h"
+#include "game/recorder_view.h"
+#include "game/test_boards.h"
+#include "generator/board_ring.h"
+#include "model/store_record.h"
+
+namespace zandvonk::testing {
+
+// One game over a ring without a generator thread: tests put boards into the
+// slots themselves.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() { SetStoreDefaults(store); }
+
+    // A hand-made board: no links and no mines until the test adds them, every
+    // cell covered, the game running.
+    GameState& StartHandMade(const std::vector<int32_t>& mines) {
+        GameState& s = game.MutableState();
+        s.GameBoard = TBoard{};
+        s.CellState.Fill(csCovered);
+        s.GameOver = false;
+        s.GameWon = false;
+        SetMines(s, mines);
+        return s;
+    }
+
+    // A real new game on the grid board, then the given mines in place of the
+    // random ones; the view log starts empty.
+    GameState& StartGrid(const std::vector<int32_t>& mines) {
+        store.Slots[1] = GridBoard();
+        game.NewGame();
+        GameState& s = game.MutableState();
+        SetMines(s, mines);
+        view.Take();
+        return s;
+    }
+
+    TStoreRecord store;
+    BoardRing ring{store.Slots};
+    SeededRandom random{7};
+    int32_t highlightRank = 0;
+    RecorderView view;
+    Game game{view, ring, random, store, highlightRank};
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace zandvonk::testing

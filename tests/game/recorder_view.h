@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game_view.h"
+
+namespace zandvonk::testing {
+
+// A view that writes every call down as text, so tests can compare the exact
+// order of screen work, and answers the name prompt from a script.
+class RecorderView : public GameView {
+public:
+    std::vector<std::string> calls;
+    std::vector<std::string> prompts;
+    // Answers for AskName, first first; when empty the prompt is confirmed
+    // unchanged, which gives the default name.
+    std::deque<std::optional<std::string>> answers;
+    // Runs inside ProcessPendingEvents, standing in for the window's events.
+    std::function<void()> onPendingEvents;
+    // ProcessPendingEvents can come any number of times while a board is
+    // awaited; it is logged only when asked for.
+    bool logPendingEvents = false;
+    int pendingEventCalls = 0;
+
+    void ShowFace(int index) override { Log("ShowFace(" + std::to_string(index) + ")"); }
+    void RaiseFaceButton() override { Log("RaiseFaceButton"); }
+    void PressFaceButton() override { Log("PressFaceButton"); }
+    void DrawCounter(int which, int value) override {
+        Log("DrawCounter(" + std::to_string(which) + "," + std::to_string(value) + ")");
+    }
+    void ComputeLabelPoints() override { Log("ComputeLabelPoints"); }
+    void ClearBoardBitmap() override { Log("ClearBoardBitmap"); }
+    void DrawBorders() override { Log("DrawBorders"); }
+    void DrawBoard(int pressedCell) override {
+        Log("DrawBoard(" + std::to_string(pressedCell) + ")");
+    }
+    void SetBusyCursor(bool busy) override { Log(busy ? "BusyCursor" : "NormalCursor"); }
+    void ProcessPendingEvents() override {
+        ++pendingEventCalls;
+        if (logPendingEvents) {
+            Log("ProcessPendingEvents");
+        }
+        if (onPendingEvents) {
+            onPendingEvents();
+        }
+    }
+    std::optional<std::string> AskName(const std::string& prompt) override {
+        Log("AskName");
+        prompts.push_back(prompt);
+        if (answers.empty()) {
+            return std::string("Anoniem");
+        }
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void ShowBestTimes() override { Log("ShowBestTimes"); }
+
+    // The calls since the last Take.
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(calls);
+        return taken;
+    }
+
+private:
+    void Log(std::string call) { calls.push_back(std::move(call)); }
+};
+
+}  // namespace zandvonk::testing
