@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <string>
+
+#include "render/cell_drawing.h"
+#include "render/cell_icons.h"
+#include "render/drawing_geometry.h"
+#include "render/pixel_round.h"
+
+namespace zandvonk {
+
+namespace {
+
+int ColumnOf(double x) {
+    return RoundHalfEven(x);
+}
+int RowOf(double y) {
+    return FieldHeight - RoundHalfEven(y);
+}
+
+}  // namespace
+
+Color NumberColor(int32_t Count) {
+    switch (Count) {
+        case 1:
+            return Rgb(0x00, 0x00, 0xFF);  // blue
+        case 2:
+            return Rgb(0x00, 0x80, 0x00);  // green
+        case 3:
+            return Rgb(0xFF, 0x00, 0x00);  // red
+        case 4:
+            return Rgb(0x00, 0x00, 0x80);  // navy
+        case 5:
+            return Rgb(0x80, 0x00, 0x80);  // purple
+        default:
+            return Rgb(0x00, 0xFF, 0x00);  // lime, 6 and more
+    }
+}
+
+FieldPicture::FieldPicture(const TextSource* text)
+    : BoardBitmap(FieldWidth, FieldHeight, field_color::Silver), BoardCanvas(BoardBitmap, text) {
+    BoardCanvas.BrushColor = field_color::Silver;
+    BoardCanvas.Font.Bold = true;
+    BoardCanvas.Font.PixelHeight = 15;
+}
+
+void FieldPicture::ComputeLabelPoints(const TBoard& board) {
+    zandvonk::ComputeLabelPoints(board, LabelPoints);
+}
+
+void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap& image) {
+    const TBoard& board = game.GameBoard;
+
+    // 1. A clean field.
+    ClearBoardBitmap();
+    DrawBorders();
+
+    // 2. The cells shown flat because they are being pressed. A question mark
+    // stays raised under a single press (the press will not open it), but a
+    // chord shows it flat with the covered cells around.
+    CellArray<bool> Pressed;
+    Pressed.Fill(false);
+    if (PressedCell > 0 && PressedCell <= CellCount) {
+        if (game.CellState[PressedCell] != csQuestion) {
+            Pressed[PressedCell] = true;
+        }
+        if (game.ChordMode) {
+            for (int k = 1; k <= CellCount; ++k) {
+                if (board.Adjacent[PressedCell][k] == 1 &&
+                    (game.CellState[k] == csCovered || game.CellState[k] == csQuestion)) {
+                    Pressed[k] = true;
+                }
+            }
+        }
+    }
+
+    // 3. Every cell in order; a later cell's outline covers what an earlier
+    // neighbour left on their shared edge.
+    for (int Cell = 1; Cell <= CellCount; ++Cell) {
+        DrawOutline(board, Cell);
+        switch (game.CellState[Cell]) {
+            case csCovered:
+                if (!Pressed[Cell]) {
+                    DrawBevel(board, Cell, false);
+                }
+                break;
+            case csOpened:
+                DrawCellNumber(game, Cell);
+                break;
+            case csFlagged:
+                DrawBevel(board, Cell, false);
+                DrawFlag(BoardCanvas, LabelPoints[Cell]);
+                break;
+            case csQuestion:
+                if (!Pressed[Cell]) {
+                    DrawBevel(board, Cell, false);
+                }
+                DrawQuestionMark(BoardCanvas, LabelPoints[Cell]);
+                break;
+            case csMineShown:
+                DrawMine(BoardCanvas, LabelPoints[Cell]);
+                break;
+            case csWrongFlag:
+                DrawCross(BoardCanvas, LabelPoints[Cell]);
+                break;
+            case csExploded: {
+                // The red rings are 8-connected only, so the 4-connected fill
+                // from the seed stays inside them.
+                DrawBevel(board, Cell, true);
+                const TFieldPoint G = board.Points[Cell];
+                BoardCanvas.BrushColor = field_color::Red;
+                BoardCanvas.FloodFill(ColumnOf(G.X), RowOf(G.Y), field_color::Silver);
+                BoardCanvas.BrushColor = field_color::Silver;
+                DrawMine(BoardCanvas, LabelPoints[Cell]);
+                break;
+            }
+        }
+    }
+
+    // 4. Into the window in one copy.
+    ShowBoard(image);
+}
+
+void FieldPicture::ClearBoardBitmap() {
+    BoardCanvas.BrushColor = field_color::Silver;
+    BoardCanvas.FillRect(0, 0, FieldWidth, FieldHeight);
+}
+
+void FieldPicture::DrawBorders() {
+    // The bottom and right borders fall on row 365 and column 564, just
+    // outside the bitmap; only the top row and the left column show.
+    BoardCanvas.PenColor = field_color::EdgeGray;
+    for (int k = 1; k <= 4; ++k) {
+        DrawFieldSegment(FieldBorders[k]);
+    }
+}
+
+void FieldPicture::DrawFieldSegment(TFieldSegment S) {
+    TFieldSegment C;
+    if (!ClipToField(S, C)) {
+        return;
+    }
+    BoardCanvas.MoveTo(ColumnOf(C.P1.X), RowOf(C.P1.Y));
+    BoardCanvas.LineTo(ColumnOf(C.P2.X), RowOf(C.P2.Y));
+}
+
+void FieldPicture::DrawOutline(const TBoard& board, int32_t Cell) {
+    const int n = std::clamp(board.VertexCounts[Cell], 0, MaxVertices);
+    const TPolygon& V = board.Polygons[Cell];
+    BoardCanvas.PenColor = field_color::EdgeGray;
+    for (int i = 0; i + 1 < n; ++i) {
+        DrawFieldSegment({V[i], V[i + 1]});
+    }
+    // The closing edge runs from the first vertex to the last.
+    if (n > 0) {
+        DrawFieldSegment({V[0], V[n - 1]});
+    }
+}
+
+void FieldPicture::DrawCellNumber(const GameState& game, int32_t Cell) {
+    const int32_t Count = CountMinedNeighbours(game, Cell);
+    if (Count > 0) {
+        DrawNumber(Cell, Count);
+    }
+}
+
+void FieldPicture::DrawNumber(int32_t Cell, int32_t Count) {
+    // Placed by the label point alone, not centred by the text's width, so a
+    // two-digit count starts where a single digit would.
+    const TFieldPoint L = LabelPoints[Cell];
+    BoardCanvas.Font.FontColor = NumberColor(Count);
+    BoardCanvas.TextOut(ColumnOf(L.X) - 5, RowOf(L.Y) - 8, std::to_string(Count));
+}
+
+void FieldPicture::ShowBoard(Bitmap& image) const {
+    Canvas window(image);
+    window.CopyRect(BoardLeft, BoardTop, BoardBitmap, 0, 0, FieldWidth, FieldHeight);
+}
+
+}  // namespace zandvonk

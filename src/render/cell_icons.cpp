@@ -1,0 +1,113 @@
+#include "render/cell_icons.h"
+
+#include "model/constants.h"
+#include "render/pixel_round.h"
+
+namespace zandvonk {
+
+namespace {
+
+// Line rule of the canvas: start pixel drawn, end pixel not.
+void Line(Canvas& c, int x0, int y0, int x1, int y1) {
+    c.MoveTo(x0, y0);
+    c.LineTo(x1, y1);
+}
+
+}  // namespace
+
+IconAnchor AnchorOf(TFieldPoint LabelPoint) {
+    return {RoundHalfEven(LabelPoint.X), FieldHeight - RoundHalfEven(LabelPoint.Y)};
+}
+
+void DrawFlag(Canvas& board, TFieldPoint LabelPoint) {
+    const IconAnchor a = AnchorOf(LabelPoint);
+    const int X0 = a.Lx - 3;
+    const int Y0 = a.Ly - 6;
+
+    // 1. The red pennant, a triangle shrinking downwards.
+    board.PenColor = icon_color::Red;
+    for (int j = 0; j <= 3; ++j) {
+        Line(board, X0, Y0 + j, X0 + 4 - j, Y0 + j);
+    }
+    // 2. Its maroon shadow against the pole, drawn leftwards from the pole.
+    board.PenColor = icon_color::Maroon;
+    for (int j = 0; j <= 3; ++j) {
+        Line(board, X0 + 4, Y0 + j, X0 + 3 - j, Y0 + j);
+    }
+    // 3. The pole and its two-step foot.
+    board.PenColor = icon_color::Black;
+    Line(board, X0 + 4, Y0 + 4, X0 + 4, Y0 + 9);
+    Line(board, X0 + 3, Y0 + 9, X0 + 6, Y0 + 9);
+    Line(board, X0 + 1, Y0 + 10, X0 + 8, Y0 + 10);
+}
+
+void DrawQuestionMark(Canvas& board, TFieldPoint LabelPoint) {
+    const IconAnchor a = AnchorOf(LabelPoint);
+    const int X0 = a.Lx - 3;
+    const int Y0 = a.Ly - 6;
+
+    // 1. The blue body of the hook and the dot.
+    board.PenColor = icon_color::Blue;
+    Line(board, X0 + 1, Y0, X0 + 4, Y0);
+    Line(board, X0, Y0 + 1, X0 + 5, Y0 + 1);
+    board.SetPixel(X0, Y0 + 2, icon_color::Blue);
+    Line(board, X0 + 4, Y0 + 2, X0 + 6, Y0 + 2);
+    Line(board, X0 + 4, Y0 + 3, X0 + 6, Y0 + 3);
+    Line(board, X0 + 3, Y0 + 4, X0 + 5, Y0 + 4);
+    Line(board, X0 + 2, Y0 + 5, X0 + 4, Y0 + 5);
+    Line(board, X0 + 2, Y0 + 6, X0 + 4, Y0 + 6);
+    Line(board, X0 + 2, Y0 + 8, X0 + 4, Y0 + 8);
+    Line(board, X0 + 2, Y0 + 9, X0 + 4, Y0 + 9);
+
+    // 2. The navy shading on the right of each stroke.
+    board.PenColor = icon_color::Navy;
+    Line(board, X0 + 4, Y0, X0 + 7, Y0 + 3);
+    Line(board, X0 + 4, Y0 + 5, X0 + 7, Y0 + 2);
+    board.SetPixel(X0 + 4, Y0 + 6, icon_color::Navy);
+    Line(board, X0 + 4, Y0 + 8, X0 + 4, Y0 + 10);
+    board.SetPixel(X0 + 1, Y0 + 2, icon_color::Navy);
+}
+
+void DrawMine(Canvas& board, TFieldPoint LabelPoint) {
+    const IconAnchor a = AnchorOf(LabelPoint);
+    const int X0 = a.Lx - 4;
+    const int Y0 = a.Ly - 6;
+
+    // 1. Two diagonal spikes, the body, and the straight spikes through the
+    // centre (X0+5, Y0+5).
+    board.PenColor = icon_color::Black;
+    Line(board, X0 + 1, Y0 + 1, X0 + 10, Y0 + 10);
+    Line(board, X0 + 1, Y0 + 9, X0 + 10, Y0);
+    Line(board, X0 + 4, Y0 + 2, X0 + 4, Y0 + 9);
+    Line(board, X0 + 6, Y0 + 2, X0 + 6, Y0 + 9);
+    Line(board, X0 + 2, Y0 + 4, X0 + 9, Y0 + 4);
+    Line(board, X0 + 2, Y0 + 6, X0 + 9, Y0 + 6);
+    Line(board, X0 + 5, Y0, X0 + 5, Y0 + 11);
+    Line(board, X0, Y0 + 5, X0 + 11, Y0 + 5);
+
+    // 2. The highlight.
+    board.SetPixel(X0 + 4, Y0 + 4, icon_color::Silver);
+    board.SetPixel(X0 + 5, Y0 + 4, icon_color::Gray);
+}
+
+void DrawCross(Canvas& board, TFieldPoint LabelPoint) {
+    const IconAnchor a = AnchorOf(LabelPoint);
+    const int X0 = a.Lx - 4;
+    const int Y0 = a.Ly - 6;
+
+    // 1. The maroon shadow one row below the cross.
+    board.PenColor = icon_color::Maroon;
+    Line(board, X0, Y0 + 1, X0 + 9, Y0 + 10);
+    Line(board, X0 + 9, Y0 + 1, X0, Y0 + 10);
+    board.SetPixel(X0, Y0 + 9, icon_color::Maroon);
+    board.SetPixel(X0 + 9, Y0 + 9, icon_color::Maroon);
+
+    // 2. The red strokes, two pixels thick, over the shadow.
+    board.PenColor = icon_color::Red;
+    Line(board, X0, Y0, X0 + 9, Y0 + 9);
+    Line(board, X0 + 1, Y0, X0 + 10, Y0 + 9);
+    Line(board, X0 + 8, Y0, X0 - 1, Y0 + 9);
+    Line(board, X0 + 9, Y0, X0, Y0 + 9);
+}
+
+}  // namespace zandvonk

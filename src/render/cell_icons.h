@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/field_point.h"
+#include "render/bitmap.h"
+#include "render/canvas.h"
+
+namespace zandvonk {
+
+// The small pictures that mark cells, drawn line by line on the field bitmap
+// at the cell's label point. Each routine sets its own pen colours and leaves
+// the last one in the pen; pixels beyond the bitmap's edge are dropped.
+
+namespace icon_color {
+inline constexpr Color Red = Rgb(255, 0, 0);
+inline constexpr Color Maroon = Rgb(128, 0, 0);
+inline constexpr Color Blue = Rgb(0, 0, 255);
+inline constexpr Color Navy = Rgb(0, 0, 128);
+inline constexpr Color Black = Rgb(0, 0, 0);
+inline constexpr Color Silver = Rgb(192, 192, 192);
+inline constexpr Color Gray = Rgb(128, 128, 128);
+}  // namespace icon_color
+
+// The bitmap pixel of a label point: column round(x), row 365 - round(y),
+// halves to even.
+struct IconAnchor {
+    int Lx = 0;
+    int Ly = 0;
+};
+IconAnchor AnchorOf(TFieldPoint LabelPoint);
+
+void DrawFlag(Canvas& board, TFieldPoint LabelPoint);
+void DrawQuestionMark(Canvas& board, TFieldPoint LabelPoint);
+void DrawMine(Canvas& board, TFieldPoint LabelPoint);
+void DrawCross(Canvas& board, TFieldPoint LabelPoint);
+
+}  // namespace zandvonk
