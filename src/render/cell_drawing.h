@@ -8,6 +8,7 @@
 #include "render/bitmap.h"
 #include "render/canvas.h"
 #include "render/text_source.h"
+#include "render/window_layout.h"
 
 namespace zandvonk {
 
@@ -26,10 +27,6 @@ inline constexpr double BevelStep = 0.707107;
 // An up-right or down-left edge steeper than this : 1, or flatter than
 // 1 : this, is shaded as the vertical or horizontal edge it nearly is.
 inline constexpr double SteepRatio = 100;
-
-// Where the field bitmap sits in the window image.
-inline constexpr int BoardLeft = 12;
-inline constexpr int BoardTop = 55;
 
 // The shade of a bevel edge running from A to B, with the cell on its left.
 Color EdgeShade(TFieldPoint A, TFieldPoint B);

@@ -1,0 +1,106 @@
+// zandvonk-render: one board of a store file drawn as the game would show it
+// at the start of a game (or with every cell opened), written as a PNG.
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <cstdio>
+#include <span>
+
+#include "game/game_state.h"
+#include "model/random_source.h"
+#include "model/store_record.h"
+#include "render/cell_drawing.h"
+#include "render/faces.h"
+#include "render/qt_text_source.h"
+#include "render/seven_segment.h"
+#include "render/window_frame.h"
+#include "render/window_layout.h"
+#include "render_options.h"
+#include "store/store_file.h"
+
+using namespace zandvonk;
+using namespace zandvonk::render_tool;
+
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitBadArguments = 2;
+
+// Qt Fusion's window colour stands in for the system's button face, so the
+// picture does not depend on the desktop it is made on.
+constexpr Color FormColour = Rgb(240, 240, 240);
+
+// Ten distinct cells, as a new game places its mines.
+void PlaceMines(GameState& game, uint32_t seed) {
+    SeededRandom random(seed);
+    game.Mined.Fill(false);
+    for (int placed = 0; placed < MineCount;) {
+        const int c = 1 + random.Random(CellCount);
+        if (!game.Mined[c]) {
+            game.Mined[c] = true;
+            ++placed;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RenderOptions options;
+    const std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    if (const auto error = ParseOptions(args, options)) {
+        std::fprintf(stderr, "zandvonk-render: %s\n\n%s", error->c_str(), Usage);
+        return ExitBadArguments;
+    }
+    if (options.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+
+    // Glyphs need a running application, but no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
+    TStoreRecord store;
+    LoadStore(store, options.storePath);
+    const TMinefield& slot = store.Slots[options.slot];
+    if (slot.Ready == 0) {
+        std::fprintf(stderr,
+                     "zandvonk-render: slot %d of '%s' holds no board (or the file is not a "
+                     "121184-byte store file)\n",
+                     options.slot, options.storePath.c_str());
+        return ExitFailed;
+    }
+
+    GameState game;
+    game.GameBoard = slot;
+    game.Mined.Fill(false);
+    game.CellState.Fill(options.openAll ? csOpened : csCovered);
+    if (options.openAll) {
+        PlaceMines(game, options.minesSeed);
+    }
+
+    QtTextSource text;
+    Bitmap image(ImageWidth, ImageHeight);
+    Canvas imageCanvas(image, &text);
+    DrawFrame(imageCanvas, FormColour);
+    DrawCounter(imageCanvas, 0, MineCount);
+    DrawCounter(imageCanvas, 1, 0);
+    const FaceBitmaps faces = MakeFaces();
+    RaiseFaceButton(imageCanvas, faces);
+
+    FieldPicture field(&text);
+    field.ComputeLabelPoints(game.GameBoard);
+    field.ClearBoardBitmap();
+    field.DrawBorders();
+    field.DrawBoard(game, 0, image);
+
+    const QImage picture(reinterpret_cast<const uchar*>(image.Data()), image.Width(),
+                         image.Height(), image.BytesPerLine(), QImage::Format_RGB32);
+    if (!picture.save(QString::fromLocal8Bit(options.outPath.c_str()), "PNG")) {
+        std::fprintf(stderr, "zandvonk-render: cannot write '%s'\n", options.outPath.c_str());
+        return ExitFailed;
+    }
+    return 0;
+}

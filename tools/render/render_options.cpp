@@ -1,0 +1,79 @@
+#include "render_options.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "model/constants.h"
+
+namespace zandvonk::render_tool {
+
+const char* const Usage =
+    "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all] [--mines-seed N]\n"
+    "\n"
+    "Draws the whole window image (frame, counters 10 and 0, the normal face and\n"
+    "the field) of the board in slot K of a store file and writes it as a PNG.\n"
+    "\n"
+    "  --store FILE    a store file, e.g. one written by zandvonk-boards --store\n"
+    "  --slot K        the board slot, 1..3; it must hold a board\n"
+    "  --out FILE.png  the picture to write\n"
+    "  --open all      draw every cell opened instead of covered\n"
+    "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
+    "                  0..4294967295 (default 1)\n";
+
+namespace {
+
+template <typename T>
+bool ParseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view name = args[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            return std::nullopt;
+        }
+        if (name != "--store" && name != "--slot" && name != "--out" && name != "--open" &&
+            name != "--mines-seed") {
+            return "unknown argument '" + std::string(name) + "'";
+        }
+        if (i + 1 >= args.size()) {
+            return std::string(name) + " needs a value";
+        }
+        const std::string_view value = args[++i];
+        if (name == "--store") {
+            options.storePath = value;
+        } else if (name == "--out") {
+            options.outPath = value;
+        } else if (name == "--slot") {
+            if (!ParseWhole(value, options.slot) || options.slot < 1 || options.slot > SlotCount) {
+                return "--slot takes 1, 2 or 3, not '" + std::string(value) + "'";
+            }
+        } else if (name == "--open") {
+            if (value != "all") {
+                return "--open takes 'all', not '" + std::string(value) + "'";
+            }
+            options.openAll = true;
+        } else if (!ParseWhole(value, options.minesSeed)) {
+            return "--mines-seed takes a whole number 0..4294967295, not '" + std::string(value) +
+                   "'";
+        }
+    }
+    if (options.storePath.empty()) {
+        return std::string("--store is required");
+    }
+    if (options.slot == 0) {
+        return std::string("--slot is required");
+    }
+    if (options.outPath.empty()) {
+        return std::string("--out is required");
+    }
+    return std::nullopt;
+}
+
+}  // namespace zandvonk::render_tool

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zandvonk::render_tool {
+
+struct RenderOptions {
+    bool help = false;
+    std::string storePath;
+    int slot = 0;  // 1..3
+    std::string outPath;
+    bool openAll = false;
+    uint32_t minesSeed = 1;
+};
+
+extern const char* const Usage;
+
+// Fills options or returns what is wrong with the arguments.
+std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptions& options);
+
+}  // namespace zandvonk::render_tool
