@@ -227,19 +227,19 @@ void TForm1::Timer1Timer() {
 
 void TForm1::ShowFace(int index) {
     Canvas image = ImageCanvas();
-    zandvonk::ShowFace(image, faceBitmaps_, index);
+    zandvonk::ShowFace(image, *faceBitmaps_, index);
     Image1->update();
 }
 
 void TForm1::RaiseFaceButton() {
     Canvas image = ImageCanvas();
-    zandvonk::RaiseFaceButton(image, faceBitmaps_);
+    zandvonk::RaiseFaceButton(image, *faceBitmaps_);
     Image1->update();
 }
 
 void TForm1::PressFaceButton() {
     Canvas image = ImageCanvas();
-    zandvonk::PressFaceButton(image, faceBitmaps_);
+    zandvonk::PressFaceButton(image, *faceBitmaps_);
     Image1->update();
 }
 

@@ -93,7 +93,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<QtTextSource> text_;
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
-    FaceBitmaps faceBitmaps_;
+    std::optional<FaceBitmaps> faceBitmaps_;
     Bitmap windowBitmap_;  // Image1's picture, kept between paints
     bool busy_ = false;
     bool destroyed_ = false;

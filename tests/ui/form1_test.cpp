@@ -1,0 +1,407 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "game/game_state.h"
+#include "generator/board_ring.h"
+#include "pixel_probe.h"
+#include "ready_store.h"
+#include "render/canvas.h"
+#include "render/seven_segment.h"
+#include "render/window_layout.h"
+#include "store/store_file.h"
+#include "ui/form1.h"
+#include "ui/help_form.h"
+#include "ui/paint_box.h"
+#include "ui/scores_form.h"
+#include "ui/window_image.h"
+
+using namespace zandvonk;
+using namespace zandvonk::test;
+
+namespace {
+
+// An image pixel inside cell c that the hit test gives to c: its seed's pixel,
+// or the first of its neighbours that is.
+QPoint PixelOfCell(TForm1& form, int c) {
+    const TFieldPoint seed = form.TheGame().State().GameBoard.Points[c];
+    const int cx = BoardLeft + static_cast<int>(std::lround(seed.X));
+    const int cy = BoardTop + FieldHeight - static_cast<int>(std::lround(seed.Y));
+    for (int d = 0; d < 6; ++d) {
+        for (int dy = -d; dy <= d; ++dy) {
+            for (int dx = -d; dx <= d; ++dx) {
+                const int x = cx + dx;
+                const int y = cy + dy;
+                if (InFieldArea(x, y) && form.TheGame().CellAt(x, y) == c) {
+                    return QPoint(x, y);
+                }
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+// The corner cell that never holds a mine: on both the top and the left
+// border, leftmost seed first.
+int CornerCell(const TBoard& board) {
+    int s = 0;
+    for (int i = 1; i <= CellCount; ++i) {
+        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
+            (s == 0 || board.Points[i].X < board.Points[s].X)) {
+            s = i;
+        }
+    }
+    return s;
+}
+
+const QRect FieldRect(BoardLeft, BoardTop, FieldWidth, FieldHeight);
+
+QImage Region(const Bitmap& bitmap, QRect rect) {
+    QImage image(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                 bitmap.BytesPerLine(), QImage::Format_RGB32);
+    return image.copy(rect);
+}
+
+// What the mine counter looks like showing value.
+QImage CounterPicture(int value) {
+    Bitmap bitmap(ImageWidth, ImageHeight, Rgb(1, 2, 3));
+    Canvas canvas(bitmap);
+    DrawCounter(canvas, 0, value);
+    return Region(bitmap, QRect(LeftCounterX, CounterTop, CounterWidth, CounterHeight));
+}
+
+QImage ShownCounter(const TForm1& form) {
+    return Region(form.WindowBitmap(),
+                  QRect(LeftCounterX, CounterTop, CounterWidth, CounterHeight));
+}
+
+void Click(TForm1& form, Qt::MouseButton button, QPoint at) {
+    QTest::mouseClick(form.Image1, button, {}, at);
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstGameTakesAStoredBoardAndOneSlotIsRefilled();
+    void windowIsFixedWithTheDesignedMenu();
+    void imageShowsTheBitmapPixelForPixel();
+    void leftClickOpensTheSafeCorner();
+    void rightPressFlagsAndTheCounterShowsNine();
+    void doubleClickIsTwoPresses();
+    void f2StartsANewGame();
+    void questionMarksOffClearsThem();
+    void winEntersTheNameAndShowsItInRed();
+    void helpDialogStaysSingle();
+    void closingWritesTheStoreFile();
+
+private:
+    std::unique_ptr<TForm1> OpenForm();
+
+    TStoreRecord ready_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::filesystem::path storePath_;
+};
+
+void Form1Test::initTestCase() {
+    ready_ = ReadyStore();
+}
+
+void Form1Test::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    storePath_ = std::filesystem::path(dir_->path().toStdString()) / "zandvonk.cfg";
+    QVERIFY(!SaveStore(ready_, storePath_).has_value());
+}
+
+void Form1Test::cleanup() {
+    dir_.reset();
+}
+
+std::unique_ptr<TForm1> Form1Test::OpenForm() {
+    auto form = std::make_unique<TForm1>(storePath_);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) {
+        return nullptr;
+    }
+    return form;
+}
+
+void Form1Test::firstGameTakesAStoredBoardAndOneSlotIsRefilled() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const GameState& state = form->TheGame().State();
+    QVERIFY(!state.GameOver);
+    QVERIFY(state.GameBoard == static_cast<const TBoard&>(ready_.Slots[1]));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    // The generator refills slot 1 and only slot 1.
+    QTRY_VERIFY_WITH_TIMEOUT(form->Ring().IsFull(1), 120000);
+    QVERIFY(form->Ring().IsFull(2) && form->Ring().IsFull(3));
+    QVERIFY(form->Store.Slots[2] == ready_.Slots[2]);
+    QVERIFY(form->Store.Slots[3] == ready_.Slots[3]);
+    QVERIFY(!(static_cast<const TBoard&>(form->Store.Slots[1]) ==
+              static_cast<const TBoard&>(ready_.Slots[1])));
+}
+
+void Form1Test::windowIsFixedWithTheDesignedMenu() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Zandvonk"));
+    QCOMPARE(form->Image1->size(), QSize(589, 433));
+    QCOMPARE(form->Image1->geometry().bottom() + 1, form->height());
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(form->Timer1->interval(), 1000);
+    QVERIFY(form->Timer1->isActive());
+
+    QStringList spel;
+    for (QAction* action : form->Spel1->actions()) {
+        spel << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    QCOMPARE(spel, QStringList({"&Nieuw", "-", "&Vraagteken aktiveren", "-", "Bes&te tijden...",
+                                "-", "&Afsluiten"}));
+    QStringList hulp;
+    for (QAction* action : form->Help1->actions()) {
+        hulp << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    QCOMPARE(hulp, QStringList({"Hulp-&onderwerpen", "-", "&Info"}));
+    QCOMPARE(form->menuBar()->actions().at(0)->text(), QStringLiteral("&Spel"));
+    QCOMPARE(form->menuBar()->actions().at(1)->text(), QStringLiteral("&Hulp"));
+    QCOMPARE(form->NieuwF21->shortcut(), QKeySequence(Qt::Key_F2));
+    QVERIFY(form->Vraagtekenaktiveren1->isCheckable());
+    QVERIFY(form->Vraagtekenaktiveren1->isChecked());
+}
+
+// One to one at ratio 1; at ratio 2 (QT_SCALE_FACTOR) every image pixel is a
+// sharp 2 x 2 block and positions map back to the same image pixel.
+void Form1Test::imageShowsTheBitmapPixelForPixel() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const QImage expected = Region(form->WindowBitmap(), QRect(0, 0, ImageWidth, ImageHeight));
+    const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int k = form->Image1->Magnification();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
+        QCOMPARE(k, 2);
+    }
+    QCOMPARE(k, static_cast<int>(std::floor(form->Image1->devicePixelRatioF())));
+    QCOMPARE(shown.size(), QSize(ImageWidth * k, ImageHeight * k));
+    for (int y = 0; y < ImageHeight; ++y) {
+        for (int x = 0; x < ImageWidth; ++x) {
+            for (int j = 0; j < k * k; ++j) {
+                if (shown.pixel(x * k + j % k, y * k + j / k) != expected.pixel(x, y)) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+    QCOMPARE(form->Image1->ImagePixel(QPointF(300.75, 20.25)), QPoint(300, 20));
+}
+
+void Form1Test::leftClickOpensTheSafeCorner() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const int s = CornerCell(form->TheGame().State().GameBoard);
+    QVERIFY(s > 0);
+    const QPoint at = PixelOfCell(*form, s);
+    QVERIFY(at.x() >= 0);
+    const QImage before = Region(form->WindowBitmap(), FieldRect);
+    Click(*form, Qt::LeftButton, at);
+    QCOMPARE(form->TheGame().State().CellState[s], csOpened);
+    QVERIFY(form->TheGame().State().ClockRunning);
+    QVERIFY(Region(form->WindowBitmap(), FieldRect) != before);
+}
+
+void Form1Test::rightPressFlagsAndTheCounterShowsNine() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    QCOMPARE(ShownCounter(*form), CounterPicture(10));
+    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    // The mark comes with the press; the release changes nothing more.
+    QTest::mousePress(form->Image1, Qt::RightButton, {}, PixelOfCell(*form, c));
+    QCOMPARE(form->TheGame().State().CellState[c], csFlagged);
+    QTest::mouseRelease(form->Image1, Qt::RightButton, {}, PixelOfCell(*form, c));
+    QCOMPARE(form->TheGame().State().CellState[c], csFlagged);
+    QCOMPARE(form->TheGame().State().MinesUnflagged - form->TheGame().State().FalseFlags, 9);
+    QCOMPARE(ShownCounter(*form), CounterPicture(9));
+}
+
+// The window system reports the second press of a double click only as a
+// double click; the game must see it as a press all the same.
+void Form1Test::doubleClickIsTwoPresses() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const QPoint at = PixelOfCell(*form, c);
+    QTest::mousePress(form->Image1, Qt::RightButton, {}, at);
+    QTest::mouseRelease(form->Image1, Qt::RightButton, {}, at);
+    QTest::mouseDClick(form->Image1, Qt::RightButton, {}, at);
+    QCOMPARE(form->TheGame().State().CellState[c], csQuestion);
+}
+
+void Form1Test::f2StartsANewGame() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    Click(*form, Qt::RightButton, PixelOfCell(*form, c));
+    QCOMPARE(ShownCounter(*form), CounterPicture(9));
+
+    const TBoard before = form->TheGame().State().GameBoard;
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    const GameState& state = form->TheGame().State();
+    QVERIFY(!(state.GameBoard == before));
+    for (int i = 1; i <= CellCount; ++i) {
+        QCOMPARE(state.CellState[i], csCovered);
+    }
+    QCOMPARE(state.MinesUnflagged, 10);
+    QCOMPARE(ShownCounter(*form), CounterPicture(10));
+}
+
+void Form1Test::questionMarksOffClearsThem() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const QPoint at = PixelOfCell(*form, c);
+    Click(*form, Qt::RightButton, at);
+    Click(*form, Qt::RightButton, at);
+    QCOMPARE(form->TheGame().State().CellState[c], csQuestion);
+    const QImage marked = Region(form->WindowBitmap(), FieldRect);
+
+    form->Vraagtekenaktiveren1->trigger();
+    QVERIFY(!form->Vraagtekenaktiveren1->isChecked());
+    QVERIFY(!form->TheGame().State().QuestionMarks);
+    QCOMPARE(form->TheGame().State().CellState[c], csCovered);
+    QVERIFY(Region(form->WindowBitmap(), FieldRect) != marked);
+
+    // On again: nothing comes back, and marking skips the question mark no more.
+    form->Vraagtekenaktiveren1->trigger();
+    QVERIFY(form->Vraagtekenaktiveren1->isChecked());
+    QVERIFY(form->TheGame().State().QuestionMarks);
+    QCOMPARE(form->TheGame().State().CellState[c], csCovered);
+}
+
+void Form1Test::winEntersTheNameAndShowsItInRed() {
+    auto form = OpenForm();
+    QVERIFY(form);
+
+    // Answers the modal boxes as they come: the name prompt, then the list.
+    bool prompted = false;
+    bool listed = false;
+    int redRank = 0;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+            prompted = true;
+            prompt->findChild<QLineEdit*>()->setText(QStringLiteral("Émile"));
+            QTest::mouseClick(prompt->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        } else if (auto* list = dynamic_cast<TScoresForm*>(modal)) {
+            listed = true;
+            const QImage picture = list->pb->grab().toImage();
+            for (int r = 1; r <= ScoreCount; ++r) {
+                if (CountPixels(picture, QRect(0, 20 * r, 282, 14), IsRed) > 0) {
+                    redRank = redRank == 0 ? r : -1;
+                }
+            }
+            QTest::mouseClick(list->btnOK, Qt::LeftButton);
+        }
+    });
+    answerer.start(20);
+
+    const GameState& state = form->TheGame().State();
+    for (int i = 1; i <= CellCount && !state.GameOver; ++i) {
+        if (!state.Mined[i] && state.CellState[i] == csCovered) {
+            Click(*form, Qt::LeftButton, PixelOfCell(*form, i));
+        }
+    }
+    QVERIFY(state.GameWon);
+    QVERIFY(prompted);
+    QVERIFY(listed);
+    QCOMPARE(redRank, 1);
+    QCOMPARE(form->HighlightRank, 1);
+    QCOMPARE(form->Store.Scores[1].Name(), std::string("\xC9mile"));
+    QCOMPARE(form->Store.Scores[1].Seconds, state.Seconds);
+
+    // From the menu the list shows no red entry.
+    listed = false;
+    redRank = 0;
+    form->Bestetijden1->trigger();
+    QVERIFY(listed);
+    QCOMPARE(redRank, 0);
+
+    form->close();
+    TStoreRecord saved;
+    LoadStore(saved, storePath_);
+    QCOMPARE(saved.Scores[1].Name(), std::string("\xC9mile"));
+}
+
+void Form1Test::helpDialogStaysSingle() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    form->Helponderwerpen1->trigger();
+    QPointer<Thelpform> first = helpform;
+    QVERIFY(first);
+    first->TabControl1->setCurrentIndex(2);
+    form->Helponderwerpen1->trigger();
+    QCOMPARE(helpform, first.data());
+    int dialogs = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        dialogs += dynamic_cast<Thelpform*>(widget) != nullptr ? 1 : 0;
+    }
+    QCOMPARE(dialogs, 1);
+    QVERIFY(first->isVisible());
+    // The main window stays usable while the help is open.
+    QVERIFY(!first->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(helpform, nullptr);
+    form->Helponderwerpen1->trigger();
+    QVERIFY(helpform != nullptr);
+    QCOMPARE(helpform->TabControl1->currentIndex(), 0);
+}
+
+void Form1Test::closingWritesTheStoreFile() {
+    std::filesystem::remove(storePath_);
+    auto form = OpenForm();  // waits for a first board before it shows
+    QVERIFY(form);
+    QVERIFY(!form->TheGame().State().GameOver);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    form->Afsluiten1->trigger();
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->Ring().StopRequested());
+    QCOMPARE(std::filesystem::file_size(storePath_), std::uintmax_t{121184});
+    TStoreRecord saved;
+    LoadStore(saved, storePath_);
+    QVERIFY(saved.Scores == form->Store.Scores);
+    for (int k = 1; k <= SlotCount; ++k) {
+        QVERIFY(saved.Slots[k].Ready == 0 || saved.Slots[k] == form->Store.Slots[k]);
+    }
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
