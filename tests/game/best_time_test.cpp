@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/game_fixture.h"
+
+namespace zandvonk::testing {
+namespace {
+
+using BestTimeTest = GameFixture;
+
+void SetTimes(TStoreRecord& store, const std::vector<int32_t>& times) {
+    for (int r = 1; r <= ScoreCount; ++r) {
+        store.Scores[r].Seconds = times[r - 1];
+        store.Scores[r].SetName("old" + std::to_string(r));
+    }
+}
+
+struct RankCase {
+    const char* name;
+    std::vector<int32_t> times;
+    int32_t seconds;
+    int32_t rank;  // 0: not entered
+    friend void PrintTo(const RankCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RankTest : public GameFixture, public ::testing::WithParamInterface<RankCase> {};
+
+TEST_P(RankTest, EntersAtItsRank) {
+    const RankCase& tc = GetParam();
+    SetTimes(store, tc.times);
+    const auto before = store.Scores;
+    game.MutableState().Seconds = tc.seconds;
+    highlightRank = -1;
+    view.answers.push_back("Winnaar");
+
+    game.EnterBestTime();
+
+    if (tc.rank == 0) {
+        EXPECT_TRUE(view.Take().empty());
+        EXPECT_EQ(store.Scores, before);
+        EXPECT_EQ(highlightRank, -1);
+        return;
+    }
+    EXPECT_EQ(view.Take(), (Calls{"AskName", "ShowBestTimes"}));
+    ASSERT_EQ(view.prompts.size(), 1u);
+    EXPECT_EQ(view.prompts[0],
+              "Je hebt de " + std::to_string(tc.rank) + "e tijd. Je kunt hier je naam vermelden:");
+    EXPECT_EQ(highlightRank, tc.rank);
+    for (int r = 1; r < tc.rank; ++r) {
+        EXPECT_EQ(store.Scores[r], before[r]) << r;
+    }
+    EXPECT_EQ(store.Scores[tc.rank].Seconds, tc.seconds);
+    EXPECT_EQ(store.Scores[tc.rank].Name(), "Winnaar");
+    for (int r = tc.rank + 1; r <= ScoreCount; ++r) {
+        EXPECT_EQ(store.Scores[r], before[r - 1]) << r;  // moved whole
+    }
+}
+
+const std::vector<int32_t> Tens = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+const std::vector<int32_t> Defaults(10, 999);
+
+INSTANTIATE_TEST_SUITE_P(BestTimes, RankTest,
+                         ::testing::Values(RankCase{"DefaultListRankOne", Defaults, 500, 1},
+                                           RankCase{"EqualTimeGoesBelowOlder", Tens, 30, 4},
+                                           RankCase{"BetweenRanks", Tens, 35, 4},
+                                           RankCase{"FastestOfAll", Tens, 1, 1},
+                                           RankCase{"JustBelowTenth", Tens, 99, 10},
+                                           RankCase{"EqualToTenthNotEntered", Tens, 100, 0},
+                                           RankCase{"SlowerThanAllNotEntered", Tens, 400, 0},
+                                           RankCase{"ClockEndNeverEntered", Defaults, 999, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NameCase {
+    const char* name;
+    std::optional<std::string> answer;
+    std::string stored;  // Windows-1252 bytes
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NameTest : public GameFixture, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameTest, StoresTheAnswer) {
+    const NameCase& tc = GetParam();
+    game.MutableState().Seconds = 12;
+    view.answers.push_back(tc.answer);
+    game.EnterBestTime();
+    EXPECT_EQ(store.Scores[1].Seconds, 12);
+    EXPECT_EQ(store.Scores[1].Name(), tc.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(BestTimes, NameTest,
+                         ::testing::Values(NameCase{"CancelGivesAnoniem", std::nullopt, "Anoniem"},
+                                           NameCase{"EmptyStaysEmpty", std::string(), ""},
+                                           NameCase{"ThirtyCutToTwentyFour",
+                                                    std::string("abcdefghijklmnopqrstuvwxyz1234"),
+                                                    "abcdefghijklmnopqrstuvwx"},
+                                           NameCase{"AccentsBecomeOneByte",
+                                                    std::string("J\xC3\xA9r\xC3\xB4me"),
+                                                    "J\xE9r\xF4me"},
+                                           // 24 characters of two UTF-8 bytes each still fit whole.
+                                           NameCase{"CutCountsCharacters",
+                                                    [] {
+                                                        std::string s;
+                                                        for (int i = 0; i < 30; ++i) {
+                                                            s += "\xC3\xA9";
+                                                        }
+                                                        return std::optional<std::string>(s);
+                                                    }(),
+                                                    std::string(24, '\xE9')}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zandvonk::testing
