@@ -18,7 +18,7 @@ constexpr int EventsPerGame = 400;
 
 class RandomPlayer {
 public:
-    RandomPlayer(uint32_t seed, GameFixture& f, Game& game, RecorderView& view, TStoreRecord& store)
+    RandomPlayer(uint32_t seed, Game& game, RecorderView& view, TStoreRecord& store)
         : rng_(seed), game_(game), view_(view), store_(store) {
         // While a new game waits, the window's events bring a board now and then.
         view_.onPendingEvents = [this] {
