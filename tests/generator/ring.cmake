@@ -1,0 +1,6 @@
+# The board ring, the generator thread and TakeBoard.
+zandvonk_test(ring_tests
+  SOURCES
+    ring_test.cpp
+  LIBS zandvonk_ring
+)

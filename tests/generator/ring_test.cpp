@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "game/recorder_view.h"
+#include "generator/board_ring.h"
+#include "generator/reken_thread.h"
+#include "generator/take_board.h"
+#include "model/store_record.h"
+
+namespace zandvonk::testing {
+namespace {
+
+// A fake board carries its serial number in fields spread over the whole
+// record, so a board read while half written shows up as a mixed one.
+void StampBoard(TBoard& board, int serial) {
+    const double tag = serial;
+    board.Points[FirstSite].X = tag;
+    board.Points[CellCount].Y = tag;
+    board.Polygons[1][0].X = tag;
+    board.Polygons[CellCount][MaxVertices - 1].Y = tag;
+    board.VertexCounts[CellCount / 2] = serial;
+    board.Adjacent[FirstSite][FirstSite] = serial;
+    board.Adjacent[LastSite][LastSite] = serial;
+}
+
+// The serial of a consistent board, -1 for a mixed one.
+int SerialOf(const TBoard& board) {
+    const int serial = board.VertexCounts[CellCount / 2];
+    TBoard expected = board;
+    StampBoard(expected, serial);
+    return expected == board ? serial : -1;
+}
+
+TMinefield FullSlot(int serial) {
+    TMinefield slot;
+    StampBoard(slot, serial);
+    slot.Ready = 1;
+    return slot;
+}
+
+// Waits for pred with a generous limit; the ring does not depend on speed.
+template <typename Pred>
+bool WaitUntil(Pred pred) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A fast fake generator numbering its boards 1, 2, 3, ...
+struct FakeBuilder {
+    std::atomic<int> builds{0};
+    // While set, an attempt waits for the gate to open or a stop.
+    std::atomic<bool> gated{false};
+    std::atomic<bool> gateOpen{false};
+    std::atomic<bool> inAttempt{false};
+
+    BuildBoard Make() {
+        return [this](TMinefield& work, const std::atomic<bool>& stop) {
+            inAttempt = true;
+            while (gated && !gateOpen) {
+                if (stop) {
+                    inAttempt = false;
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            StampBoard(work, ++builds);
+            work.Ready = 1;
+            inAttempt = false;
+            return true;
+        };
+    }
+};
+
+class RingTest : public ::testing::Test {
+protected:
+    RingTest() { SetStoreDefaults(store); }
+
+    bool Full(int k) { return ring.IsFull(k); }
+
+    TStoreRecord store;
+    BoardRing ring{store.Slots};
+    RecorderView view;
+    FakeBuilder builder;
+};
+
+TEST_F(RingTest, ThreeFullSlotsFirstTakeGetsSlotOneAndOnlyItIsRefilled) {
+    for (int k = 1; k <= SlotCount; ++k) {
+        store.Slots[k] = FullSlot(100 + k);
+    }
+    TRekenThread thread(ring, builder.Make());
+    TBoard board;
+    ASSERT_TRUE(TakeBoard(ring, view, board));
+    EXPECT_EQ(SerialOf(board), 101);
+    EXPECT_EQ(view.pendingEventCalls, 0);  // no wait
+
+    ASSERT_TRUE(WaitUntil([&] { return Full(1); }));
+    // Give a wrongly busy generator a moment to show itself.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    thread.Stop();
+    EXPECT_EQ(builder.builds, 1);
+    EXPECT_EQ(SerialOf(store.Slots[1]), 1);
+    EXPECT_EQ(SerialOf(store.Slots[2]), 102);
+    EXPECT_EQ(SerialOf(store.Slots[3]), 103);
+}
+
+TEST_F(RingTest, EmptyRingFillsSlotOneFirstWhileTheWindowWaitsResponsive) {
+    builder.gated = true;
+    view.onPendingEvents = [&] { builder.gateOpen = true; };
+    TRekenThread thread(ring, builder.Make());
+    TBoard board;
+    ASSERT_TRUE(TakeBoard(ring, view, board));
+    EXPECT_EQ(SerialOf(board), 1);
+    EXPECT_GE(view.pendingEventCalls, 1);
+
+    ASSERT_TRUE(WaitUntil([&] { return Full(1) && Full(2) && Full(3); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    thread.Stop();
+    EXPECT_EQ(builder.builds, 4);
+    std::set<int> serials;
+    for (int k = 1; k <= SlotCount; ++k) {
+        serials.insert(SerialOf(store.Slots[k]));
+    }
+    EXPECT_EQ(serials, (std::set<int>{2, 3, 4}));
+}
+
+TEST_F(RingTest, TakesTheLowestFullSlot) {
+    store.Slots[2] = FullSlot(202);
+    store.Slots[3] = FullSlot(203);
+    TBoard board;
+    ASSERT_TRUE(TakeBoard(ring, view, board));
+    EXPECT_EQ(SerialOf(board), 202);
+    EXPECT_EQ(view.pendingEventCalls, 1);  // one look at empty slot 1
+    EXPECT_EQ(store.Slots[2].Ready, 0);
+    EXPECT_EQ(store.Slots[3].Ready, 1);
+    ASSERT_TRUE(TakeBoard(ring, view, board));
+    EXPECT_EQ(SerialOf(board), 203);
+}
+
+TEST_F(RingTest, StopDuringAnAttemptLeavesItsSlotEmptyAndFullOnesFull) {
+    store.Slots[1] = FullSlot(101);
+    store.Slots[3] = FullSlot(103);
+    builder.gated = true;  // the attempt for slot 2 never finishes by itself
+    TRekenThread thread(ring, builder.Make());
+    ASSERT_TRUE(WaitUntil([&] { return builder.inAttempt.load(); }));
+    thread.Stop();
+    EXPECT_EQ(store.Slots[2].Ready, 0);
+    EXPECT_EQ(builder.builds, 0);
+    EXPECT_EQ(store.Slots[1], FullSlot(101));
+    EXPECT_EQ(store.Slots[3], FullSlot(103));
+}
+
+TEST_F(RingTest, StopWakesASleepingGenerator) {
+    for (int k = 1; k <= SlotCount; ++k) {
+        store.Slots[k] = FullSlot(k);
+    }
+    TRekenThread thread(ring, builder.Make());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    thread.Stop();  // would hang if the sleeping generator missed the stop
+    EXPECT_EQ(builder.builds, 0);
+}
+
+// Thousands of boards taken while the generator refills, stopped at random
+// moments: every board taken is whole and taken once, and none is lost.
+TEST_F(RingTest, StressTakingWhileRefilling) {
+    std::mt19937 rng(2024);
+    int nextInitial = 1000000;
+    int totalTaken = 0;
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        FakeBuilder fast;
+        std::set<int> present;  // serials published or put in at the start
+        for (int k = 1; k <= SlotCount; ++k) {
+            store.Slots[k] = TMinefield{};
+            if (std::bernoulli_distribution(0.5)(rng)) {
+                store.Slots[k] = FullSlot(++nextInitial);
+                present.insert(nextInitial);
+            }
+        }
+        std::set<int> taken;
+        // A fresh ring each round: a stop is final.
+        BoardRing roundRing(store.Slots);
+        {
+            TRekenThread thread(roundRing, fast.Make());
+            const int takes = std::uniform_int_distribution<int>(0, 300)(rng);
+            for (int t = 0; t < takes; ++t) {
+                TBoard board;
+                ASSERT_TRUE(TakeBoard(roundRing, view, board));
+                const int serial = SerialOf(board);
+                ASSERT_NE(serial, -1) << "a board read while being written";
+                ASSERT_TRUE(taken.insert(serial).second) << "board " << serial << " taken twice";
+            }
+            const int spins = std::uniform_int_distribution<int>(0, 2000)(rng);
+            for (int i = 0; i < spins; ++i) {
+                std::this_thread::yield();
+            }
+            thread.Stop();
+        }
+        for (int s = 1; s <= fast.builds; ++s) {
+            present.insert(s);
+        }
+        std::set<int> left;
+        for (int k = 1; k <= SlotCount; ++k) {
+            if (store.Slots[k].Ready != 0) {
+                const int serial = SerialOf(store.Slots[k]);
+                ASSERT_NE(serial, -1);
+                ASSERT_FALSE(taken.count(serial)) << "board " << serial << " still in a slot";
+                left.insert(serial);
+            }
+        }
+        // Nothing overwritten: every board made is either taken or still there.
+        std::set<int> accounted = taken;
+        accounted.insert(left.begin(), left.end());
+        EXPECT_EQ(accounted, present);
+        totalTaken += static_cast<int>(taken.size());
+    }
+    EXPECT_GT(totalTaken, 2000);
+}
+
+TEST_F(RingTest, ProductionBuilderDeliversRealBoards) {
+    auto thread = StartRekenThread(ring, 20070101);
+    TBoard board;
+    ASSERT_TRUE(TakeBoard(ring, view, board));
+    thread->Stop();
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        EXPECT_GE(board.VertexCounts[c], 3) << c;
+        for (int32_t j = 1; j <= CellCount; ++j) {
+            EXPECT_EQ(board.Adjacent[c][j], board.Adjacent[j][c]);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zandvonk::testing
