@@ -4,7 +4,7 @@
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
-            xvfb xauth xdotool x11-utils fonts-dejavu-core
+            xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,0 +1,178 @@
+// The built program as a real process on an X server of its own: started in
+// a temporary folder, clicked with real X input events, closed through the
+// window system, and its store file checked.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_process.h"
+#include "model/site_index.h"
+#include "ready_store.h"
+#include "store/store_file.h"
+#include "x_client.h"
+
+namespace zandvonk::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int ImageWidth = 589;
+constexpr int ImageHeight = 433;
+constexpr int BoardLeft = 12;
+constexpr int BoardTop = 55;
+
+int Shell(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+long ResidentKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+class RealWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zandvonk-real-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        store_ = dir_ / "zandvonk.cfg";
+        ASSERT_TRUE(x_.Connected()) << "Xvfb did not start";
+    }
+    void TearDown() override {
+        program_.Kill();
+        std::filesystem::remove_all(dir_);
+    }
+
+    void StartProgram() {
+        started_ = Clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir_.c_str()) != 0) {
+                _exit(126);
+            }
+            setenv("DISPLAY", x_.Name().c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+            execl(ZANDVONK_PROGRAM, ZANDVONK_PROGRAM, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        program_.Start(pid);
+    }
+
+    // Waits for the window and reports how long the start took.
+    XWindowId AwaitWindow(const char* label) {
+        const std::optional<XWindowId> window = x_.WaitForWindow("Zandvonk", 120s);
+        EXPECT_TRUE(window.has_value()) << "no window";
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started_);
+        std::cout << "[ measure ] start-up " << label << ": " << ms.count() << " ms\n";
+        return window.value_or(0);
+    }
+
+    void CloseAndExpectCleanExit(XWindowId window) {
+        x_.SendDeleteWindow(window);
+        const std::optional<int> status = program_.WaitFor(30s);
+        ASSERT_TRUE(status.has_value()) << "the program did not end";
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+    }
+
+    std::string Xdotool(const std::string& arguments) {
+        return "DISPLAY=" + x_.Name() + " xdotool " + arguments;
+    }
+
+    XServer x_;
+    Child program_;
+    std::filesystem::path dir_;
+    std::filesystem::path store_;
+    Clock::time_point started_;
+};
+
+TEST_F(RealWindowTest, ClicksReachTheFieldAndClosingWritesTheStore) {
+    const TStoreRecord ready = ReadyStore();
+    ASSERT_FALSE(SaveStore(ready, store_).has_value());
+    StartProgram();
+    const XWindowId window = AwaitWindow("with three ready boards");
+    ASSERT_NE(window, 0u);
+    std::this_thread::sleep_for(300ms);  // let the first paint land
+    std::cout << "[ measure ] memory at rest: " << ResidentKilobytes(program_.Pid())
+              << " kB resident\n";
+
+    const std::optional<XWindowBox> box = x_.Box(window);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->Width, ImageWidth);
+    const int imageTop = box->Height - ImageHeight;
+    EXPECT_GT(imageTop, 0) << "no room for the menu bar";
+
+    // The first game took slot 1; its safe corner cell is on the top and
+    // left borders, leftmost seed first.
+    const TBoard& board = ready.Slots[1];
+    int s = 0;
+    for (int i = 1; i <= CellCount; ++i) {
+        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
+            (s == 0 || board.Points[i].X < board.Points[s].X)) {
+            s = i;
+        }
+    }
+    ASSERT_GT(s, 0);
+    const int x = box->X + BoardLeft + static_cast<int>(std::lround(board.Points[s].X));
+    const int y =
+        box->Y + imageTop + BoardTop + 365 - static_cast<int>(std::lround(board.Points[s].Y));
+
+    const std::vector<char> before = x_.Pixels(window, BoardLeft, imageTop + BoardTop, 564, 365);
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(
+        Shell(Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1")), 0);
+    std::vector<char> after;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        after = x_.Pixels(window, BoardLeft, imageTop + BoardTop, 564, 365);
+        if (after != before) {
+            break;
+        }
+    }
+    EXPECT_NE(after, before) << "the click did not change the field";
+
+    // Give the generator time to refill the slot the first game took.
+    std::this_thread::sleep_for(1500ms);
+    CloseAndExpectCleanExit(window);
+
+    ASSERT_EQ(std::filesystem::file_size(store_), 121184u);
+    TStoreRecord saved;
+    LoadStore(saved, store_);
+    EXPECT_EQ(saved.Slots[2], ready.Slots[2]);
+    EXPECT_EQ(saved.Slots[3], ready.Slots[3]);
+    EXPECT_TRUE(saved.Slots[1].Ready == 0 ||
+                !(static_cast<const TBoard&>(saved.Slots[1]) == board));
+    EXPECT_EQ(saved.Scores, ready.Scores);
+}
+
+TEST_F(RealWindowTest, WithoutAStoreFileTheWindowWaitsForTheFirstBoard) {
+    StartProgram();
+    const XWindowId window = AwaitWindow("without a store file");
+    ASSERT_NE(window, 0u);
+    std::this_thread::sleep_for(300ms);
+    CloseAndExpectCleanExit(window);
+    ASSERT_EQ(std::filesystem::file_size(store_), 121184u);
+}
+
+}  // namespace
+}  // namespace zandvonk::test
