@@ -102,7 +102,7 @@ BENCHMARK(BM_DrawBoardChord)->Unit(benchmark::kMicrosecond);
 void BM_FillFieldBitmap(benchmark::State& state) {
     Bitmap bitmap(FieldWidth, FieldHeight);
     Canvas canvas(bitmap);
-    canvas.BrushColor = field_color::Silver;
+    canvas.BrushColor = Silver;
     for (auto _ : state) {
         canvas.FillRect(0, 0, FieldWidth, FieldHeight);
         benchmark::DoNotOptimize(bitmap.Data());

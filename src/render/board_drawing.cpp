@@ -37,8 +37,8 @@ Color NumberColor(int32_t Count) {
 }
 
 FieldPicture::FieldPicture(const TextSource* text)
-    : BoardBitmap(FieldWidth, FieldHeight, field_color::Silver), BoardCanvas(BoardBitmap, text) {
-    BoardCanvas.BrushColor = field_color::Silver;
+    : BoardBitmap(FieldWidth, FieldHeight, Silver), BoardCanvas(BoardBitmap, text) {
+    BoardCanvas.BrushColor = Silver;
     BoardCanvas.Font.Bold = true;
     BoardCanvas.Font.PixelHeight = 15;
 }
@@ -107,9 +107,9 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
                 // from the seed stays inside them.
                 DrawBevel(board, Cell, true);
                 const TFieldPoint G = board.Points[Cell];
-                BoardCanvas.BrushColor = field_color::Red;
-                BoardCanvas.FloodFill(ColumnOf(G.X), RowOf(G.Y), field_color::Silver);
-                BoardCanvas.BrushColor = field_color::Silver;
+                BoardCanvas.BrushColor = Red;
+                BoardCanvas.FloodFill(ColumnOf(G.X), RowOf(G.Y), Silver);
+                BoardCanvas.BrushColor = Silver;
                 DrawMine(BoardCanvas, LabelPoints[Cell]);
                 break;
             }
@@ -121,7 +121,7 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
 }
 
 void FieldPicture::ClearBoardBitmap() {
-    BoardCanvas.BrushColor = field_color::Silver;
+    BoardCanvas.BrushColor = Silver;
     BoardCanvas.FillRect(0, 0, FieldWidth, FieldHeight);
 }
 

@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "model/board.h"
 #include "model/line_eq.h"
+#include "render/basic_colors.h"
 #include "render/bitmap.h"
 #include "render/canvas.h"
 #include "render/text_source.h"
@@ -13,13 +14,11 @@
 namespace zandvonk {
 
 namespace field_color {
-inline constexpr Color Silver = Rgb(0xC0, 0xC0, 0xC0);
 inline constexpr Color EdgeGray = Rgb(0x98, 0x98, 0x98);
 inline constexpr Color ShadeWhite = Rgb(0xFF, 0xFF, 0xFF);
 inline constexpr Color ShadeLight = Rgb(0xD6, 0xD6, 0xD6);
 inline constexpr Color ShadeDark = Rgb(0x63, 0x63, 0x63);
 inline constexpr Color ShadeBlack = Rgb(0x00, 0x00, 0x00);
-inline constexpr Color Red = Rgb(0xFF, 0x00, 0x00);
 }  // namespace field_color
 
 // Inset of the first bevel ring; the second lies as far again inside.

@@ -25,17 +25,17 @@ void DrawFlag(Canvas& board, TFieldPoint LabelPoint) {
     const int Y0 = a.Ly - 6;
 
     // 1. The red pennant, a triangle shrinking downwards.
-    board.PenColor = icon_color::Red;
+    board.PenColor = Red;
     for (int j = 0; j <= 3; ++j) {
         Line(board, X0, Y0 + j, X0 + 4 - j, Y0 + j);
     }
     // 2. Its maroon shadow against the pole, drawn leftwards from the pole.
-    board.PenColor = icon_color::Maroon;
+    board.PenColor = Maroon;
     for (int j = 0; j <= 3; ++j) {
         Line(board, X0 + 4, Y0 + j, X0 + 3 - j, Y0 + j);
     }
     // 3. The pole and its two-step foot.
-    board.PenColor = icon_color::Black;
+    board.PenColor = Black;
     Line(board, X0 + 4, Y0 + 4, X0 + 4, Y0 + 9);
     Line(board, X0 + 3, Y0 + 9, X0 + 6, Y0 + 9);
     Line(board, X0 + 1, Y0 + 10, X0 + 8, Y0 + 10);
@@ -47,10 +47,10 @@ void DrawQuestionMark(Canvas& board, TFieldPoint LabelPoint) {
     const int Y0 = a.Ly - 6;
 
     // 1. The blue body of the hook and the dot.
-    board.PenColor = icon_color::Blue;
+    board.PenColor = Blue;
     Line(board, X0 + 1, Y0, X0 + 4, Y0);
     Line(board, X0, Y0 + 1, X0 + 5, Y0 + 1);
-    board.SetPixel(X0, Y0 + 2, icon_color::Blue);
+    board.SetPixel(X0, Y0 + 2, Blue);
     Line(board, X0 + 4, Y0 + 2, X0 + 6, Y0 + 2);
     Line(board, X0 + 4, Y0 + 3, X0 + 6, Y0 + 3);
     Line(board, X0 + 3, Y0 + 4, X0 + 5, Y0 + 4);
@@ -60,12 +60,12 @@ void DrawQuestionMark(Canvas& board, TFieldPoint LabelPoint) {
     Line(board, X0 + 2, Y0 + 9, X0 + 4, Y0 + 9);
 
     // 2. The navy shading on the right of each stroke.
-    board.PenColor = icon_color::Navy;
+    board.PenColor = Navy;
     Line(board, X0 + 4, Y0, X0 + 7, Y0 + 3);
     Line(board, X0 + 4, Y0 + 5, X0 + 7, Y0 + 2);
-    board.SetPixel(X0 + 4, Y0 + 6, icon_color::Navy);
+    board.SetPixel(X0 + 4, Y0 + 6, Navy);
     Line(board, X0 + 4, Y0 + 8, X0 + 4, Y0 + 10);
-    board.SetPixel(X0 + 1, Y0 + 2, icon_color::Navy);
+    board.SetPixel(X0 + 1, Y0 + 2, Navy);
 }
 
 void DrawMine(Canvas& board, TFieldPoint LabelPoint) {
@@ -75,7 +75,7 @@ void DrawMine(Canvas& board, TFieldPoint LabelPoint) {
 
     // 1. Two diagonal spikes, the body, and the straight spikes through the
     // centre (X0+5, Y0+5).
-    board.PenColor = icon_color::Black;
+    board.PenColor = Black;
     Line(board, X0 + 1, Y0 + 1, X0 + 10, Y0 + 10);
     Line(board, X0 + 1, Y0 + 9, X0 + 10, Y0);
     Line(board, X0 + 4, Y0 + 2, X0 + 4, Y0 + 9);
@@ -86,8 +86,8 @@ void DrawMine(Canvas& board, TFieldPoint LabelPoint) {
     Line(board, X0, Y0 + 5, X0 + 11, Y0 + 5);
 
     // 2. The highlight.
-    board.SetPixel(X0 + 4, Y0 + 4, icon_color::Silver);
-    board.SetPixel(X0 + 5, Y0 + 4, icon_color::Gray);
+    board.SetPixel(X0 + 4, Y0 + 4, Silver);
+    board.SetPixel(X0 + 5, Y0 + 4, Gray);
 }
 
 void DrawCross(Canvas& board, TFieldPoint LabelPoint) {
@@ -96,14 +96,14 @@ void DrawCross(Canvas& board, TFieldPoint LabelPoint) {
     const int Y0 = a.Ly - 6;
 
     // 1. The maroon shadow one row below the cross.
-    board.PenColor = icon_color::Maroon;
+    board.PenColor = Maroon;
     Line(board, X0, Y0 + 1, X0 + 9, Y0 + 10);
     Line(board, X0 + 9, Y0 + 1, X0, Y0 + 10);
-    board.SetPixel(X0, Y0 + 9, icon_color::Maroon);
-    board.SetPixel(X0 + 9, Y0 + 9, icon_color::Maroon);
+    board.SetPixel(X0, Y0 + 9, Maroon);
+    board.SetPixel(X0 + 9, Y0 + 9, Maroon);
 
     // 2. The red strokes, two pixels thick, over the shadow.
-    board.PenColor = icon_color::Red;
+    board.PenColor = Red;
     Line(board, X0, Y0, X0 + 9, Y0 + 9);
     Line(board, X0 + 1, Y0, X0 + 10, Y0 + 9);
     Line(board, X0 + 8, Y0, X0 - 1, Y0 + 9);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/field_point.h"
+#include "render/basic_colors.h"
 #include "render/bitmap.h"
 #include "render/canvas.h"
 
@@ -9,16 +10,6 @@ namespace zandvonk {
 // The small pictures that mark cells, drawn line by line on the field bitmap
 // at the cell's label point. Each routine sets its own pen colours and leaves
 // the last one in the pen; pixels beyond the bitmap's edge are dropped.
-
-namespace icon_color {
-inline constexpr Color Red = Rgb(255, 0, 0);
-inline constexpr Color Maroon = Rgb(128, 0, 0);
-inline constexpr Color Blue = Rgb(0, 0, 255);
-inline constexpr Color Navy = Rgb(0, 0, 128);
-inline constexpr Color Black = Rgb(0, 0, 0);
-inline constexpr Color Silver = Rgb(192, 192, 192);
-inline constexpr Color Gray = Rgb(128, 128, 128);
-}  // namespace icon_color
 
 // The bitmap pixel of a label point: column round(x), row 365 - round(y),
 // halves to even.

@@ -18,7 +18,7 @@ QString ToQString(std::string_view utf8) {
 
 }  // namespace
 
-QFont QtTextSource::MakeFont(const FontSpec& spec) {
+QFont QtTextSource::MakeFont(const FontSpec& fontSpec) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     if (font.family().isEmpty()) {
         font.setFamily(QStringLiteral("Sans Serif"));
@@ -26,8 +26,8 @@ QFont QtTextSource::MakeFont(const FontSpec& spec) {
     font.setStyleHint(QFont::SansSerif);
     // The pixel size is the em height, the nearest Qt has to a character
     // height without internal leading.
-    font.setPixelSize(spec.PixelHeight > 0 ? spec.PixelHeight : 1);
-    font.setBold(spec.Bold);
+    font.setPixelSize(fontSpec.PixelHeight > 0 ? fontSpec.PixelHeight : 1);
+    font.setBold(fontSpec.Bold);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
@@ -41,8 +41,8 @@ int QtTextSource::TextHeight(const FontSpec& font) const {
 }
 
 void QtTextSource::TextOut(Bitmap& bitmap, int x, int y, std::string_view utf8,
-                           const FontSpec& spec, Color background) const {
-    const QFont font = MakeFont(spec);
+                           const FontSpec& fontSpec, Color background) const {
+    const QFont font = MakeFont(fontSpec);
     const QFontMetrics metrics(font);
     const QString text = ToQString(utf8);
     const int width = metrics.horizontalAdvance(text);
@@ -63,7 +63,7 @@ void QtTextSource::TextOut(Bitmap& bitmap, int x, int y, std::string_view utf8,
     // stray pixels on what lies next to it.
     painter.setClipRect(x, y, width, height);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgb(spec.FontColor));
+    painter.setPen(QColor::fromRgb(fontSpec.FontColor));
     painter.drawText(x, y + metrics.ascent(), text);
 }
 

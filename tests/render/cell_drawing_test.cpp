@@ -19,7 +19,6 @@ using testing::FakeTextSource;
 using testing::GridBoard;
 using testing::GridCell;
 
-constexpr Color Silver = field_color::Silver;
 constexpr Color EdgeGray = field_color::EdgeGray;
 
 // The bitmap pixel of a field point.
@@ -95,9 +94,9 @@ TEST(DrawBevelTest, RedRingsReplaceTheShades) {
     FieldPicture picture(&text);
     picture.ClearBoardBitmap();
     picture.DrawBevel(OneRectangle(100, 10, 200, 100), 1, true);
-    EXPECT_EQ(picture.BoardBitmap.Pixel(150, Row(11)), field_color::Red);      // bottom
-    EXPECT_EQ(picture.BoardBitmap.Pixel(150, Row(99)), field_color::Red);      // top
-    EXPECT_EQ(picture.BoardBitmap.Pixel(Column(101), 300), field_color::Red);  // left
+    EXPECT_EQ(picture.BoardBitmap.Pixel(150, Row(11)), Red);      // bottom
+    EXPECT_EQ(picture.BoardBitmap.Pixel(150, Row(99)), Red);      // top
+    EXPECT_EQ(picture.BoardBitmap.Pixel(Column(101), 300), Red);  // left
     EXPECT_EQ(picture.BoardBitmap.Pixel(150, Row(50)), Silver);
 }
 
@@ -126,7 +125,7 @@ TEST(ShowBoardTest, CopiesOneToOneAt12And55) {
     FieldPicture picture(&text);
     picture.ClearBoardBitmap();
     picture.DrawBorders();
-    picture.BoardCanvas.SetPixel(563, 364, field_color::Red);
+    picture.BoardCanvas.SetPixel(563, 364, Red);
     const Color frame = Rgb(7, 7, 7);
     Bitmap image(589, 433, frame);
     picture.ShowBoard(image);
@@ -134,7 +133,7 @@ TEST(ShowBoardTest, CopiesOneToOneAt12And55) {
     EXPECT_EQ(image.Pixel(12, 54), frame);
     EXPECT_EQ(image.Pixel(12, 55), EdgeGray);
     EXPECT_EQ(image.Pixel(13, 56), Silver);
-    EXPECT_EQ(image.Pixel(575, 419), field_color::Red);
+    EXPECT_EQ(image.Pixel(575, 419), Red);
     EXPECT_EQ(image.Pixel(576, 419), frame);
     EXPECT_EQ(image.Pixel(575, 420), frame);
 }
@@ -296,8 +295,8 @@ TEST_F(BoardDrawingTest, FlaggedCellStaysRaisedWhenPressed) {
     game.CellState[c] = csFlagged;
     const Bitmap& b = Draw(c);
     EXPECT_TRUE(IsRaised(b, 4, 2));
-    EXPECT_EQ(AtIcon(c, -3, -6), icon_color::Red);  // pennant
-    EXPECT_EQ(AtIcon(c, 1, 2), icon_color::Black);  // pole
+    EXPECT_EQ(AtIcon(c, -3, -6), Red);  // pennant
+    EXPECT_EQ(AtIcon(c, 1, 2), Black);  // pole
 }
 
 TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
@@ -306,7 +305,7 @@ TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
 
     game.ChordMode = false;
     EXPECT_TRUE(IsRaised(Draw(q), 3, 2));
-    EXPECT_EQ(AtIcon(q, -2, -6), icon_color::Blue);
+    EXPECT_EQ(AtIcon(q, -2, -6), Blue);
 
     // Chord on the opened cell to its left: the covered and question-marked
     // neighbours go flat, the flag does not, the opened cell itself is flat.
@@ -316,7 +315,7 @@ TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
     game.ChordMode = true;
     const Bitmap& b = Draw(centre);
     EXPECT_TRUE(IsFlat(b, 3, 2));
-    EXPECT_EQ(AtIcon(q, -2, -6), icon_color::Blue);
+    EXPECT_EQ(AtIcon(q, -2, -6), Blue);
     EXPECT_TRUE(IsFlat(b, 1, 2));    // covered neighbour
     EXPECT_TRUE(IsFlat(b, 2, 3));    // covered neighbour
     EXPECT_TRUE(IsRaised(b, 2, 1));  // flagged neighbour
@@ -344,10 +343,10 @@ TEST_F(BoardDrawingTest, MineAndCrossAreDrawnFlat) {
     const Bitmap& b = Draw(0);
     EXPECT_TRUE(IsFlat(b, 1, 3));
     EXPECT_TRUE(IsFlat(b, 5, 3));
-    EXPECT_EQ(AtIcon(mine, 1, -1), icon_color::Black);   // the centre (X0+5, Y0+5)
-    EXPECT_EQ(AtIcon(mine, 0, -2), icon_color::Silver);  // the highlight
-    EXPECT_EQ(AtIcon(cross, -4, -6), icon_color::Red);
-    EXPECT_EQ(AtIcon(cross, -4, 3), icon_color::Maroon);
+    EXPECT_EQ(AtIcon(mine, 1, -1), Black);   // the centre (X0+5, Y0+5)
+    EXPECT_EQ(AtIcon(mine, 0, -2), Silver);  // the highlight
+    EXPECT_EQ(AtIcon(cross, -4, -6), Red);
+    EXPECT_EQ(AtIcon(cross, -4, 3), Maroon);
 }
 
 TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
@@ -358,12 +357,12 @@ TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
     const Bitmap& b = Draw(0);
 
     const CellPixels p = PixelsOf(1, 2);
-    EXPECT_EQ(b.Pixel(p.MidX, p.BottomRow), field_color::Red);  // ring
-    EXPECT_EQ(b.Pixel(p.LeftColumn, p.MidY), field_color::Red);
-    EXPECT_EQ(b.Pixel(p.InnerX, p.InnerY), field_color::Red);  // interior
-    EXPECT_EQ(AtIcon(first, 1, -1), icon_color::Black);        // mine on top
-    EXPECT_EQ(b.Pixel(80, p.MidY), EdgeGray);                  // outline untouched
-    EXPECT_TRUE(IsRaised(b, 0, 2));                            // the fill stayed inside
+    EXPECT_EQ(b.Pixel(p.MidX, p.BottomRow), Red);  // ring
+    EXPECT_EQ(b.Pixel(p.LeftColumn, p.MidY), Red);
+    EXPECT_EQ(b.Pixel(p.InnerX, p.InnerY), Red);  // interior
+    EXPECT_EQ(AtIcon(first, 1, -1), Black);       // mine on top
+    EXPECT_EQ(b.Pixel(80, p.MidY), EdgeGray);     // outline untouched
+    EXPECT_TRUE(IsRaised(b, 0, 2));               // the fill stayed inside
     EXPECT_TRUE(IsRaised(b, 1, 1));
     EXPECT_TRUE(IsRaised(b, 1, 3));
 

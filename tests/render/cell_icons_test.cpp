@@ -24,9 +24,8 @@ TFieldPoint LabelAt(int Lx, int Ly) {
 
 char Letter(Color c) {
     static const std::map<Color, char> letters = {
-        {Background, '.'},         {icon_color::Red, 'R'},  {icon_color::Maroon, 'M'},
-        {icon_color::Blue, 'B'},   {icon_color::Navy, 'N'}, {icon_color::Black, 'K'},
-        {icon_color::Silver, 'S'}, {icon_color::Gray, 'G'},
+        {Background, '.'}, {Red, 'R'},   {Maroon, 'M'}, {Blue, 'B'},
+        {Navy, 'N'},       {Black, 'K'}, {Silver, 'S'}, {Gray, 'G'},
     };
     const auto it = letters.find(c);
     return it == letters.end() ? '?' : it->second;

@@ -40,7 +40,7 @@ TEST_F(RealNumberTest, DigitsStartAtTheLabelOrigin) {
         for (int y = 0; y < FieldHeight; ++y) {
             for (int x = 0; x < FieldWidth; ++x) {
                 const Color c = picture.BoardBitmap.Pixel(x, y);
-                if (c == field_color::Silver) {
+                if (c == Silver) {
                     continue;
                 }
                 ASSERT_EQ(c, colour) << x << "," << y;

@@ -1,7 +1,8 @@
 #include "tool_options.h"
 
-#include <charconv>
 #include <string_view>
+
+#include "../common/whole_number.h"
 
 namespace zandvonk::boards_tool {
 
@@ -20,16 +21,7 @@ const char* const Usage =
     "\n"
     "With the same seed, --out and --store start with the same boards.\n";
 
-namespace {
-
-template <typename T>
-bool ParseWhole(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-}  // namespace
+using tools::ParseWhole;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, ToolOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {

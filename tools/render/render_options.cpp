@@ -1,7 +1,8 @@
 #include "render_options.h"
 
-#include <charconv>
 #include <string_view>
+
+#include "../common/whole_number.h"
 
 #include "model/constants.h"
 
@@ -20,16 +21,7 @@ const char* const Usage =
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
     "                  0..4294967295 (default 1)\n";
 
-namespace {
-
-template <typename T>
-bool ParseWhole(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-}  // namespace
+using tools::ParseWhole;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
