@@ -157,7 +157,8 @@ std::optional<std::string> SaveStore(const TStoreRecord& store, const std::files
     struct stat info {};
     const bool replacing = ::stat(path.c_str(), &info) == 0;
     if (replacing) {
-        FileHandle old(OpenFile(path, O_WRONLY));
+        // Non-blocking, so a special file of that name cannot hang the exit.
+        FileHandle old(OpenFile(path, O_WRONLY | O_NONBLOCK));
         if (!old.IsOpen()) {
             return std::nullopt;
         }
