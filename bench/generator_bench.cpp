@@ -24,24 +24,37 @@ void BM_GenerateBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateBoard)->Unit(benchmark::kMillisecond);
 
+// One attempt's cells, the way GenerateBoard builds them; with giveUp, the
+// attempt ends at the first cell that brings the shortest edge to 6.0 or
+// below. Returns the number of cells built.
+int RunAttempt(BoardGenerator& generator, RandomSource& random, bool giveUp) {
+    generator.PlaceSeeds(random);
+    for (int i = FirstSite; i <= LastSite; ++i) {
+        generator.WorkBoard.Adjacent[i].Fill(0);
+    }
+    double shortest = Infinity;
+    int cells = 0;
+    for (int c = 1; c <= CellCount; ++c) {
+        generator.SortNeighbours(c);
+        double e = Infinity;
+        generator.BuildCell(c, e);
+        shortest = e < shortest ? e : shortest;
+        ++cells;
+        if (giveUp && shortest <= MinEdgeLength) {
+            break;
+        }
+    }
+    benchmark::DoNotOptimize(shortest);
+    return cells;
+}
+
 // One attempt with all 42 cells built, as if no edge were too short: the
 // upper bound of an attempt's cost.
 void BM_AttemptAllCells(benchmark::State& state) {
     auto generator = std::make_unique<BoardGenerator>();
     SeededRandom random(2007);
     for (auto _ : state) {
-        generator->PlaceSeeds(random);
-        for (int i = FirstSite; i <= LastSite; ++i) {
-            generator->WorkBoard.Adjacent[i].Fill(0);
-        }
-        double shortest = Infinity;
-        for (int c = 1; c <= CellCount; ++c) {
-            generator->SortNeighbours(c);
-            double e = Infinity;
-            generator->BuildCell(c, e);
-            shortest = e < shortest ? e : shortest;
-        }
-        benchmark::DoNotOptimize(shortest);
+        RunAttempt(*generator, random, false);
     }
 }
 BENCHMARK(BM_AttemptAllCells)->Unit(benchmark::kMicrosecond);
@@ -53,22 +66,7 @@ void BM_AttemptAbandoned(benchmark::State& state) {
     SeededRandom random(2007);
     double cells = 0;
     for (auto _ : state) {
-        generator->PlaceSeeds(random);
-        for (int i = FirstSite; i <= LastSite; ++i) {
-            generator->WorkBoard.Adjacent[i].Fill(0);
-        }
-        double shortest = Infinity;
-        for (int c = 1; c <= CellCount; ++c) {
-            generator->SortNeighbours(c);
-            double e = Infinity;
-            generator->BuildCell(c, e);
-            shortest = e < shortest ? e : shortest;
-            cells += 1;
-            if (shortest <= MinEdgeLength) {
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(shortest);
+        cells += RunAttempt(*generator, random, true);
     }
     state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
 }
