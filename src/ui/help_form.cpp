@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <vector>
 
 #include "ui/dialog_font.h"
 #include "ui/help_pages.h"
@@ -19,6 +20,16 @@ namespace {
 constexpr int PictureWidth = 415;
 constexpr int PictureHeight = 530;
 const QColor PageColor(224, 224, 224);
+constexpr int TextLeft = 10;
+
+// One font for all four pages, so switching tabs keeps the letters alike.
+QFont PageFont(const QFont& dialogFont) {
+    std::vector<const char*> lines;
+    for (const auto& page : HelpPages) {
+        lines.insert(lines.end(), page.begin(), page.end());
+    }
+    return FittedFont(dialogFont, lines, PictureWidth - 2 * TextLeft);
+}
 }  // namespace
 
 Thelpform::Thelpform(QWidget* parent)
@@ -28,6 +39,7 @@ Thelpform::Thelpform(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zandvonk Hulp"));
     setFont(DialogFont());
+    pageFont_ = PageFont(font());
     setFixedSize(468, 409);
     move(220, 107);
 
@@ -78,12 +90,12 @@ void Thelpform::DrawPage(int Page) {
     painter.fillRect(0, 0, PictureWidth, PictureHeight, PageColor);
 
     // 3. Line i at (10, 10 + 20 i), black on the page colour.
-    painter.setFont(font());
+    painter.setFont(pageFont_);
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(PageColor);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        TextOut(painter, 10, 10 + 20 * static_cast<int>(i), QString::fromUtf8(lines[i]));
+        TextOut(painter, TextLeft, 10 + 20 * static_cast<int>(i), QString::fromUtf8(lines[i]));
     }
     painter.end();
     Image1->setPixmap(QPixmap::fromImage(picture_));

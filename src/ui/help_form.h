@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
@@ -25,6 +26,7 @@ public:
 
 private:
     QImage picture_;
+    QFont pageFont_;  // the dialog font, narrowed so the longest line fits
 };
 
 // The open help dialog, nullptr when there is none; at most one exists.

@@ -54,6 +54,7 @@ private slots:
     void helpOpensOnFirstTabAndFreesItselfWhenClosed();
     void tabChangeScrollsBackToTheTop();
     void emptyLinesOfLastPageStayEmpty();
+    void everyHelpLineFitsThePicture();
 
     void namePromptAnswers_data();
     void namePromptAnswers();
@@ -239,6 +240,18 @@ void DialogsTest::emptyLinesOfLastPageStayEmpty() {
     QCOMPARE(HelpPages[1].size(), 26u);
     QCOMPARE(HelpPages[2].size(), 14u);
     QCOMPARE(HelpPages[3].size(), 9u);
+}
+
+// The pages were written for a narrow face; with today's wider sans-serif the
+// longest lines ran past the picture's edge and were cut off.
+void DialogsTest::everyHelpLineFitsThePicture() {
+    Thelpform form;
+    for (int tab = 0; tab < 4; ++tab) {
+        form.TabControl1->setCurrentIndex(tab);
+        const QImage page = form.Image1->pixmap().toImage();
+        QVERIFY2(CountPixels(page, QRect(405, 0, 10, 530), IsDark) == 0,
+                 qPrintable(QStringLiteral("tab %1").arg(tab + 1)));
+    }
 }
 
 void DialogsTest::namePromptAnswers_data() {
