@@ -1,6 +1,7 @@
 #include "render/faces.h"
 
 #include "render/basic_colors.h"
+#include "render/button_ring.h"
 #include "render/window_layout.h"
 
 namespace zandvonk {
@@ -96,18 +97,6 @@ void DrawLostFeatures(Canvas& c) {
     c.SetPixel(16, 18, Black);
 }
 
-// Draws the ring of the face button's corners (280,16)-(304,38): the first
-// colour on the bottom and right edges, the second on the top and left.
-void DrawFaceRing(Canvas& image, Color bottomRight, Color topLeft) {
-    image.PenColor = bottomRight;
-    image.MoveTo(FaceRingLeft, FaceRingBottom);
-    image.LineTo(FaceRingRight, FaceRingBottom);
-    image.LineTo(FaceRingRight, FaceRingTop);
-    image.PenColor = topLeft;
-    image.LineTo(FaceRingLeft, FaceRingTop);
-    image.LineTo(FaceRingLeft, FaceRingBottom);
-}
-
 }  // namespace
 
 FaceBitmaps MakeFaces() {
@@ -169,14 +158,14 @@ void ShowFace(Canvas& image, const FaceBitmaps& faces, int Index) {
 
 void RaiseFaceButton(Canvas& image, const FaceBitmaps& faces) {
     // 1. Raised ring: top and left white, bottom and right gray.
-    DrawFaceRing(image, Gray, White);
+    DrawButtonRing(image, FaceRingLeft, FaceRingTop, FaceRingRight, FaceRingBottom, Gray, White);
     // 2. The normal face.
     ShowFace(image, faces, 0);
 }
 
 void PressFaceButton(Canvas& image, const FaceBitmaps& faces) {
     // 1. Pressed ring: top and left black, bottom and right white.
-    DrawFaceRing(image, White, Black);
+    DrawButtonRing(image, FaceRingLeft, FaceRingTop, FaceRingRight, FaceRingBottom, White, Black);
     // 2. Silver inside.
     image.BrushColor = Silver;
     image.FillRect(FacePlace.Left, FacePlace.Top, FacePlace.Right, FacePlace.Bottom);

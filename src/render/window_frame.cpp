@@ -1,6 +1,7 @@
 #include "render/window_frame.h"
 
 #include "render/basic_colors.h"
+#include "render/button_ring.h"
 #include "render/window_layout.h"
 
 namespace zandvonk {
@@ -54,21 +55,9 @@ void DrawFrame(Canvas& image, Color formColour) {
     DrawSunkenRing(image, W - 62, 15, W - 19, 39);
 
     // 4. Face button: the raised inner ring, then the outer ring.
-    image.PenColor = Gray;
-    image.MoveTo(FaceRingLeft, FaceRingBottom);
-    image.LineTo(FaceRingRight, FaceRingBottom);
-    image.LineTo(FaceRingRight, FaceRingTop);
-    image.PenColor = White;
-    image.LineTo(FaceRingLeft, FaceRingTop);
-    image.LineTo(FaceRingLeft, FaceRingBottom);
-
-    image.PenColor = Black;
-    image.MoveTo(FaceOuterLeft, FaceOuterBottom);
-    image.LineTo(FaceOuterRight, FaceOuterBottom);
-    image.LineTo(FaceOuterRight, FaceOuterTop);
-    image.PenColor = Gray;
-    image.LineTo(FaceOuterLeft, FaceOuterTop);
-    image.LineTo(FaceOuterLeft, FaceOuterBottom);
+    DrawButtonRing(image, FaceRingLeft, FaceRingTop, FaceRingRight, FaceRingBottom, Gray, White);
+    DrawButtonRing(image, FaceOuterLeft, FaceOuterTop, FaceOuterRight, FaceOuterBottom, Black,
+                   Gray);
 }
 
 }  // namespace zandvonk
