@@ -1,0 +1,298 @@
+#include "solver/component_search.h"
+
+#include <bit>
+#include <cassert>
+#include <vector>
+
+// Depth-first enumeration of the mine placements of one group of cells.
+//
+// The cells are put in an order in which counts close early: each next cell
+// comes from the count with the fewest cells still unplaced, preferring a
+// count that is already under way. A cell's value is tried only if every
+// count it belongs to can still be met: no more mines than it asks, and
+// enough cells left for the rest. A count whose last cell is placed is then
+// met exactly, so every complete placement the search reaches satisfies all
+// counts, and every placement that satisfies them is reached (a branch is cut
+// only when one of its counts is already broken). The search is never cut
+// short by a budget.
+//
+// What lies below a node depends only on its depth, the mines placed so far
+// and what the counts under way still ask, so in a large group such a state
+// is explored once and its outcome (the numbers of further mines it can take)
+// remembered. Each node records, for its cell, the totals with which the cell
+// can be free or mined; a remembered state has recorded everything below it
+// already, since those totals include the mines placed before it.
+
+namespace zandvonk {
+namespace {
+
+using LocalSet = uint64_t;  // bit i: the i-th cell in search order
+using Totals = uint64_t;    // bit k: possible with k mines
+
+// Below this many cells the plain search is quicker than looking states up.
+constexpr int32_t RememberFrom = 12;
+// A state key: 6 bits of depth, 6 of mines placed and 4 for each count under
+// way, so at most 13 counts under way, each still asking at most 15 mines.
+constexpr int32_t KeyCounts = 13;
+constexpr int32_t KeyNeed = 15;
+
+// The outcomes of the states explored so far: open addressing with linear
+// probing over a power-of-two table, grown at half load.
+class ExploredStates {
+public:
+    static constexpr uint64_t NoKey = ~uint64_t{0};  // never a state key: depth < 63
+
+    const Totals* Find(uint64_t key) const {
+        if (entries_.empty()) {
+            return nullptr;
+        }
+        for (std::size_t i = Slot(key);; i = (i + 1) & (entries_.size() - 1)) {
+            if (entries_[i].key == key) {
+                return &entries_[i].outcome;
+            }
+            if (entries_[i].key == NoKey) {
+                return nullptr;
+            }
+        }
+    }
+
+    void Add(uint64_t key, Totals outcome) {
+        if (2 * (used_ + 1) > entries_.size()) {
+            Grow();
+        }
+        Place(key, outcome);
+        ++used_;
+    }
+
+private:
+    struct Entry {
+        uint64_t key;
+        Totals outcome;
+    };
+
+    std::size_t Slot(uint64_t key) const {
+        // Fibonacci hashing: the top bits of the product spread the packed fields.
+        const int shift = 64 - std::countr_zero(entries_.size());
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> shift);
+    }
+
+    void Place(uint64_t key, Totals outcome) {
+        std::size_t i = Slot(key);
+        while (entries_[i].key != NoKey) {
+            i = (i + 1) & (entries_.size() - 1);
+        }
+        entries_[i] = Entry{key, outcome};
+    }
+
+    void Grow() {
+        std::vector<Entry> old(entries_.empty() ? 512 : 2 * entries_.size(), Entry{NoKey, 0});
+        old.swap(entries_);
+        for (const Entry& e : old) {
+            if (e.key != NoKey) {
+                Place(e.key, e.outcome);
+            }
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t used_ = 0;
+};
+
+class Search {
+public:
+    Search(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines)
+        : constraintCount_(static_cast<int32_t>(constraints.size())), maxMines_(maxMines) {
+        assert(constraints.size() <= static_cast<std::size_t>(CellCount));
+        OrderCells(cells, constraints);
+        PlanStateKeys(constraints);
+    }
+
+    void Run(MineCountTable& table) {
+        for (int32_t i = 0; i < cellCount_; ++i) {
+            safeTotals_[i] = 0;
+            minedTotals_[i] = 0;
+        }
+        table.Feasible = Visit(0, 0, 0);
+        // Back from search order to cells, by total.
+        for (int32_t k = 0; k <= maxMines_; ++k) {
+            table.MinedSomewhere[k] = 0;
+            table.SafeSomewhere[k] = 0;
+        }
+        for (int32_t i = 0; i < cellCount_; ++i) {
+            for (Totals rest = minedTotals_[i]; rest != 0; rest &= rest - 1) {
+                table.MinedSomewhere[std::countr_zero(rest)] |= CellBit(order_[i]);
+            }
+            for (Totals rest = safeTotals_[i]; rest != 0; rest &= rest - 1) {
+                table.SafeSomewhere[std::countr_zero(rest)] |= CellBit(order_[i]);
+            }
+        }
+    }
+
+private:
+    void OrderCells(CellSet cells, std::span<const CountConstraint> constraints) {
+        // Which constraints each cell is in.
+        std::array<uint64_t, CellCount + 1> constraintsOfCell;
+        for (CellSet rest = cells; rest != 0; rest &= rest - 1) {
+            constraintsOfCell[LowestCell(rest)] = 0;
+        }
+        std::array<int32_t, CellCount> unplaced;
+        for (int32_t j = 0; j < constraintCount_; ++j) {
+            for (CellSet rest = constraints[j].Cells; rest != 0; rest &= rest - 1) {
+                constraintsOfCell[LowestCell(rest)] |= uint64_t{1} << j;
+            }
+            unplaced[j] = CellsIn(constraints[j].Cells);
+        }
+
+        CellSet placed = 0;
+        uint64_t started = 0;
+        uint64_t open = (uint64_t{1} << constraintCount_) - 1;
+        cellCount_ = 0;
+        while (placed != cells) {
+            // The count to close next: under way first, then fewest cells left.
+            int32_t next = -1;
+            for (uint64_t rest = open; rest != 0; rest &= rest - 1) {
+                const int32_t j = std::countr_zero(rest);
+                const bool better =
+                    next < 0 || ((started >> j & 1) > (started >> next & 1)) ||
+                    ((started >> j & 1) == (started >> next & 1) && unplaced[j] < unplaced[next]);
+                if (better) {
+                    next = j;
+                }
+            }
+            assert(next >= 0);
+            // Its cell that takes part in the most counts.
+            int32_t cell = 0;
+            int32_t most = -1;
+            for (CellSet rest = constraints[next].Cells & ~placed; rest != 0; rest &= rest - 1) {
+                const int32_t c = LowestCell(rest);
+                const int32_t n = std::popcount(constraintsOfCell[c]);
+                if (n > most) {
+                    most = n;
+                    cell = c;
+                }
+            }
+            order_[cellCount_++] = cell;
+            placed |= CellBit(cell);
+            for (uint64_t rest = constraintsOfCell[cell]; rest != 0; rest &= rest - 1) {
+                const int32_t j = std::countr_zero(rest);
+                started |= uint64_t{1} << j;
+                if (--unplaced[j] == 0) {
+                    open &= ~(uint64_t{1} << j);
+                }
+            }
+        }
+
+        // The constraints over search positions, and each position's constraints.
+        std::array<int32_t, CellCount + 1> position;
+        for (int32_t i = 0; i < cellCount_; ++i) {
+            position[order_[i]] = i;
+            constraintsAt_[i] = constraintsOfCell[order_[i]];
+        }
+        for (int32_t j = 0; j < constraintCount_; ++j) {
+            LocalSet local = 0;
+            for (CellSet rest = constraints[j].Cells; rest != 0; rest &= rest - 1) {
+                local |= LocalSet{1} << position[LowestCell(rest)];
+            }
+            localCells_[j] = local;
+            need_[j] = constraints[j].Need;
+        }
+    }
+
+    // The counts under way before each position: some cells placed, some not.
+    void PlanStateKeys(std::span<const CountConstraint> constraints) {
+        remember_ = cellCount_ >= RememberFrom;
+        for (int32_t d = 0; d < cellCount_; ++d) {
+            const LocalSet placed = (LocalSet{1} << d) - 1;
+            uint64_t underWay = 0;
+            bool fits = true;
+            for (int32_t j = 0; j < constraintCount_; ++j) {
+                if ((localCells_[j] & placed) != 0 && (localCells_[j] & ~placed) != 0) {
+                    underWay |= uint64_t{1} << j;
+                    fits = fits && constraints[j].Need <= KeyNeed;
+                }
+            }
+            underWayAt_[d] = underWay;
+            keyedAt_[d] = remember_ && fits && std::popcount(underWay) <= KeyCounts;
+        }
+    }
+
+    uint64_t StateKey(int32_t d, LocalSet mined, int32_t mineCount) const {
+        uint64_t key = static_cast<uint64_t>(d) | static_cast<uint64_t>(mineCount) << 6;
+        int32_t shift = 12;
+        for (uint64_t rest = underWayAt_[d]; rest != 0; rest &= rest - 1, shift += 4) {
+            const int32_t j = std::countr_zero(rest);
+            const int32_t asked = need_[j] - std::popcount(localCells_[j] & mined);
+            key |= static_cast<uint64_t>(asked) << shift;
+        }
+        return key;
+    }
+
+    // Whether every count of position d can still be met, with positions
+    // 0..d placed and `mined` among them.
+    bool Fits(int32_t d, LocalSet mined) const {
+        const LocalSet unplaced = ~((LocalSet{2} << d) - 1);
+        for (uint64_t rest = constraintsAt_[d]; rest != 0; rest &= rest - 1) {
+            const int32_t j = std::countr_zero(rest);
+            const int32_t have = std::popcount(localCells_[j] & mined);
+            if (have > need_[j] || have + std::popcount(localCells_[j] & unplaced) < need_[j]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Positions 0..d-1 placed with `mined` among them, mineCount mines; returns
+    // the numbers of further mines with which the placement can be completed.
+    Totals Visit(int32_t d, LocalSet mined, int32_t mineCount) {
+        if (d == cellCount_) {
+            return 1;
+        }
+        uint64_t key = 0;
+        if (keyedAt_[d]) {
+            key = StateKey(d, mined, mineCount);
+            if (const Totals* outcome = explored_.Find(key)) {
+                return *outcome;
+            }
+        }
+        Totals free = 0;
+        Totals withMine = 0;
+        if (Fits(d, mined)) {
+            free = Visit(d + 1, mined, mineCount);
+        }
+        const LocalSet minedHere = mined | LocalSet{1} << d;
+        if (mineCount < maxMines_ && Fits(d, minedHere)) {
+            withMine = Visit(d + 1, minedHere, mineCount + 1);
+        }
+        safeTotals_[d] |= free << mineCount;
+        minedTotals_[d] |= withMine << (mineCount + 1);
+        const Totals further = free | withMine << 1;
+        if (keyedAt_[d]) {
+            explored_.Add(key, further);
+        }
+        return further;
+    }
+
+    int32_t constraintCount_;
+    int32_t maxMines_;
+    int32_t cellCount_ = 0;
+    std::array<int32_t, CellCount> order_;  // search position -> cell
+    std::array<uint64_t, CellCount> constraintsAt_;
+    std::array<LocalSet, CellCount> localCells_;
+    std::array<int32_t, CellCount> need_;
+    std::array<Totals, CellCount> safeTotals_;
+    std::array<Totals, CellCount> minedTotals_;
+    bool remember_ = false;
+    std::array<uint64_t, CellCount> underWayAt_;
+    std::array<bool, CellCount> keyedAt_;
+    ExploredStates explored_;
+};
+
+}  // namespace
+
+void SearchComponent(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines,
+                     MineCountTable& table) {
+    Search search(cells, constraints, maxMines);
+    search.Run(table);
+}
+
+}  // namespace zandvonk

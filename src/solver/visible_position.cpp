@@ -1,0 +1,15 @@
+#include "solver/visible_position.h"
+
+namespace zandvonk {
+
+VisiblePosition ShownPosition(const NeighbourSets& neighbours, CellSet opened, CellSet mined) {
+    VisiblePosition position;
+    position.Opened = opened;
+    for (CellSet rest = opened; rest != 0; rest &= rest - 1) {
+        const int32_t c = LowestCell(rest);
+        position.Count[c] = CellsIn(neighbours[c] & mined);
+    }
+    return position;
+}
+
+}  // namespace zandvonk
