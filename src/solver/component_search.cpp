@@ -2,7 +2,8 @@
 
 #include <bit>
 #include <cassert>
-#include <vector>
+
+#include "solver/explored_states.h"
 
 // Depth-first enumeration of the mine placements of one group of cells.
 //
@@ -17,17 +18,25 @@
 // short by a budget.
 //
 // What lies below a node depends only on its depth, the mines placed so far
-// and what the counts under way still ask, so in a large group such a state
-// is explored once and its outcome (the numbers of further mines it can take)
-// remembered. Each node records, for its cell, the totals with which the cell
-// can be free or mined; a remembered state has recorded everything below it
-// already, since those totals include the mines placed before it.
+// and what the counts under way still ask (a count not yet begun asks all it
+// shows, a finished one is met), so in a large group such a state is explored
+// once and its outcome (the numbers of further mines it can take) remembered.
+// Each node records, for its cell, the totals of the group with which the
+// cell can be free or mined. A state met again has recorded everything below
+// it already, and the same way: the mines placed before it are part of the
+// state, so the totals are too.
+//
+// Size. A group of fewer than RememberFrom cells has at most 2^12 nodes. In a
+// larger one each remembered state is explored once; at one depth there are
+// at most (maxMines + 1) times the product of (shown + 1) over the counts
+// under way there. Nothing else limits the search: it always ends, with the
+// exact answer.
 
 namespace zandvonk {
 namespace {
 
 using LocalSet = uint64_t;  // bit i: the i-th cell in search order
-using Totals = uint64_t;    // bit k: possible with k mines
+using Totals = ExploredStates::Totals;
 
 // Below this many cells the plain search is quicker than looking states up.
 constexpr int32_t RememberFrom = 12;
@@ -35,68 +44,6 @@ constexpr int32_t RememberFrom = 12;
 // way, so at most 13 counts under way, each still asking at most 15 mines.
 constexpr int32_t KeyCounts = 13;
 constexpr int32_t KeyNeed = 15;
-
-// The outcomes of the states explored so far: open addressing with linear
-// probing over a power-of-two table, grown at half load.
-class ExploredStates {
-public:
-    static constexpr uint64_t NoKey = ~uint64_t{0};  // never a state key: depth < 63
-
-    const Totals* Find(uint64_t key) const {
-        if (entries_.empty()) {
-            return nullptr;
-        }
-        for (std::size_t i = Slot(key);; i = (i + 1) & (entries_.size() - 1)) {
-            if (entries_[i].key == key) {
-                return &entries_[i].outcome;
-            }
-            if (entries_[i].key == NoKey) {
-                return nullptr;
-            }
-        }
-    }
-
-    void Add(uint64_t key, Totals outcome) {
-        if (2 * (used_ + 1) > entries_.size()) {
-            Grow();
-        }
-        Place(key, outcome);
-        ++used_;
-    }
-
-private:
-    struct Entry {
-        uint64_t key;
-        Totals outcome;
-    };
-
-    std::size_t Slot(uint64_t key) const {
-        // Fibonacci hashing: the top bits of the product spread the packed fields.
-        const int shift = 64 - std::countr_zero(entries_.size());
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> shift);
-    }
-
-    void Place(uint64_t key, Totals outcome) {
-        std::size_t i = Slot(key);
-        while (entries_[i].key != NoKey) {
-            i = (i + 1) & (entries_.size() - 1);
-        }
-        entries_[i] = Entry{key, outcome};
-    }
-
-    void Grow() {
-        std::vector<Entry> old(entries_.empty() ? 512 : 2 * entries_.size(), Entry{NoKey, 0});
-        old.swap(entries_);
-        for (const Entry& e : old) {
-            if (e.key != NoKey) {
-                Place(e.key, e.outcome);
-            }
-        }
-    }
-
-    std::vector<Entry> entries_;
-    std::size_t used_ = 0;
-};
 
 class Search {
 public:

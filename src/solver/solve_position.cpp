@@ -29,10 +29,13 @@
 //    can make up the difference. A cell is certain when no kept k of its
 //    group allows the other value.
 //
-// Cost. Steps 1, 2, 4 and 5 are a few passes over at most 42 words. The
-// enumeration of step 3 is the only part whose cost grows with the position:
-// it visits the placements of at most the remaining mines on one group that
-// no count has ruled out yet, and it always runs to the end.
+// Cost. Steps 1, 2, 4 and 5 are a few passes over at most 42 words. Only
+// the enumeration of step 3 grows with the position. It has no budget: it
+// always runs to the end, so no position is given up on and none is answered
+// by a guess. It remembers the states it has explored, so its cost is the
+// number of distinct states rather than the number of placements
+// (component_search.cpp). On generated boards the hardest positions found
+// take some tens of microseconds.
 
 #include <array>
 #include <bit>
