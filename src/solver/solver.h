@@ -20,6 +20,11 @@ struct SolveResult {
 // `mines` mines (0..42) lie on the covered cells. Exact: a cell is reported
 // if and only if all agreeing placements say the same of it. When no
 // placement agrees, Consistent is false and both sets are empty.
+//
+// Keeps no state between calls, so it may run on any thread, and is meant
+// to be called many times per new game (bench/solver_bench.cpp). It
+// allocates only for a group of a dozen or more cells that counts tie
+// together: a table of explored states, for the length of the call.
 SolveResult SolvePosition(const NeighbourSets& neighbours, const VisiblePosition& position,
                           int32_t mines = MineCount);
 
