@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
@@ -22,6 +23,7 @@ using namespace testing_support;
 constexpr uint32_t BoardCount = 8;
 constexpr int PositionsPerBoard = 40;
 constexpr int GamesPerBoard = 6;
+
 struct RealBoard {
     uint32_t seed;
     NeighbourSets neighbours;
@@ -147,7 +149,7 @@ TEST(RealBoardPositions, PlayedPositionsMatchTheBruteForce) {
             while (opened != safeCells) {
                 const SolveResult result = CheckPosition(
                     board.neighbours, mines, ShownPosition(board.neighbours, opened, mines), tally);
-                CellSet next = result.Safe & ~mines;
+                CellSet next = result.Safe;
                 if (next == 0) {
                     std::vector<int32_t> choices;
                     for (int32_t c = 1; c <= CellCount; ++c) {
