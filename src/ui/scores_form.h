@@ -12,8 +12,6 @@ namespace zandvonk {
 
 class PaintBox;
 
-using ScoreList = RangeArray<TScoreEntry, 1, ScoreCount>;
-
 // "Beste tijden": the ten best times as a ranked list, the highlighted rank
 // in red, and a button that puts the list back to its starting entries. The
 // list and the highlight are the caller's; the dialog keeps nothing of its own.
