@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 #include "model/store_record.h"
 
@@ -26,6 +27,10 @@ public:
     PaintBox* pb;
     QPushButton* btnOK;
     QPushButton* btnBeginwaarden;
+
+    // Runs after a reset, before the list is drawn again: the window saves
+    // the reset list there, which may merge other games' new times in.
+    std::function<void()> OnReset;
 
 private:
     ScoreList& scores_;
