@@ -380,11 +380,7 @@ void Form1Test::winEntersTheNameAndShowsItInRed() {
     answerer.start(20);
 
     const GameState& state = form->TheGame().State();
-    for (int i = 1; i <= CellCount && !state.GameOver; ++i) {
-        if (!state.Mined[i] && state.CellState[i] == csCovered) {
-            Click(*form, Qt::LeftButton, PixelOfCell(*form, i));
-        }
-    }
+    WinGame(*form);
     QVERIFY(state.GameWon);
     QVERIFY(prompted);
     QVERIFY(listed);
