@@ -5,6 +5,21 @@
 
 namespace zandvonk {
 
+namespace {
+
+// Steps 2 and 3: the rank a time takes, after the last entry whose time is
+// not above it (equal times stay above), or 0 when it does not beat the
+// tenth.
+int32_t RankFor(const ScoreList& scores, int32_t seconds) {
+    int32_t n = ScoreCount;
+    while (n > 0 && scores[n].Seconds > seconds) {
+        --n;
+    }
+    return n == ScoreCount ? 0 : n + 1;
+}
+
+}  // namespace
+
 void Game::EnterBestTime() {
     auto& scores = store_.Scores;
     const int32_t seconds = state_.Seconds;
@@ -12,30 +27,35 @@ void Game::EnterBestTime() {
     if (seconds >= 999) {
         return;
     }
-    // 2. The last rank whose time is not above ours; equal times stay above.
-    int32_t n = ScoreCount;
-    while (n > 0 && scores[n].Seconds > seconds) {
-        --n;
-    }
-    // 3. Not better than the tenth.
-    if (n == ScoreCount) {
+    // 2, 3. Its rank, unless it is not better than the tenth.
+    int32_t r = RankFor(scores, seconds);
+    if (r == 0) {
         return;
     }
-    // 4. Make room at rank r; the old tenth drops out.
-    const int32_t r = n + 1;
-    for (int32_t i = ScoreCount - 1; i >= r; --i) {
-        scores[i + 1] = scores[i];
-    }
-    // 5. The time.
-    scores[r].Seconds = seconds;
-    // 6, 7. Ask for the name; cancel means the default.
+    // 6, 7. Ask for the name first; cancel means the default. The list takes
+    // the new entry only once it is complete, so a save while the prompt is
+    // open (the program told to end) never stores the time under the name of
+    // the entry it pushed down. Such a save may also have merged another
+    // game's times in, so the rank is found again.
     const std::string prompt =
         "Je hebt de " + std::to_string(r) + "e tijd. Je kunt hier je naam vermelden:";
     const std::string name = view_.AskName(prompt).value_or(std::string(DefaultName));
-    // 8. Stored one byte per character, at most 24.
+    r = RankFor(scores, seconds);
+    if (r == 0) {
+        return;
+    }
+    // 4. Make room at rank r; the old tenth drops out.
+    for (int32_t i = ScoreCount - 1; i >= r; --i) {
+        scores[i + 1] = scores[i];
+    }
+    // 5, 8. The time, and the name stored one byte per character, at most 24.
+    scores[r].Seconds = seconds;
     scores[r].SetName(Utf8ToCp1252(name));
-    // 9, 10. Show the list with the new entry in red.
+    // 9. The new entry in red, saved before the list shows it (the save may
+    // move it, merging another game's times).
     highlightRank_ = r;
+    view_.BestTimesChanged();
+    // 10. The list.
     view_.ShowBestTimes();
 }
 

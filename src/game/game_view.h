@@ -34,6 +34,9 @@ public:
     // The modal name prompt; std::nullopt when cancelled or closed. Text is
     // UTF-8 both ways.
     virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
+    // The best-times list has a new entry, complete with its name; the window
+    // saves it at once, before the list is shown.
+    virtual void BestTimesChanged() = 0;
     virtual void ShowBestTimes() = 0;
 };
 

@@ -34,6 +34,16 @@ void BoardRing::Empty(int k) {
     changed_.notify_all();
 }
 
+void BoardRing::CopyFullSlots(SlotArray& out) const {
+    for (int k = 1; k <= SlotCount; ++k) {
+        if (IsFull(k)) {
+            out[k] = slots_[k];
+        } else {
+            out[k] = TMinefield{};
+        }
+    }
+}
+
 void BoardRing::RequestStop() {
     {
         std::lock_guard guard(lock_);

@@ -42,6 +42,12 @@ public:
     // generator.
     void Empty(int k);
 
+    // A save while the generator runs, on the user-interface thread, which
+    // alone empties slots, so a slot found full stays full while it is
+    // copied: every full slot whole, every empty one as an empty slot with
+    // zero data, for the generator may be writing it.
+    void CopyFullSlots(SlotArray& out) const;
+
     // Shut-down: sets the stop request and wakes the generator.
     void RequestStop();
     bool StopRequested() const { return stop_.load(std::memory_order_acquire); }

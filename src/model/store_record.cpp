@@ -15,7 +15,7 @@ void TScoreEntry::SetName(std::string_view cp1252) {
     std::copy_n(cp1252.begin(), length, NameChars.begin());
 }
 
-void ResetScores(RangeArray<TScoreEntry, 1, ScoreCount>& scores) {
+void ResetScores(ScoreList& scores) {
     for (int r = 1; r <= ScoreCount; ++r) {
         scores[r].Seconds = UnfilledSeconds;
         scores[r].SetName(DefaultName);

@@ -32,15 +32,18 @@ struct TScoreEntry {
     friend bool operator==(const TScoreEntry&, const TScoreEntry&) = default;
 };
 
+// The best-times list, rank 1 first.
+using ScoreList = RangeArray<TScoreEntry, 1, ScoreCount>;
+
 // Everything that outlives a run: the best times, rank 1 first, and the three
 // slots of the board ring.
 struct TStoreRecord {
-    RangeArray<TScoreEntry, 1, ScoreCount> Scores;
+    ScoreList Scores;
     RangeArray<TMinefield, 1, SlotCount> Slots;
 };
 
 // Ten entries of 999 seconds named "Anoniem".
-void ResetScores(RangeArray<TScoreEntry, 1, ScoreCount>& scores);
+void ResetScores(ScoreList& scores);
 // The defaults: reset scores, every slot empty, everything else zero.
 void SetStoreDefaults(TStoreRecord& store);
 

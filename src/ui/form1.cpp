@@ -40,9 +40,7 @@ Color ToColor(const QColor& c) {
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
-    : QMainWindow(parent),
-      storePath_(std::move(storePath)),
-      windowBitmap_(ImageWidth, ImageHeight) {
+    : QMainWindow(parent), keeper_(std::move(storePath)), windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
     CreateMainMenu();
     FormCreate();
@@ -116,7 +114,7 @@ void TForm1::FormCreate() {
     // own for the generator, so the two threads share no random state.
     random_ = std::make_unique<SeededRandom>(ClockSeed());
     // 2. Best times and the three board slots, or their defaults.
-    LoadStore(Store, storePath_);
+    keeper_.Load(Store);
     // 3. The generator thread, running at once; the loaded boards count as ready.
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
@@ -149,14 +147,11 @@ void TForm1::FormDestroy() {
         return;
     }
     destroyed_ = true;
-    // 1. No slot may be half written when the store is saved.
-    if (rekenThread_) {
-        rekenThread_->Stop();
-    }
+    // 1. No slot may be half written when the store is saved: the thread is
+    // stopped and waited for.
+    rekenThread_.reset();
     // 2. Best times and all three slots, ready or not.
-    if (const std::optional<std::string> error = SaveStore(Store, storePath_)) {
-        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
-    }
+    SaveStoreFile();
     // 3.-4. BoardBitmap and the faces go with the window.
     SetBusyCursor(false);
 }
@@ -284,7 +279,12 @@ void TForm1::ProcessPendingEvents() {
     QCoreApplication::processEvents();
 }
 
+// Once the window has closed (the program told to end while a game was
+// being won) no dialog opens any more: the prompt gives the default name.
 std::optional<std::string> TForm1::AskName(const std::string& prompt) {
+    if (destroyed_) {
+        return std::nullopt;
+    }
     const std::optional<QString> name = AskNameDialog(this, QString::fromStdString(prompt));
     if (!name) {
         return std::nullopt;
@@ -292,9 +292,29 @@ std::optional<std::string> TForm1::AskName(const std::string& prompt) {
     return name->toStdString();
 }
 
+void TForm1::BestTimesChanged() {
+    SaveStoreFile();
+}
+
 void TForm1::ShowBestTimes() {
+    if (destroyed_) {
+        return;
+    }
     TScoresForm form(Store.Scores, HighlightRank, this);
+    form.OnReset = [this] { SaveStoreFile(); };
     form.exec();
+}
+
+void TForm1::SaveStoreFile() {
+    std::unique_ptr<SlotArray> running;
+    if (rekenThread_) {
+        running = std::make_unique<SlotArray>();
+        ring_->CopyFullSlots(*running);
+    }
+    const SlotArray& slots = running ? *running : Store.Slots;
+    if (const std::optional<std::string> error = keeper_.Save(Store.Scores, slots, HighlightRank)) {
+        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
+    }
 }
 
 }  // namespace zandvonk

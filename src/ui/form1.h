@@ -12,6 +12,7 @@
 #include "render/bitmap.h"
 #include "render/faces.h"
 #include "store/store_file.h"
+#include "store/store_keeper.h"
 
 class QAction;
 class QMenu;
@@ -27,7 +28,8 @@ class WindowImage;
 
 // The main window "Zandvonk": the window image with its mouse, the menu, the
 // one-second timer, and the screen side of the game. It owns the store record
-// for the whole run, loading it at creation and saving it when closed.
+// for the whole run, loading it at creation and saving it when a best time is
+// entered, when the list is reset, and when the window closes.
 class TForm1 : public QMainWindow, public GameView {
 public:
     explicit TForm1(std::filesystem::path storePath = std::filesystem::path(StoreFileName),
@@ -55,7 +57,16 @@ public:
     void SetBusyCursor(bool busy) override;
     void ProcessPendingEvents() override;
     std::optional<std::string> AskName(const std::string& prompt) override;
+    void BestTimesChanged() override;
     void ShowBestTimes() override;
+
+    // Writes the store file now, merged with the best times other games in
+    // the same folder saved meanwhile; a failed write shows the error box.
+    // While the generator runs, only full slots are read (it may be filling
+    // an empty one) and an empty slot is written as empty with zero data,
+    // which is all an empty slot means at the next start; once it has
+    // ended, at the close, every slot as it is.
+    void SaveStoreFile();
 
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
@@ -86,7 +97,7 @@ private:
     void CentreOnScreen();
     Canvas ImageCanvas();
 
-    std::filesystem::path storePath_;
+    StoreKeeper keeper_;
     std::unique_ptr<SeededRandom> random_;  // the mine placement's
     std::unique_ptr<BoardRing> ring_;
     std::unique_ptr<TRekenThread> rekenThread_;

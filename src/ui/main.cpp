@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "ui/form1.h"
+#include "ui/run_game.h"
 
 int main(int argc, char** argv) {
     // Whole-number scale factors only, so the field is magnified by whole
@@ -8,7 +8,5 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    zandvonk::TForm1 form;
-    form.show();
-    return application.exec();
+    return zandvonk::RunGame();
 }

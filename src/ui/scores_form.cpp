@@ -50,6 +50,9 @@ void TScoresForm::btnOKClick() {
 void TScoresForm::btnBeginwaardenClick() {
     ResetScores(scores_);
     highlightRank_ = 0;
+    if (OnReset) {
+        OnReset();
+    }
     // The repaint clears the whole box in the window colour before PaintList.
     pb->update();
 }

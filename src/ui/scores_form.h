@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 #include "model/store_record.h"
 
@@ -11,8 +12,6 @@ class QPushButton;
 namespace zandvonk {
 
 class PaintBox;
-
-using ScoreList = RangeArray<TScoreEntry, 1, ScoreCount>;
 
 // "Beste tijden": the ten best times as a ranked list, the highlighted rank
 // in red, and a button that puts the list back to its starting entries. The
@@ -28,6 +27,10 @@ public:
     PaintBox* pb;
     QPushButton* btnOK;
     QPushButton* btnBeginwaarden;
+
+    // Runs after a reset, before the list is drawn again: the window saves
+    // the reset list there, which may merge other games' new times in.
+    std::function<void()> OnReset;
 
 private:
     ScoreList& scores_;

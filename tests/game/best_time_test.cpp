@@ -36,6 +36,12 @@ TEST_P(RankTest, EntersAtItsRank) {
     game.MutableState().Seconds = tc.seconds;
     highlightRank = -1;
     view.answers.push_back("Winnaar");
+    // While the prompt is open the list is untouched; when the window is told
+    // to save, the entry is complete.
+    std::optional<ScoreList> duringPrompt;
+    std::optional<TScoreEntry> whenSaved;
+    view.onAskName = [&] { duringPrompt = store.Scores; };
+    view.onBestTimesChanged = [&] { whenSaved = store.Scores[tc.rank]; };
 
     game.EnterBestTime();
 
@@ -45,7 +51,11 @@ TEST_P(RankTest, EntersAtItsRank) {
         EXPECT_EQ(highlightRank, -1);
         return;
     }
-    EXPECT_EQ(view.Take(), (Calls{"AskName", "ShowBestTimes"}));
+    EXPECT_EQ(view.Take(), (Calls{"AskName", "BestTimesChanged", "ShowBestTimes"}));
+    EXPECT_EQ(duringPrompt, before);
+    ASSERT_TRUE(whenSaved.has_value());
+    EXPECT_EQ(whenSaved->Seconds, tc.seconds);
+    EXPECT_EQ(whenSaved->Name(), "Winnaar");
     ASSERT_EQ(view.prompts.size(), 1u);
     EXPECT_EQ(view.prompts[0],
               "Je hebt de " + std::to_string(tc.rank) + "e tijd. Je kunt hier je naam vermelden:");
@@ -73,6 +83,48 @@ INSTANTIATE_TEST_SUITE_P(BestTimes, RankTest,
                                            RankCase{"SlowerThanAllNotEntered", Tens, 400, 0},
                                            RankCase{"ClockEndNeverEntered", Defaults, 999, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save while the prompt is open may merge another game's times into the
+// list; the new time then goes where it now belongs, or nowhere.
+TEST_F(BestTimeTest, TheRankIsFoundAgainAfterThePrompt) {
+    struct MergeCase {
+        const char* name;
+        int32_t mergedTime;  // put at rank 1 while the prompt is open, 0 for none
+        int mergedCount;     // how many of them
+        int32_t rank;        // where 35 ends up, 0 for not entered
+    };
+    const MergeCase cases[] = {
+        {"NothingMerged", 0, 0, 4},
+        {"OneBetterTimeMergedIn", 5, 1, 5},
+        {"TenBetterTimesMergedIn", 5, 10, 0},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTimes(store, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+        game.MutableState().Seconds = 35;
+        view.onAskName = [&] {
+            for (int i = 0; i < c.mergedCount; ++i) {
+                for (int r = ScoreCount; r > 1; --r) {
+                    store.Scores[r] = store.Scores[r - 1];
+                }
+                store.Scores[1].Seconds = c.mergedTime;
+                store.Scores[1].SetName("ander");
+            }
+        };
+        highlightRank = 0;
+        view.Take();
+        game.EnterBestTime();
+        if (c.rank == 0) {
+            EXPECT_EQ(view.Take(), (Calls{"AskName"}));
+            EXPECT_EQ(highlightRank, 0);
+            continue;
+        }
+        EXPECT_EQ(view.Take(), (Calls{"AskName", "BestTimesChanged", "ShowBestTimes"}));
+        EXPECT_EQ(highlightRank, c.rank);
+        EXPECT_EQ(store.Scores[c.rank].Seconds, 35);
+        EXPECT_EQ(store.Scores[c.rank].Name(), "Anoniem");
+    }
+}
 
 struct NameCase {
     const char* name;

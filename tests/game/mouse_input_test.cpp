@@ -277,7 +277,7 @@ TEST_F(MouseTest, WinningReleaseEntersTheTimeAndTheWonFaceStays) {
     view.Take();
     Up(None, At(2));
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(0)", "ShowFace(2)", "DrawCounter(0,0)", "DrawBoard(0)",
-                                  "AskName", "ShowBestTimes"}));
+                                  "AskName", "BestTimesChanged", "ShowBestTimes"}));
     EXPECT_EQ(store.Scores[1].Seconds, 42);
     EXPECT_EQ(highlightRank, 1);
     Down(Left, At(3));

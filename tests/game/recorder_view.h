@@ -21,6 +21,10 @@ public:
     std::deque<std::optional<std::string>> answers;
     // Runs inside ProcessPendingEvents, standing in for the window's events.
     std::function<void()> onPendingEvents;
+    // Runs inside AskName before it answers, standing in for what the
+    // window does while the prompt is open; and inside BestTimesChanged.
+    std::function<void()> onAskName;
+    std::function<void()> onBestTimesChanged;
     // ProcessPendingEvents can come any number of times while a board is
     // awaited; it is logged only when asked for.
     bool logPendingEvents = false;
@@ -51,12 +55,21 @@ public:
     std::optional<std::string> AskName(const std::string& prompt) override {
         Log("AskName");
         prompts.push_back(prompt);
+        if (onAskName) {
+            onAskName();
+        }
         if (answers.empty()) {
             return std::string("Anoniem");
         }
         auto answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    void BestTimesChanged() override {
+        Log("BestTimesChanged");
+        if (onBestTimesChanged) {
+            onBestTimesChanged();
+        }
     }
     void ShowBestTimes() override { Log("ShowBestTimes"); }
 

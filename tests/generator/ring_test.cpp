@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -226,6 +227,33 @@ TEST_F(RingTest, StressTakingWhileRefilling) {
         totalTaken += static_cast<int>(taken.size());
     }
     EXPECT_GT(totalTaken, 2000);
+}
+
+// Saving while the generator refills: every slot copied full holds a whole
+// board, and a slot copied empty holds nothing, since the generator may be
+// writing it at that moment (ThreadSanitizer would catch a read of it).
+TEST_F(RingTest, CopyingTheSlotsWhileRefillingReadsOnlyFullOnes) {
+    FakeBuilder fast;
+    TRekenThread thread(ring, fast.Make());
+    auto copy = std::make_unique<SlotArray>();
+    int fullCopies = 0;
+    for (int round = 0; round < 2000; ++round) {
+        if (round % 3 == 0) {
+            TBoard board;
+            ASSERT_TRUE(TakeBoard(ring, view, board));
+        }
+        ring.CopyFullSlots(*copy);
+        for (int k = 1; k <= SlotCount; ++k) {
+            if ((*copy)[k].Ready != 0) {
+                ASSERT_NE(SerialOf((*copy)[k]), -1) << "slot " << k << " copied half written";
+                ++fullCopies;
+            } else {
+                ASSERT_EQ((*copy)[k], TMinefield{}) << "slot " << k;
+            }
+        }
+    }
+    thread.Stop();
+    EXPECT_GT(fullCopies, 0);
 }
 
 TEST_F(RingTest, ProductionBuilderDeliversRealBoards) {

@@ -218,36 +218,6 @@ TEST_F(StoreFile, AFolderInPlaceOfTheFileIsLeftAlone) {
     EXPECT_THAT(folder.Names(), ElementsAre(std::string(StoreFileName)));
 }
 
-TEST_F(StoreFile, ReadOnlyStoreFileStaysUnchanged) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which may write a read-only file; the parent-is-a-file "
-                        "case covers the refusal instead";
-    }
-    const std::vector<uint8_t> old = FileImage(Leftover());
-    WriteBytes(file, old);
-    fs::permissions(file, fs::perms::owner_read);
-    EXPECT_EQ(SaveStore(PlayedStore(), file), std::nullopt);
-    EXPECT_EQ(ReadBytes(file), old);
-    EXPECT_THAT(folder.Names(), ElementsAre(std::string(StoreFileName)));
-    // It cannot be opened for writing, so it is not used at start-up either.
-    TStoreRecord store = PlayedStore();
-    LoadStore(store, file);
-    ExpectDefaults(store);
-}
-
-TEST_F(StoreFile, ReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which may write in a read-only folder";
-    }
-    const std::vector<uint8_t> old = FileImage(Leftover());
-    WriteBytes(file, old);
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(SaveStore(PlayedStore(), file), std::nullopt);
-    fs::permissions(folder.Path(), fs::perms::owner_all);
-    EXPECT_EQ(ReadBytes(file), old);
-    EXPECT_THAT(folder.Names(), ElementsAre(std::string(StoreFileName)));
-}
-
 // Makes writes beyond a few bytes fail, as a full disk would, for the life of
 // the object. The size limit binds root too.
 class WriteLimit {

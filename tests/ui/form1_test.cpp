@@ -13,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "game/game_state.h"
 #include "generator/board_ring.h"
@@ -91,6 +92,52 @@ void Click(TForm1& form, Qt::MouseButton button, QPoint at) {
     QTest::mouseClick(form.Image1, button, {}, at);
 }
 
+// Opens every safe cell of the running game, which wins it.
+void WinGame(TForm1& form) {
+    const GameState& state = form.TheGame().State();
+    for (int i = 1; i <= CellCount && !state.GameOver; ++i) {
+        if (!state.Mined[i] && state.CellState[i] == csCovered) {
+            Click(form, Qt::LeftButton, PixelOfCell(form, i));
+        }
+    }
+}
+
+// Answers the modal boxes as they come, every 20 ms: the name prompt with
+// Name, the best-times list through OnList (which may click its buttons)
+// and then its "OK".
+class Answerer {
+public:
+    QString Name = QStringLiteral("Anoniem");
+    std::function<void(TScoresForm&)> OnList;
+
+    Answerer() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+                prompt->findChild<QLineEdit*>()->setText(Name);
+                QTest::mouseClick(
+                    prompt->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                    Qt::LeftButton);
+            } else if (auto* list = dynamic_cast<TScoresForm*>(modal)) {
+                if (OnList) {
+                    OnList(*list);
+                }
+                QTest::mouseClick(list->btnOK, Qt::LeftButton);
+            }
+        });
+        timer_.start(20);
+    }
+
+private:
+    QTimer timer_;
+};
+
+TStoreRecord OnDisk(const std::filesystem::path& path) {
+    TStoreRecord store;
+    LoadStore(store, path);
+    return store;
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -112,6 +159,8 @@ private Q_SLOTS:
     void winEntersTheNameAndShowsItInRed();
     void helpDialogStaysSingle();
     void closingWritesTheStoreFile();
+    void bestTimeAndResetReachTheDiskAtOnce();
+    void twoGamesInOneFolderKeepEachOthersTimes();
 
 private:
     std::unique_ptr<TForm1> OpenForm();
@@ -331,11 +380,7 @@ void Form1Test::winEntersTheNameAndShowsItInRed() {
     answerer.start(20);
 
     const GameState& state = form->TheGame().State();
-    for (int i = 1; i <= CellCount && !state.GameOver; ++i) {
-        if (!state.Mined[i] && state.CellState[i] == csCovered) {
-            Click(*form, Qt::LeftButton, PixelOfCell(*form, i));
-        }
-    }
+    WinGame(*form);
     QVERIFY(state.GameWon);
     QVERIFY(prompted);
     QVERIFY(listed);
@@ -400,6 +445,76 @@ void Form1Test::closingWritesTheStoreFile() {
     QVERIFY(saved.Scores == form->Store.Scores);
     for (int k = 1; k <= SlotCount; ++k) {
         QVERIFY(saved.Slots[k].Ready == 0 || saved.Slots[k] == form->Store.Slots[k]);
+    }
+}
+
+// The list shown after a win, and the list after a reset, are on disk
+// already while the dialog is open: nothing waits for the window to close.
+void Form1Test::bestTimeAndResetReachTheDiskAtOnce() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    Answerer answerer;
+    answerer.Name = QStringLiteral("Meteen");
+    std::optional<TStoreRecord> listed;
+    answerer.OnList = [&](TScoresForm&) { listed = OnDisk(storePath_); };
+    WinGame(*form);
+    QVERIFY(form->TheGame().State().GameWon);
+    QVERIFY(listed.has_value());
+    QCOMPARE(listed->Scores[1].Name(), std::string("Meteen"));
+    QCOMPARE(listed->Scores[1].Seconds, form->TheGame().State().Seconds);
+
+    listed.reset();
+    answerer.OnList = [&](TScoresForm& list) {
+        QTest::mouseClick(list.btnBeginwaarden, Qt::LeftButton);
+        listed = OnDisk(storePath_);
+    };
+    form->Bestetijden1->trigger();
+    QVERIFY(listed.has_value());
+    TStoreRecord defaults;
+    SetStoreDefaults(defaults);
+    QVERIFY(listed->Scores == defaults.Scores);
+}
+
+// Two games started in one folder each win a time; whichever closes last,
+// the file ends with both times, and each window shows both in its list.
+void Form1Test::twoGamesInOneFolderKeepEachOthersTimes() {
+    for (const bool firstClosesFirst : {true, false}) {
+        QVERIFY(!SaveStore(ready_, storePath_).has_value());
+        auto first = OpenForm();
+        auto second = OpenForm();
+        QVERIFY(first && second);
+        Answerer answerer;
+        answerer.Name = QStringLiteral("Eerste");
+        WinGame(*first);
+        answerer.Name = QStringLiteral("Tweede");
+        WinGame(*second);
+        QVERIFY(first->TheGame().State().GameWon && second->TheGame().State().GameWon);
+        const int32_t firstTime = first->TheGame().State().Seconds;
+        const int32_t secondTime = second->TheGame().State().Seconds;
+
+        // Equal times: the first game's entry was on disk before the second
+        // saved, so it counts as the earlier one.
+        const bool firstAhead = firstTime <= secondTime;
+        const int firstRank = firstAhead ? 1 : 2;
+        QCOMPARE(second->HighlightRank, 3 - firstRank);
+        QCOMPARE(second->Store.Scores[firstRank].Name(), std::string("Eerste"));
+        QCOMPARE(second->Store.Scores[3 - firstRank].Name(), std::string("Tweede"));
+
+        if (firstClosesFirst) {
+            first->close();
+            second->close();
+        } else {
+            second->close();
+            first->close();
+        }
+        const TStoreRecord saved = OnDisk(storePath_);
+        QCOMPARE(saved.Scores[firstRank].Name(), std::string("Eerste"));
+        QCOMPARE(saved.Scores[firstRank].Seconds, firstTime);
+        QCOMPARE(saved.Scores[3 - firstRank].Name(), std::string("Tweede"));
+        QCOMPARE(saved.Scores[3 - firstRank].Seconds, secondTime);
+        for (int r = 3; r <= ScoreCount; ++r) {
+            QCOMPARE(saved.Scores[r].Seconds, UnfilledSeconds);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // a temporary folder, clicked with real X input events, closed through the
 // window system, and its store file checked.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -173,6 +174,28 @@ TEST_F(RealWindowTest, WithoutAStoreFileTheWindowWaitsForTheFirstBoard) {
     CloseAndExpectCleanExit(window);
     ASSERT_EQ(std::filesystem::file_size(store_), 121184u);
 }
+
+// The usual ways a desktop ends a program besides its close box: each ends
+// it as the close box would, with the store written and exit status 0.
+class RealWindowSignalTest : public RealWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RealWindowSignalTest, SignalClosesTheProgramInOrder) {
+    StartProgram();
+    const XWindowId window = AwaitWindow("without a store file");
+    ASSERT_NE(window, 0u);
+    ASSERT_EQ(kill(program_.Pid(), GetParam()), 0);
+    const std::optional<int> status = program_.WaitFor(30s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    ASSERT_TRUE(std::filesystem::exists(store_));
+    EXPECT_EQ(std::filesystem::file_size(store_), 121184u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, RealWindowSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
 }  // namespace zandvonk::test

@@ -76,6 +76,14 @@ XServer::~XServer() {
     }
 }
 
+void XServer::Stop() {
+    if (display_ != nullptr) {
+        XCloseDisplay(Dpy(display_));
+        display_ = nullptr;
+    }
+    server_.Kill();
+}
+
 std::optional<XWindowId> XServer::WaitForWindow(const char* title,
                                                 std::chrono::seconds timeout) const {
     const auto end = std::chrono::steady_clock::now() + timeout;

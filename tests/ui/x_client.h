@@ -39,6 +39,10 @@ public:
     std::vector<char> Pixels(XWindowId window, int x, int y, int width, int height) const;
     // What a window manager's close box does: ask the window to close itself.
     void SendDeleteWindow(XWindowId window) const;
+    // Ends the server under every client still connected, as a crash of the
+    // X server or a broken link to it would; this object's own connection is
+    // closed first.
+    void Stop();
 
 private:
     Child server_;

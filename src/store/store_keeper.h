@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "model/board.h"
+#include "model/range_array.h"
+#include "model/store_record.h"
+
+namespace zandvonk {
+
+// The store file of one running game, which other games started in the same
+// folder may save to as well. It remembers the best times as they were when
+// this game last read or wrote the file, the base that MergeBestTimes needs
+// to tell the other games' new times from this game's own.
+class StoreKeeper {
+public:
+    explicit StoreKeeper(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    // LoadStore, and the best times read (or the defaults) become the base.
+    void Load(TStoreRecord& store);
+
+    // Reads the best times in the file again and, when another game has
+    // saved since, merges them into scores, with highlightRank (1..10, else
+    // left as it is) following its entry. Then writes scores and slots as
+    // one store record, as SaveStore does, and returns what SaveStore
+    // returns. What the file holds afterwards is the next save's base.
+    std::optional<std::string> Save(ScoreList& scores,
+                                    const RangeArray<TMinefield, 1, SlotCount>& slots,
+                                    int32_t& highlightRank);
+
+private:
+    std::filesystem::path path_;
+    ScoreList base_;
+};
+
+}  // namespace zandvonk

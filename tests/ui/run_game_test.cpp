@@ -1,0 +1,181 @@
+// The program's own code path, RunGame, in a child process: a best time is
+// entered through the window's game, and then the program is told to end by
+// a signal, or loses its X server, while a dialog of the entry is open.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "child_process.h"
+#include "ready_store.h"
+#include "store/store_file.h"
+#include "ui/form1.h"
+#include "ui/run_game.h"
+#include "ui/scores_form.h"
+#include "x_client.h"
+
+namespace zandvonk::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int32_t WonSeconds = 42;
+
+// Where the child waits for the end: the name prompt still open, or the
+// list open after the name was given (and the entry saved).
+enum class OpenDialog { Prompt, List };
+
+class RunGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zandvonk-run-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        store_ = dir_ / "zandvonk.cfg";
+        ASSERT_FALSE(SaveStore(ReadyStore(), store_).has_value());
+    }
+    void TearDown() override {
+        game_.Kill();
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Starts the program in a child, in the test's folder, on display (or
+    // offscreen), wins a time of WonSeconds and leaves waiting dialog open.
+    void StartAndWin(OpenDialog waiting, const std::string& display = {}) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            if (chdir(dir_.c_str()) != 0) {
+                _exit(126);
+            }
+            setenv("QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb", 1);
+            if (!display.empty()) {
+                setenv("DISPLAY", display.c_str(), 1);
+            }
+            int argc = 1;
+            char name[] = "zandvonk";
+            char* argv[] = {name, nullptr};
+            QApplication application(argc, argv);
+            const int status = RunGame([&](TForm1& form) {
+                // Answers the prompt unless it is to stay open, and tells the
+                // parent once the dialog to wait in is showing.
+                auto* watcher = new QTimer(&form);
+                QObject::connect(watcher, &QTimer::timeout, [=, &form] {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    auto* prompt = qobject_cast<QInputDialog*>(modal);
+                    if (prompt != nullptr && waiting == OpenDialog::List) {
+                        prompt->setTextValue(QStringLiteral("Signaal"));
+                        prompt->accept();
+                    } else if ((prompt != nullptr && waiting == OpenDialog::Prompt) ||
+                               dynamic_cast<TScoresForm*>(modal) != nullptr) {
+                        const char open = 'o';
+                        [[maybe_unused]] const ssize_t n = write(fds[1], &open, 1);
+                        watcher->stop();
+                    }
+                });
+                watcher->start(20);
+                form.TheGame().MutableState().Seconds = WonSeconds;
+                form.TheGame().EnterBestTime();
+            });
+            _exit(status);
+        }
+        close(fds[1]);
+        game_.Start(pid);
+        pollfd ready{fds[0], POLLIN, 0};
+        char open = 0;
+        const bool told = poll(&ready, 1, 120000) == 1 && read(fds[0], &open, 1) == 1;
+        close(fds[0]);
+        ASSERT_TRUE(told) << "the dialog never showed";
+    }
+
+    TStoreRecord OnDisk() const {
+        TStoreRecord store;
+        LoadStore(store, store_);
+        return store;
+    }
+
+    std::filesystem::path dir_;
+    std::filesystem::path store_;
+    Child game_;
+};
+
+struct QuitCase {
+    const char* name;
+    int signal;
+    OpenDialog open;
+    const char* savedName;
+};
+
+class RunGameQuitTest : public RunGameTest, public ::testing::WithParamInterface<QuitCase> {};
+
+// The signal closes the open dialog (the prompt as if cancelled), saves the
+// store and ends the program with status 0.
+TEST_P(RunGameQuitTest, SignalWhileADialogIsOpenSavesAndEndsInOrder) {
+    const QuitCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartAndWin(c.open));
+    if (c.open == OpenDialog::List) {
+        // Already saved when the list showed; the file goes, so that only
+        // the close can bring it back.
+        EXPECT_EQ(OnDisk().Scores[1].Seconds, WonSeconds);
+        EXPECT_EQ(OnDisk().Scores[1].Name(), c.savedName);
+        std::filesystem::remove(store_);
+    } else {
+        EXPECT_EQ(OnDisk().Scores[1].Seconds, UnfilledSeconds);
+    }
+
+    ASSERT_EQ(kill(game_.Pid(), c.signal), 0);
+    const std::optional<int> status = game_.WaitFor(30s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    ASSERT_TRUE(std::filesystem::exists(store_));
+    const TStoreRecord saved = OnDisk();
+    EXPECT_EQ(saved.Scores[1].Seconds, WonSeconds);
+    EXPECT_EQ(saved.Scores[1].Name(), c.savedName);
+    EXPECT_EQ(saved.Scores[2].Seconds, UnfilledSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, RunGameQuitTest,
+    ::testing::Values(QuitCase{"TermWithTheListOpen", SIGTERM, OpenDialog::List, "Signaal"},
+                      QuitCase{"HupWithTheListOpen", SIGHUP, OpenDialog::List, "Signaal"},
+                      QuitCase{"IntWithTheListOpen", SIGINT, OpenDialog::List, "Signaal"},
+                      QuitCase{"TermWithThePromptOpen", SIGTERM, OpenDialog::Prompt, "Anoniem"}),
+    [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+// Qt ends the program at once when its X connection breaks, without closing
+// the window; what was saved when the time was entered is what survives.
+TEST_F(RunGameTest, LosingTheXServerKeepsTheTimeSavedWhenItWasEntered) {
+    XServer x;
+    ASSERT_TRUE(x.Connected()) << "Xvfb did not start";
+    ASSERT_NO_FATAL_FAILURE(StartAndWin(OpenDialog::List, x.Name()));
+    x.Stop();
+    const std::optional<int> status = game_.WaitFor(30s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    if (WIFEXITED(*status)) {
+        std::cout << "[ measure ] after losing its X server the program ended with status "
+                  << WEXITSTATUS(*status) << "\n";
+    } else {
+        std::cout << "[ measure ] after losing its X server the program ended by signal "
+                  << WTERMSIG(*status) << "\n";
+    }
+    ASSERT_EQ(std::filesystem::file_size(store_), 121184u);
+    const TStoreRecord saved = OnDisk();
+    EXPECT_EQ(saved.Scores[1].Seconds, WonSeconds);
+    EXPECT_EQ(saved.Scores[1].Name(), "Signaal");
+}
+
+}  // namespace
+}  // namespace zandvonk::test
