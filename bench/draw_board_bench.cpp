@@ -9,8 +9,8 @@
 #include "game/game_state.h"
 #include "generator/board_generator.h"
 #include "model/random_source.h"
+#include "model/window_layout.h"
 #include "render/cell_drawing.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/field_areas.h"
 #include "game/game.h"
 #include "model/geometry.h"
+#include "model/window_layout.h"
 
 // The mouse protocol on the window image. Only the held left and right
 // buttons are consulted, never which button changed: the right button marks

@@ -5,11 +5,11 @@
 #include "game/game_state.h"
 #include "model/board.h"
 #include "model/line_eq.h"
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/bitmap.h"
 #include "render/canvas.h"
 #include "render/text_source.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 

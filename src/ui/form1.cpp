@@ -15,12 +15,12 @@
 
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
+#include "model/window_layout.h"
 #include "render/canvas.h"
 #include "render/cell_drawing.h"
 #include "render/qt_text_source.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "render/window_layout.h"
 #include "ui/app_icon.h"
 #include "ui/help_form.h"
 #include "ui/info_form.h"

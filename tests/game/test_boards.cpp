@@ -40,8 +40,7 @@ TMinefield GridBoard() {
 }
 
 Pixel SeedPixel(const TBoard& board, int32_t c) {
-    const TFieldPoint p = board.Points[c];
-    return Pixel{12 + static_cast<int>(p.X), 55 + 365 - static_cast<int>(p.Y)};
+    return WindowPixelOf(board.Points[c]);
 }
 
 void Link(TBoard& board, int32_t a, int32_t b) {

@@ -6,6 +6,7 @@
 #include "game/game_state.h"
 #include "model/board.h"
 #include "model/random_source.h"
+#include "model/window_layout.h"
 
 namespace zandvonk::testing {
 
@@ -19,10 +20,6 @@ int GridCell(int row, int col);
 TMinefield GridBoard();
 
 // The window-image pixel of cell c's seed.
-struct Pixel {
-    int X;
-    int Y;
-};
 Pixel SeedPixel(const TBoard& board, int32_t c);
 
 // Makes a and b neighbours, both ways.

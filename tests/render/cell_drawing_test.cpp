@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
+#include "model/window_layout.h"
 #include "render/cell_icons.h"
 #include "render/fake_text_source.h"
 #include "render/grid_board.h"
-#include "render/pixel_round.h"
 
 namespace zandvonk {
 namespace {
@@ -21,12 +21,12 @@ using testing::GridCell;
 
 constexpr Color EdgeGray = field_color::EdgeGray;
 
-// The bitmap pixel of a field point.
+// The bitmap column and row of a field x and y.
 int Column(double x) {
-    return RoundHalfEven(x);
+    return BitmapPixelOf({x, 0}).X;
 }
 int Row(double y) {
-    return FieldHeight - RoundHalfEven(y);
+    return BitmapPixelOf({0, y}).Y;
 }
 
 TEST(EdgeShadeTest, ByDirectionAndSteepness) {
@@ -230,8 +230,8 @@ protected:
                b.Pixel(p.MidX, p.TopRow) == Silver && b.Pixel(p.LeftColumn, p.MidY) == Silver;
     }
     Color AtIcon(int cell, int dx, int dy) const {
-        const IconAnchor a = AnchorOf(picture.LabelPoints[cell]);
-        return picture.BoardBitmap.Pixel(a.Lx + dx, a.Ly + dy);
+        const Pixel a = BitmapPixelOf(picture.LabelPoints[cell]);
+        return picture.BoardBitmap.Pixel(a.X + dx, a.Y + dy);
     }
 
     FakeTextSource text;
@@ -251,7 +251,7 @@ TEST_F(BoardDrawingTest, CoveredCellsAreRaisedWithGrayOutlines) {
     EXPECT_EQ(b.Pixel(160, 100), EdgeGray);
     EXPECT_EQ(b.Pixel(100, Row(245)), EdgeGray);
     // The field shown in the window image.
-    EXPECT_EQ(image.Pixel(12 + 160, 55 + 100), EdgeGray);
+    EXPECT_EQ(image.Pixel(BoardLeft + 160, BoardTop + 100), EdgeGray);
 }
 
 TEST_F(BoardDrawingTest, PressedCoveredCellIsFlat) {
@@ -284,9 +284,9 @@ TEST_F(BoardDrawingTest, OpenedCellShowsItsCount) {
     ASSERT_EQ(text.Calls.size(), 1u);
     EXPECT_EQ(text.Calls[0].Text, "3");
     EXPECT_EQ(text.Calls[0].Font.FontColor, Rgb(0xFF, 0, 0));
-    const IconAnchor a = AnchorOf(picture.LabelPoints[c]);
-    EXPECT_EQ(text.Calls[0].X, a.Lx - 5);
-    EXPECT_EQ(text.Calls[0].Y, a.Ly - 8);
+    const Pixel a = BitmapPixelOf(picture.LabelPoints[c]);
+    EXPECT_EQ(text.Calls[0].X, a.X - 5);
+    EXPECT_EQ(text.Calls[0].Y, a.Y - 8);
     EXPECT_TRUE(IsFlat(picture.BoardBitmap, 2, 1));
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 namespace {

@@ -1,7 +1,6 @@
 zandvonk_test(surface_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/line_pixels_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/pixel_round_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/counter_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/faces_test.cpp

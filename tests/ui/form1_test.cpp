@@ -16,11 +16,11 @@
 
 #include "game/game_state.h"
 #include "generator/board_ring.h"
+#include "model/window_layout.h"
 #include "pixel_probe.h"
 #include "ready_store.h"
 #include "render/canvas.h"
 #include "render/seven_segment.h"
-#include "render/window_layout.h"
 #include "store/store_file.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
@@ -36,9 +36,9 @@ namespace {
 // An image pixel inside cell c that the hit test gives to c: its seed's pixel,
 // or the first of its neighbours that is.
 QPoint PixelOfCell(TForm1& form, int c) {
-    const TFieldPoint seed = form.TheGame().State().GameBoard.Points[c];
-    const int cx = BoardLeft + static_cast<int>(std::lround(seed.X));
-    const int cy = BoardTop + FieldHeight - static_cast<int>(std::lround(seed.Y));
+    const Pixel seed = WindowPixelOf(form.TheGame().State().GameBoard.Points[c]);
+    const int cx = seed.X;
+    const int cy = seed.Y;
     for (int d = 0; d < 6; ++d) {
         for (int dy = -d; dy <= d; ++dy) {
             for (int dx = -d; dx <= d; ++dx) {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +17,7 @@
 
 #include "child_process.h"
 #include "model/site_index.h"
+#include "model/window_layout.h"
 #include "ready_store.h"
 #include "store/store_file.h"
 #include "x_client.h"
@@ -27,11 +27,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-constexpr int ImageWidth = 589;
-constexpr int ImageHeight = 433;
-constexpr int BoardLeft = 12;
-constexpr int BoardTop = 55;
 
 int Shell(const std::string& command) {
     return std::system(command.c_str());
@@ -133,18 +128,19 @@ TEST_F(RealWindowTest, ClicksReachTheFieldAndClosingWritesTheStore) {
         }
     }
     ASSERT_GT(s, 0);
-    const int x = box->X + BoardLeft + static_cast<int>(std::lround(board.Points[s].X));
-    const int y =
-        box->Y + imageTop + BoardTop + 365 - static_cast<int>(std::lround(board.Points[s].Y));
+    const Pixel seed = WindowPixelOf(board.Points[s]);
+    const int x = box->X + seed.X;
+    const int y = box->Y + imageTop + seed.Y;
 
-    const std::vector<char> before = x_.Pixels(window, BoardLeft, imageTop + BoardTop, 564, 365);
+    const std::vector<char> before =
+        x_.Pixels(window, BoardLeft, imageTop + BoardTop, FieldWidth, FieldHeight);
     ASSERT_FALSE(before.empty());
     ASSERT_EQ(
         Shell(Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1")), 0);
     std::vector<char> after;
     for (int tries = 0; tries < 100; ++tries) {
         std::this_thread::sleep_for(50ms);
-        after = x_.Pixels(window, BoardLeft, imageTop + BoardTop, 564, 365);
+        after = x_.Pixels(window, BoardLeft, imageTop + BoardTop, FieldWidth, FieldHeight);
         if (after != before) {
             break;
         }

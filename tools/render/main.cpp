@@ -9,12 +9,12 @@
 #include "game/game_state.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
+#include "model/window_layout.h"
 #include "render/cell_drawing.h"
 #include "render/faces.h"
 #include "render/qt_text_source.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "render/window_layout.h"
 #include "render_options.h"
 #include "store/store_file.h"
 
