@@ -32,11 +32,11 @@ int RunAttempt(BoardGenerator& generator, RandomSource& random, bool giveUp) {
     for (int i = FirstSite; i <= LastSite; ++i) {
         generator.WorkBoard.Adjacent[i].Fill(0);
     }
-    double shortest = Infinity;
+    double shortest = MinSearchStart;
     int cells = 0;
     for (int c = 1; c <= CellCount; ++c) {
         generator.SortNeighbours(c);
-        double e = Infinity;
+        double e = MinSearchStart;
         generator.BuildCell(c, e);
         shortest = e < shortest ? e : shortest;
         ++cells;

@@ -30,14 +30,14 @@ void Game::NewGame() {
     state_.SafeLeft = CellCount - state_.MinesPlaced;
     state_.FalseFlags = 0;
     // 10. The mine counter.
-    view_.DrawCounter(0, state_.MinesUnflagged);
+    view_.DrawCounter(Counter::Mines, state_.MinesUnflagged);
     // 11. Nothing pressed; show the field.
     state_.HotCell = 0;
     view_.DrawBoard(0);
     // 12. The clock waits for the first press in the field.
     state_.ClockRunning = false;
     state_.Seconds = 0;
-    view_.DrawCounter(1, 0);
+    view_.DrawCounter(Counter::Clock, 0);
     // 13. Play.
     state_.GameOver = false;
     state_.GameWon = false;

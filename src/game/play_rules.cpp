@@ -12,6 +12,21 @@ bool IsNeighbour(const GameState& state, int32_t a, int32_t b) {
     return state.GameBoard.Adjacent[a][b] == 1;
 }
 
+// The working mark of every cell while a region opens.
+enum RegionMark : int32_t {
+    OpenedFringe = -3,     // a numbered cell beside the region, opened
+    Untouched = -2,        // mined, marked or open already: never touched
+    FringeCandidate = -1,  // covered with a number: opens only beside the region
+    Reachable = 0,         // covered with 0: joins the region when reached
+    SpreadTo = 1,          // reached and opened
+    Start = 2,             // the cell the region spreads from
+};
+
+// The region itself, from which the spread and the fringe go on.
+bool InRegion(RegionMark mark) {
+    return mark == Start || mark == SpreadTo;
+}
+
 }  // namespace
 
 void Game::OpenCell(int32_t c) {
@@ -22,7 +37,7 @@ void Game::OpenCell(int32_t c) {
     }
     // 2. A mine: lost.
     if (s.Mined[c]) {
-        view_.ShowFace(3);
+        view_.ShowFace(Face::Lost);
         for (int32_t j = 1; j <= CellCount; ++j) {
             if (s.Mined[j] && s.CellState[j] != csFlagged) {
                 s.CellState[j] = csMineShown;
@@ -49,32 +64,30 @@ void Game::OpenCell(int32_t c) {
 
 void Game::OpenRegion(int32_t a) {
     GameState& s = state_;
-    // Working marks: 2 start, 1 spread to, 0 reachable, -1 fringe candidate,
-    // -2 never touched, -3 opened fringe.
-    CellArray<int32_t> W;
+    CellArray<RegionMark> W;
     // 1. Classify.
     for (int32_t i = 1; i <= CellCount; ++i) {
         if (s.Mined[i] || s.CellState[i] != csCovered) {
-            W[i] = -2;
+            W[i] = Untouched;
         } else if (CountMinedNeighbours(s, i) > 0) {
-            W[i] = -1;
+            W[i] = FringeCandidate;
         } else {
-            W[i] = 0;
+            W[i] = Reachable;
         }
     }
     // 2. The start cell.
-    W[a] = 2;
+    W[a] = Start;
     // 3. Spread through zeros in whole passes until one changes nothing.
     bool changed = true;
     while (changed) {
         changed = false;
         for (int32_t i = 1; i <= CellCount; ++i) {
-            if (W[i] <= 0) {
+            if (!InRegion(W[i])) {
                 continue;
             }
             for (int32_t j = 1; j <= CellCount; ++j) {
-                if (W[j] == 0 && IsNeighbour(s, i, j)) {
-                    W[j] = 1;
+                if (W[j] == Reachable && IsNeighbour(s, i, j)) {
+                    W[j] = SpreadTo;
                     s.CellState[j] = csOpened;
                     --s.SafeLeft;
                     changed = true;
@@ -84,12 +97,12 @@ void Game::OpenRegion(int32_t a) {
     }
     // 4. The numbered fringe, one pass.
     for (int32_t i = 1; i <= CellCount; ++i) {
-        if (W[i] <= 0) {
+        if (!InRegion(W[i])) {
             continue;
         }
         for (int32_t j = 1; j <= CellCount; ++j) {
-            if (IsNeighbour(s, i, j) && W[j] == -1) {
-                W[j] = -3;
+            if (IsNeighbour(s, i, j) && W[j] == FringeCandidate) {
+                W[j] = OpenedFringe;
                 s.CellState[j] = csOpened;
                 --s.SafeLeft;
             }
@@ -118,7 +131,7 @@ void Game::OpenAround(int32_t c) {
         if (flags == CountMinedNeighbours(s, c)) {
             if (unflaggedMine) {
                 // 4. A wrong flag: lost, the mines next to c in red.
-                view_.ShowFace(3);
+                view_.ShowFace(Face::Lost);
                 for (int32_t j = 1; j <= CellCount; ++j) {
                     if (s.Mined[j] && s.CellState[j] != csFlagged) {
                         s.CellState[j] = IsNeighbour(s, c, j) ? csExploded : csMineShown;
@@ -160,7 +173,7 @@ void Game::CycleMark(int32_t c) {
             } else {
                 ++s.FalseFlags;
             }
-            view_.DrawCounter(0, s.MinesUnflagged - s.FalseFlags);
+            view_.DrawCounter(Counter::Mines, s.MinesUnflagged - s.FalseFlags);
             view_.DrawBoard(c);
             break;
         case csFlagged:
@@ -171,7 +184,7 @@ void Game::CycleMark(int32_t c) {
                 --s.FalseFlags;
             }
             view_.DrawBoard(0);
-            view_.DrawCounter(0, s.MinesUnflagged - s.FalseFlags);
+            view_.DrawCounter(Counter::Mines, s.MinesUnflagged - s.FalseFlags);
             break;
         case csQuestion:
             s.CellState[c] = csCovered;
@@ -186,7 +199,7 @@ void Game::CycleMark(int32_t c) {
 void Game::WinGame() {
     GameState& s = state_;
     // 1. The won face.
-    view_.ShowFace(2);
+    view_.ShowFace(Face::Won);
     // 2. Over, and won.
     s.GameWon = true;
     s.GameOver = true;
@@ -197,7 +210,7 @@ void Game::WinGame() {
         }
     }
     // 4. The counter shows 0; the counts themselves stay.
-    view_.DrawCounter(0, 0);
+    view_.DrawCounter(Counter::Mines, 0);
 }
 
 }  // namespace zandvonk

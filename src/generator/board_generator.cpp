@@ -13,13 +13,13 @@ bool BoardGenerator::GenerateBoard(RandomSource& random, const std::atomic<bool>
     for (;;) {
         ++LastAttempts;
 
-        // 1.
-        double shortest = Infinity;
+        // 1. No edge seen yet.
+        double shortest = MinSearchStart;
 
-        // 2.
+        // 2. Fresh seeds for every attempt.
         PlaceSeeds(random);
 
-        // 3.
+        // 3. No adjacency left over from an earlier attempt.
         for (int i = FirstSite; i <= LastSite; ++i) {
             WorkBoard.Adjacent[i].Fill(0);
         }
@@ -27,7 +27,7 @@ bool BoardGenerator::GenerateBoard(RandomSource& random, const std::atomic<bool>
         // 4. One short edge condemns the attempt, so the rest is not built.
         for (int c = 1; c <= CellCount; ++c) {
             SortNeighbours(c);
-            double e = Infinity;
+            double e = MinSearchStart;
             BuildCell(c, e);
             if (e < shortest) {
                 shortest = e;
@@ -37,7 +37,7 @@ bool BoardGenerator::GenerateBoard(RandomSource& random, const std::atomic<bool>
             }
         }
 
-        // 5.
+        // 5. A stop request drops the attempt, good or not.
         if (stop.load()) {
             return false;
         }
@@ -47,7 +47,7 @@ bool BoardGenerator::GenerateBoard(RandomSource& random, const std::atomic<bool>
             continue;
         }
 
-        // 7.
+        // 7. Accepted: merge the corners and mark the board ready.
         MergeVertices();
         WorkBoard.Ready = 1;
         return true;

@@ -34,6 +34,21 @@ inline constexpr int CounterWidth = 42;
 inline constexpr int CounterHeight = 23;
 inline constexpr int DigitPitch = 14;
 
+// The faces of the face button, in the order of their bitmaps.
+enum class Face : int {
+    Normal = 0,
+    Surprised = 1,
+    Won = 2,
+    Lost = 3,
+};
+inline constexpr int FaceCount = 4;
+
+// The two counters above the field.
+enum class Counter : int {
+    Mines = 0,  // mines minus flags, on the left
+    Clock = 1,  // seconds, on the right
+};
+
 // Face bitmaps and the place a face is shown on the image.
 inline constexpr int FaceWidth = 18;
 inline constexpr int FaceHeight = 21;

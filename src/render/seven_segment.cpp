@@ -83,9 +83,9 @@ void DrawDigit(Canvas& image, int Dx, int Digit) {
     }
 }
 
-void DrawCounter(Canvas& image, int Which, int Value) {
+void DrawCounter(Canvas& image, Counter Which, int Value) {
     // 1. Which counter.
-    const int X = Which == 0 ? LeftCounterX : RightCounterX;
+    const int X = Which == Counter::Mines ? LeftCounterX : RightCounterX;
 
     // 2. Digits, leading zeros shown, a minus sign in front of negatives.
     const int clamped = std::clamp(Value, -99, 999);

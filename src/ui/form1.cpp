@@ -225,9 +225,9 @@ void TForm1::Timer1Timer() {
     }
 }
 
-void TForm1::ShowFace(int index) {
+void TForm1::ShowFace(Face face) {
     Canvas image = ImageCanvas();
-    zandvonk::ShowFace(image, *faceBitmaps_, index);
+    zandvonk::ShowFace(image, *faceBitmaps_, face);
     Image1->update();
 }
 
@@ -243,7 +243,7 @@ void TForm1::PressFaceButton() {
     Image1->update();
 }
 
-void TForm1::DrawCounter(int which, int value) {
+void TForm1::DrawCounter(Counter which, int value) {
     Canvas image = ImageCanvas();
     zandvonk::DrawCounter(image, which, value);
     Image1->update();

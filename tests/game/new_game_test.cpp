@@ -11,9 +11,9 @@ namespace {
 
 using NewGameTest = GameFixture;
 
-const Calls NewGameCalls = {"RaiseFaceButton",   "BusyCursor",   "ComputeLabelPoints",
-                            "ClearBoardBitmap",  "DrawBorders",  "NormalCursor",
-                            "DrawCounter(0,10)", "DrawBoard(0)", "DrawCounter(1,0)"};
+const Calls NewGameCalls = {"RaiseFaceButton",       "BusyCursor",   "ComputeLabelPoints",
+                            "ClearBoardBitmap",      "DrawBorders",  "NormalCursor",
+                            "DrawCounter(Mines,10)", "DrawBoard(0)", "DrawCounter(Clock,0)"};
 
 int32_t MinedCount(const GameState& s) {
     int32_t n = 0;

@@ -33,7 +33,7 @@ void PlaceFixtureSeeds(BoardGenerator& generator, std::initializer_list<TFieldPo
 }
 
 double BuildAllCells(BoardGenerator& generator) {
-    double shortest = Infinity;
+    double shortest = MinSearchStart;
     for (int c = 1; c <= CellCount; ++c) {
         generator.SortNeighbours(c);
         double e = 0;

@@ -155,7 +155,7 @@ void FieldCornersAreExactVerticesOfTheNearestSeedsCell(const Sample& s) {
         SCOPED_TRACE(::testing::Message() << "seed " << s.seed << " corner (" << corner.at.X << ", "
                                           << corner.at.Y << ")");
         int owner = 0;
-        double nearest = Infinity;
+        double nearest = MinSearchStart;
         for (int c = 1; c <= CellCount; ++c) {
             const double d = Distance(corner.at, s.board.Points[c]);
             if (d < nearest) {

@@ -78,7 +78,7 @@ QImage Region(const Bitmap& bitmap, QRect rect) {
 QImage CounterPicture(int value) {
     Bitmap bitmap(ImageWidth, ImageHeight, Rgb(1, 2, 3));
     Canvas canvas(bitmap);
-    DrawCounter(canvas, 0, value);
+    DrawCounter(canvas, Counter::Mines, value);
     return Region(bitmap, QRect(LeftCounterX, CounterTop, CounterWidth, CounterHeight));
 }
 

@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     Bitmap image(ImageWidth, ImageHeight);
     Canvas imageCanvas(image, &text);
     DrawFrame(imageCanvas, FormColour);
-    DrawCounter(imageCanvas, 0, MineCount);
-    DrawCounter(imageCanvas, 1, 0);
+    DrawCounter(imageCanvas, Counter::Mines, MineCount);
+    DrawCounter(imageCanvas, Counter::Clock, 0);
     const FaceBitmaps faces = MakeFaces();
     RaiseFaceButton(imageCanvas, faces);
 
