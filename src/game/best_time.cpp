@@ -1,7 +1,6 @@
 #include <string>
 
 #include "game/game.h"
-#include "store/cp1252.h"
 
 namespace zandvonk {
 
@@ -33,7 +32,7 @@ void Game::EnterBestTime() {
         "Je hebt de " + std::to_string(r) + "e tijd. Je kunt hier je naam vermelden:";
     const std::string name = view_.AskName(prompt).value_or(std::string(DefaultName));
     // 8. Stored one byte per character, at most 24.
-    scores[r].SetName(Utf8ToCp1252(name));
+    scores[r].SetNameUtf8(name);
     // 9, 10. Show the list with the new entry in red.
     highlightRank_ = r;
     view_.ShowBestTimes();

@@ -1,30 +1,25 @@
 #include "game/game.h"
-#include "model/range_array.h"
+#include "game/opening.h"
 
 // The rules of one game. None of them looks at the mouse; the mouse protocol
-// decides what runs on which cell, and only while the game runs.
+// decides what runs on which cell, and only while the game runs. Opening safe
+// cells needs no screen and lives in opening.cpp; the rules here add the
+// screen work and the end of the game.
 
 namespace zandvonk {
 
 namespace {
 
-bool IsNeighbour(const GameState& state, int32_t a, int32_t b) {
-    return state.GameBoard.Adjacent[a][b] == 1;
-}
-
-// The working mark of every cell while a region opens.
-enum RegionMark : int32_t {
-    OpenedFringe = -3,     // a numbered cell beside the region, opened
-    Untouched = -2,        // mined, marked or open already: never touched
-    FringeCandidate = -1,  // covered with a number: opens only beside the region
-    Reachable = 0,         // covered with 0: joins the region when reached
-    SpreadTo = 1,          // reached and opened
-    Start = 2,             // the cell the region spreads from
-};
-
-// The region itself, from which the spread and the fringe go on.
-bool InRegion(RegionMark mark) {
-    return mark == Start || mark == SpreadTo;
+// A lost game shows every mine that carries no flag, and every flag that
+// stood on a safe cell as wrong.
+void RevealMines(GameState& s) {
+    for (int32_t j = 1; j <= CellCount; ++j) {
+        if (s.Mined[j] && s.CellState[j] != csFlagged) {
+            s.CellState[j] = csMineShown;
+        } else if (!s.Mined[j] && s.CellState[j] == csFlagged) {
+            s.CellState[j] = csWrongFlag;
+        }
+    }
 }
 
 }  // namespace
@@ -38,24 +33,14 @@ void Game::OpenCell(int32_t c) {
     // 2. A mine: lost.
     if (s.Mined[c]) {
         view_.ShowFace(Face::Lost);
-        for (int32_t j = 1; j <= CellCount; ++j) {
-            if (s.Mined[j] && s.CellState[j] != csFlagged) {
-                s.CellState[j] = csMineShown;
-            } else if (!s.Mined[j] && s.CellState[j] == csFlagged) {
-                s.CellState[j] = csWrongFlag;
-            }
-        }
+        RevealMines(s);
         s.CellState[c] = csExploded;
         view_.DrawBoard(0);
         s.GameOver = true;
         return;
     }
     // 3. Safe: open it, spread from a 0, win on the last safe cell.
-    s.CellState[c] = csOpened;
-    --s.SafeLeft;
-    if (CountMinedNeighbours(s, c) == 0) {
-        OpenRegion(c);
-    }
+    OpenSafeCell(s, c);
     if (s.SafeLeft == 0) {
         WinGame();
     }
@@ -63,51 +48,7 @@ void Game::OpenCell(int32_t c) {
 }
 
 void Game::OpenRegion(int32_t a) {
-    GameState& s = state_;
-    CellArray<RegionMark> W;
-    // 1. Classify.
-    for (int32_t i = 1; i <= CellCount; ++i) {
-        if (s.Mined[i] || s.CellState[i] != csCovered) {
-            W[i] = Untouched;
-        } else if (CountMinedNeighbours(s, i) > 0) {
-            W[i] = FringeCandidate;
-        } else {
-            W[i] = Reachable;
-        }
-    }
-    // 2. The start cell.
-    W[a] = Start;
-    // 3. Spread through zeros in whole passes until one changes nothing.
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int32_t i = 1; i <= CellCount; ++i) {
-            if (!InRegion(W[i])) {
-                continue;
-            }
-            for (int32_t j = 1; j <= CellCount; ++j) {
-                if (W[j] == Reachable && IsNeighbour(s, i, j)) {
-                    W[j] = SpreadTo;
-                    s.CellState[j] = csOpened;
-                    --s.SafeLeft;
-                    changed = true;
-                }
-            }
-        }
-    }
-    // 4. The numbered fringe, one pass.
-    for (int32_t i = 1; i <= CellCount; ++i) {
-        if (!InRegion(W[i])) {
-            continue;
-        }
-        for (int32_t j = 1; j <= CellCount; ++j) {
-            if (IsNeighbour(s, i, j) && W[j] == FringeCandidate) {
-                W[j] = OpenedFringe;
-                s.CellState[j] = csOpened;
-                --s.SafeLeft;
-            }
-        }
-    }
+    zandvonk::OpenRegion(state_, a);
 }
 
 void Game::OpenAround(int32_t c) {
@@ -130,13 +71,12 @@ void Game::OpenAround(int32_t c) {
         // 3. Only when the flags match the number.
         if (flags == CountMinedNeighbours(s, c)) {
             if (unflaggedMine) {
-                // 4. A wrong flag: lost, the mines next to c in red.
+                // 4. A wrong flag: lost, the unflagged mines next to c in red.
                 view_.ShowFace(Face::Lost);
+                RevealMines(s);
                 for (int32_t j = 1; j <= CellCount; ++j) {
-                    if (s.Mined[j] && s.CellState[j] != csFlagged) {
-                        s.CellState[j] = IsNeighbour(s, c, j) ? csExploded : csMineShown;
-                    } else if (!s.Mined[j] && s.CellState[j] == csFlagged) {
-                        s.CellState[j] = csWrongFlag;
+                    if (IsNeighbour(s, c, j) && s.Mined[j] && s.CellState[j] == csMineShown) {
+                        s.CellState[j] = csExploded;
                     }
                 }
                 s.GameOver = true;
@@ -146,11 +86,7 @@ void Game::OpenAround(int32_t c) {
                 for (int32_t j = 1; j <= CellCount; ++j) {
                     if (IsNeighbour(s, c, j) &&
                         (s.CellState[j] == csCovered || s.CellState[j] == csQuestion)) {
-                        s.CellState[j] = csOpened;
-                        --s.SafeLeft;
-                        if (CountMinedNeighbours(s, j) == 0) {
-                            OpenRegion(j);
-                        }
+                        OpenSafeCell(s, j);
                     }
                 }
                 if (s.SafeLeft == 0) {

@@ -116,7 +116,8 @@ TEST_F(NewGameTest, StoppedRingWithoutBoardsKeepsTheOldGame) {
     TBoard untouched;
     untouched.Points[1].X = 5.0;
     TBoard board = untouched;
-    EXPECT_FALSE(TakeBoard(ring, view, board));
+    EXPECT_FALSE(TakeBoard(
+        ring, [&] { view.ProcessPendingEvents(); }, board));
     EXPECT_EQ(board, untouched);
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "qt_text/qt_text_source.h"
 #include "render/cell_drawing.h"
-#include "render/qt_text_source.h"
 
 namespace zandvonk {
 namespace {
