@@ -177,7 +177,7 @@ TEST_F(MouseTest, MiddlePressAndReleaseOpensWithoutPressedLook) {
 TEST_F(MouseTest, FacePressAndReleaseStartsANewGameAlsoAfterAnEnd) {
     Click(3);  // a mine
     ASSERT_TRUE(S().GameOver);
-    store.Slots[1] = GridBoard();
+    store.Slots[1] = TallGrid.Board();
     Down(Left, Face);
     EXPECT_EQ(view.Take(), Calls{"PressFaceButton"});
     Move(Left, Pixel{Face.X + 5, Face.Y});

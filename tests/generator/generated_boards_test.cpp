@@ -16,7 +16,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing_support;
+using namespace testing;
 
 constexpr uint32_t FirstSeed = 1;
 constexpr int BoardCount = 300;
@@ -36,14 +36,7 @@ TMinefield BuildUnmerged(const TMinefield& accepted) {
     for (int c = 1; c <= CellCount; ++c) {
         work.Points[c] = accepted.Points[c];
     }
-    for (int i = FirstSite; i <= LastSite; ++i) {
-        work.Adjacent[i].Fill(0);
-    }
-    for (int c = 1; c <= CellCount; ++c) {
-        generator->SortNeighbours(c);
-        double e = 0;
-        generator->BuildCell(c, e);
-    }
+    generator->BuildCells(false);
     return work;
 }
 

@@ -10,14 +10,13 @@
 #include "model/window_layout.h"
 #include "render/cell_icons.h"
 #include "render/fake_text_source.h"
-#include "render/grid_board.h"
+#include "support/grid_board.h"
 
 namespace zandvonk {
 namespace {
 
 using testing::FakeTextSource;
-using testing::GridBoard;
-using testing::GridCell;
+using testing::WideGrid;
 
 constexpr Color EdgeGray = field_color::EdgeGray;
 
@@ -181,11 +180,11 @@ TEST(DrawNumberTest, LabelPointHalvesRoundToEven) {
     }
 }
 
-// A game on the grid board with every cell covered and no mines.
+// A game on the wide grid board with every cell covered and no mines.
 class BoardDrawingTest : public ::testing::Test {
 protected:
     BoardDrawingTest() : picture(&text), image(589, 433) {
-        game.GameBoard = GridBoard();
+        game.GameBoard = WideGrid.Board();
         game.Mined.Fill(false);
         game.CellState.Fill(csCovered);
         picture.ComputeLabelPoints(game.GameBoard);
@@ -203,10 +202,10 @@ protected:
         int BottomRow, TopRow, LeftColumn, RightColumn, MidX, MidY, InnerX, InnerY;
     };
     static CellPixels PixelsOf(int column, int row) {
-        const double left = testing::GridX(column);
-        const double right = testing::GridX(column + 1);
-        const double top = testing::GridY(row);
-        const double bottom = testing::GridY(row + 1);
+        const double left = WideGrid.Left(column);
+        const double right = WideGrid.Left(column + 1);
+        const double top = WideGrid.Top(row);
+        const double bottom = WideGrid.Top(row + 1);
         return {Row(bottom + 1),
                 Row(top - 1),
                 Column(left + 1),
@@ -242,8 +241,8 @@ protected:
 
 TEST_F(BoardDrawingTest, CoveredCellsAreRaisedWithGrayOutlines) {
     const Bitmap& b = Draw(0);
-    for (int row = 0; row < testing::GridRows; ++row) {
-        for (int column = 0; column < testing::GridColumns; ++column) {
+    for (int row = 0; row < WideGrid.Rows; ++row) {
+        for (int column = 0; column < WideGrid.Columns; ++column) {
             EXPECT_TRUE(IsRaised(b, column, row)) << column << "," << row;
         }
     }
@@ -255,14 +254,14 @@ TEST_F(BoardDrawingTest, CoveredCellsAreRaisedWithGrayOutlines) {
 }
 
 TEST_F(BoardDrawingTest, PressedCoveredCellIsFlat) {
-    const Bitmap& b = Draw(GridCell(2, 1));
+    const Bitmap& b = Draw(WideGrid.Cell(2, 1));
     EXPECT_TRUE(IsFlat(b, 2, 1));
     EXPECT_TRUE(IsRaised(b, 1, 1));
     EXPECT_TRUE(IsRaised(b, 3, 1));
 }
 
 TEST_F(BoardDrawingTest, OpenedCellWithoutMinesLooksLikeAPressedCoveredCell) {
-    const int c = GridCell(2, 1);
+    const int c = WideGrid.Cell(2, 1);
     const Bitmap pressed = Draw(c);
     game.CellState[c] = csOpened;
     const Bitmap& opened = Draw(0);
@@ -275,11 +274,11 @@ TEST_F(BoardDrawingTest, OpenedCellWithoutMinesLooksLikeAPressedCoveredCell) {
 }
 
 TEST_F(BoardDrawingTest, OpenedCellShowsItsCount) {
-    const int c = GridCell(2, 1);
+    const int c = WideGrid.Cell(2, 1);
     game.CellState[c] = csOpened;
-    game.Mined[GridCell(1, 1)] = true;
-    game.Mined[GridCell(2, 0)] = true;
-    game.Mined[GridCell(3, 1)] = true;
+    game.Mined[WideGrid.Cell(1, 1)] = true;
+    game.Mined[WideGrid.Cell(2, 0)] = true;
+    game.Mined[WideGrid.Cell(3, 1)] = true;
     Draw(0);
     ASSERT_EQ(text.Calls.size(), 1u);
     EXPECT_EQ(text.Calls[0].Text, "3");
@@ -291,7 +290,7 @@ TEST_F(BoardDrawingTest, OpenedCellShowsItsCount) {
 }
 
 TEST_F(BoardDrawingTest, FlaggedCellStaysRaisedWhenPressed) {
-    const int c = GridCell(4, 2);
+    const int c = WideGrid.Cell(4, 2);
     game.CellState[c] = csFlagged;
     const Bitmap& b = Draw(c);
     EXPECT_TRUE(IsRaised(b, 4, 2));
@@ -300,7 +299,7 @@ TEST_F(BoardDrawingTest, FlaggedCellStaysRaisedWhenPressed) {
 }
 
 TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
-    const int q = GridCell(3, 2);
+    const int q = WideGrid.Cell(3, 2);
     game.CellState[q] = csQuestion;
 
     game.ChordMode = false;
@@ -309,9 +308,9 @@ TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
 
     // Chord on the opened cell to its left: the covered and question-marked
     // neighbours go flat, the flag does not, the opened cell itself is flat.
-    const int centre = GridCell(2, 2);
+    const int centre = WideGrid.Cell(2, 2);
     game.CellState[centre] = csOpened;
-    game.CellState[GridCell(2, 1)] = csFlagged;
+    game.CellState[WideGrid.Cell(2, 1)] = csFlagged;
     game.ChordMode = true;
     const Bitmap& b = Draw(centre);
     EXPECT_TRUE(IsFlat(b, 3, 2));
@@ -336,8 +335,8 @@ TEST_F(BoardDrawingTest, NoPressedCellMeansNothingPressedEvenInChordMode) {
 }
 
 TEST_F(BoardDrawingTest, MineAndCrossAreDrawnFlat) {
-    const int mine = GridCell(1, 3);
-    const int cross = GridCell(5, 3);
+    const int mine = WideGrid.Cell(1, 3);
+    const int cross = WideGrid.Cell(5, 3);
     game.CellState[mine] = csMineShown;
     game.CellState[cross] = csWrongFlag;
     const Bitmap& b = Draw(0);
@@ -350,8 +349,8 @@ TEST_F(BoardDrawingTest, MineAndCrossAreDrawnFlat) {
 }
 
 TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
-    const int first = GridCell(1, 2);
-    const int second = GridCell(2, 2);
+    const int first = WideGrid.Cell(1, 2);
+    const int second = WideGrid.Cell(2, 2);
     game.CellState[first] = csExploded;
     game.CellState[second] = csExploded;
     const Bitmap& b = Draw(0);
@@ -367,7 +366,7 @@ TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
     EXPECT_TRUE(IsRaised(b, 1, 3));
 
     // Both exploded cells look alike: the second is the first moved 80 right.
-    for (int y = Row(testing::GridY(2)) + 1; y < Row(testing::GridY(3)); ++y) {
+    for (int y = Row(WideGrid.Top(2)) + 1; y < Row(WideGrid.Top(3)); ++y) {
         for (int x = 81; x < 160; ++x) {
             ASSERT_EQ(b.Pixel(x + 80, y), b.Pixel(x, y)) << x << "," << y;
         }
@@ -375,9 +374,9 @@ TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
 }
 
 TEST_F(BoardDrawingTest, BrushIsSilverAgainAfterTheFill) {
-    game.CellState[GridCell(1, 2)] = csExploded;
-    game.CellState[GridCell(3, 3)] = csOpened;
-    game.Mined[GridCell(3, 2)] = true;
+    game.CellState[WideGrid.Cell(1, 2)] = csExploded;
+    game.CellState[WideGrid.Cell(3, 3)] = csOpened;
+    game.Mined[WideGrid.Cell(3, 2)] = true;
     Draw(0);
     EXPECT_EQ(picture.BoardCanvas.BrushColor, Silver);
     ASSERT_EQ(text.Calls.size(), 1u);
@@ -385,7 +384,10 @@ TEST_F(BoardDrawingTest, BrushIsSilverAgainAfterTheFill) {
 }
 
 // A board from a damaged store file: counts, coordinates, adjacency and
-// states anywhere. Drawing must stay inside every array and the bitmap.
+// states anywhere. Drawing must stay inside every array and the bitmap. A
+// read or write outside an array shows only under AddressSanitizer (the
+// asan preset runs this test); what the test itself checks is that the
+// window image changes nowhere but in the field's rectangle.
 TEST(DamagedBoardTest, DrawingNeverLeavesItsArrays) {
     const double specials[] = {std::numeric_limits<double>::quiet_NaN(),
                                std::numeric_limits<double>::infinity(),
@@ -400,7 +402,20 @@ TEST(DamagedBoardTest, DrawingNeverLeavesItsArrays) {
                               std::numeric_limits<int32_t>::max()};
     FakeTextSource text;
     FieldPicture picture(&text);
-    Bitmap image(589, 433);
+    const Color frame = Rgb(7, 7, 7);
+    Bitmap image(ImageWidth, ImageHeight, frame);
+    auto outsideTheFieldUntouched = [&] {
+        for (int y = 0; y < ImageHeight; ++y) {
+            for (int x = 0; x < ImageWidth; ++x) {
+                const bool field = x >= BoardLeft && x < BoardLeft + FieldWidth && y >= BoardTop &&
+                                   y < BoardTop + FieldHeight;
+                if (!field && image.Pixel(x, y) != frame) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
@@ -432,6 +447,7 @@ TEST(DamagedBoardTest, DrawingNeverLeavesItsArrays) {
         picture.ClearBoardBitmap();
         picture.DrawBorders();
         picture.DrawBoard(game, pick(CellCount + 1), image);
+        ASSERT_TRUE(outsideTheFieldUntouched());
     }
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "game/game_state.h"
+#include "game/mine_placement.h"
 #include "generator/board_ring.h"
 #include "model/window_layout.h"
 #include "pixel_probe.h"
@@ -29,7 +30,7 @@
 #include "ui/window_image.h"
 
 using namespace zandvonk;
-using namespace zandvonk::test;
+using namespace zandvonk::testing;
 
 namespace {
 
@@ -51,19 +52,6 @@ QPoint PixelOfCell(TForm1& form, int c) {
         }
     }
     return QPoint(-1, -1);
-}
-
-// The corner cell that never holds a mine: on both the top and the left
-// border, leftmost seed first.
-int CornerCell(const TBoard& board) {
-    int s = 0;
-    for (int i = 1; i <= CellCount; ++i) {
-        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
-            (s == 0 || board.Points[i].X < board.Points[s].X)) {
-            s = i;
-        }
-    }
-    return s;
 }
 
 const QRect FieldRect(BoardLeft, BoardTop, FieldWidth, FieldHeight);
@@ -220,7 +208,7 @@ void Form1Test::imageShowsTheBitmapPixelForPixel() {
 void Form1Test::leftClickOpensTheSafeCorner() {
     auto form = OpenForm();
     QVERIFY(form);
-    const int s = CornerCell(form->TheGame().State().GameBoard);
+    const int s = SafeCornerCell(form->TheGame().State().GameBoard);
     QVERIFY(s > 0);
     const QPoint at = PixelOfCell(*form, s);
     QVERIFY(at.x() >= 0);
@@ -235,7 +223,7 @@ void Form1Test::rightPressFlagsAndTheCounterShowsNine() {
     auto form = OpenForm();
     QVERIFY(form);
     QCOMPARE(ShownCounter(*form), CounterPicture(10));
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     // The mark comes with the press; the release changes nothing more.
     QTest::mousePress(form->Image1, Qt::RightButton, {}, PixelOfCell(*form, c));
     QCOMPARE(form->TheGame().State().CellState[c], csFlagged);
@@ -250,7 +238,7 @@ void Form1Test::rightPressFlagsAndTheCounterShowsNine() {
 void Form1Test::doubleClickIsTwoPresses() {
     auto form = OpenForm();
     QVERIFY(form);
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     const QPoint at = PixelOfCell(*form, c);
     QTest::mousePress(form->Image1, Qt::RightButton, {}, at);
     QTest::mouseRelease(form->Image1, Qt::RightButton, {}, at);
@@ -263,7 +251,7 @@ void Form1Test::f2StartsANewGame() {
     QVERIFY(form);
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     Click(*form, Qt::RightButton, PixelOfCell(*form, c));
     QCOMPARE(ShownCounter(*form), CounterPicture(9));
 
@@ -281,7 +269,7 @@ void Form1Test::f2StartsANewGame() {
 void Form1Test::questionMarksOffClearsThem() {
     auto form = OpenForm();
     QVERIFY(form);
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     const QPoint at = PixelOfCell(*form, c);
     Click(*form, Qt::RightButton, at);
     Click(*form, Qt::RightButton, at);

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "child_process.h"
-#include "model/site_index.h"
+#include "game/mine_placement.h"
 #include "model/window_layout.h"
 #include "ready_store.h"
 #include "store/store_file.h"
 #include "x_client.h"
 
-namespace zandvonk::test {
+namespace zandvonk::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -117,16 +117,9 @@ TEST_F(RealWindowTest, ClicksReachTheFieldAndClosingWritesTheStore) {
     const int imageTop = box->Height - ImageHeight;
     EXPECT_GT(imageTop, 0) << "no room for the menu bar";
 
-    // The first game took slot 1; its safe corner cell is on the top and
-    // left borders, leftmost seed first.
+    // The first game took slot 1; a click on its safe corner cell opens it.
     const TBoard& board = ready.Slots[1];
-    int s = 0;
-    for (int i = 1; i <= CellCount; ++i) {
-        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
-            (s == 0 || board.Points[i].X < board.Points[s].X)) {
-            s = i;
-        }
-    }
+    const int s = SafeCornerCell(board);
     ASSERT_GT(s, 0);
     const Pixel seed = WindowPixelOf(board.Points[s]);
     const int x = box->X + seed.X;
@@ -171,4 +164,4 @@ TEST_F(RealWindowTest, WithoutAStoreFileTheWindowWaitsForTheFirstBoard) {
 }
 
 }  // namespace
-}  // namespace zandvonk::test
+}  // namespace zandvonk::testing
