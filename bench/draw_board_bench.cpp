@@ -11,7 +11,7 @@
 #include "generator/board_generator.h"
 #include "model/random_source.h"
 #include "model/window_layout.h"
-#include "render/cell_drawing.h"
+#include "render/field_picture.h"
 
 namespace zandvonk {
 namespace {

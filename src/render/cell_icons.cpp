@@ -4,16 +4,6 @@
 
 namespace zandvonk {
 
-namespace {
-
-// Line rule of the canvas: start pixel drawn, end pixel not.
-void Line(Canvas& c, int x0, int y0, int x1, int y1) {
-    c.MoveTo(x0, y0);
-    c.LineTo(x1, y1);
-}
-
-}  // namespace
-
 void DrawFlag(Canvas& board, TFieldPoint LabelPoint) {
     const Pixel a = BitmapPixelOf(LabelPoint);
     const int X0 = a.X - 3;

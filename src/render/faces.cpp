@@ -12,11 +12,6 @@ Bitmap EmptyFace() {
     return Bitmap(FaceWidth, FaceHeight, Black);
 }
 
-void Line(Canvas& c, int x0, int y0, int x1, int y1) {
-    c.MoveTo(x0, y0);
-    c.LineTo(x1, y1);
-}
-
 void Fill(Canvas& c, int L, int T, int R, int B) {
     c.FillRect(L, T, R, B);
 }

@@ -25,11 +25,6 @@ constexpr std::array<unsigned, 11> LitSegments = {
     0b0001000,  // minus: 4
 };
 
-void Line(Canvas& image, int x0, int y0, int x1, int y1) {
-    image.MoveTo(x0, y0);
-    image.LineTo(x1, y1);
-}
-
 }  // namespace
 
 void DrawSegment(Canvas& image, int Dx, int Segment) {

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 #include "generator/board_ring.h"
@@ -18,7 +17,7 @@
 #include "model/window_layout.h"
 #include "qt_text/qt_text_source.h"
 #include "render/canvas.h"
-#include "render/cell_drawing.h"
+#include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
 #include "ui/app_icon.h"
@@ -26,6 +25,7 @@
 #include "ui/info_form.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
+#include "ui/screen_centre.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -46,7 +46,7 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
     CreateComponents();
     CreateMainMenu();
     FormCreate();
-    CentreOnScreen();
+    CentreOnScreen(*this);
 }
 
 TForm1::~TForm1() {
@@ -131,11 +131,8 @@ void TForm1::FormCreate() {
     // 7. The four field borders are the constants FieldBorders.
     // 8. The four faces.
     faceBitmaps_ = MakeFaces();
-    // 9. No game yet.
-    GameState& state = game_->MutableState();
-    state.GameOver = true;
-    state.HotCell = 0;
-    state.FacePressed = false;
+    // 9. No game yet: a new GameState is over, with no cell and no face
+    // button held.
     // 10. The window frame in the button-face colour.
     Canvas image = ImageCanvas();
     DrawFrame(image, ToColor(palette().color(QPalette::Button)));
@@ -167,15 +164,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         helpform->close();
     }
     event->accept();
-}
-
-void TForm1::CentreOnScreen() {
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 Canvas TForm1::ImageCanvas() {

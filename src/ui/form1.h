@@ -83,7 +83,6 @@ private:
     void CreateMainMenu();
     void FormCreate();
     void FormDestroy();
-    void CentreOnScreen();
     Canvas ImageCanvas();
 
     std::filesystem::path storePath_;

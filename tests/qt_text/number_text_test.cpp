@@ -6,7 +6,7 @@
 #include <string>
 
 #include "qt_text/qt_text_source.h"
-#include "render/cell_drawing.h"
+#include "render/field_picture.h"
 
 namespace zandvonk {
 namespace {

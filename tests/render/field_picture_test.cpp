@@ -1,4 +1,4 @@
-#include "render/cell_drawing.h"
+#include "render/field_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +36,18 @@ TEST(EdgeShadeTest, ByDirectionAndSteepness) {
         Color Shade;
     };
     const Case cases[] = {
-        {"horizontal rightwards (bottom edge)", {0, 10}, {50, 10}, field_color::ShadeBlack},
-        {"horizontal leftwards (top edge)", {50, 10}, {0, 10}, field_color::ShadeWhite},
-        {"straight down (left edge)", {0, 50}, {0, 10}, field_color::ShadeWhite},
-        {"straight up (right edge)", {0, 10}, {0, 50}, field_color::ShadeBlack},
-        {"falls 0.5 over 60: ratio 120", {0, 10}, {60, 9.5}, field_color::ShadeBlack},
+        {"horizontal rightwards (bottom edge)", {0, 10}, {50, 10}, Black},
+        {"horizontal leftwards (top edge)", {50, 10}, {0, 10}, White},
+        {"straight down (left edge)", {0, 50}, {0, 10}, White},
+        {"straight up (right edge)", {0, 10}, {0, 50}, Black},
+        {"falls 0.5 over 60: ratio 120", {0, 10}, {60, 9.5}, Black},
         {"falls 0.5 over 40: ratio 80", {0, 10}, {40, 9.5}, field_color::ShadeDark},
-        {"falls 60 over 0.5", {0, 70}, {0.5, 10}, field_color::ShadeWhite},
-        {"falls down-left", {10, 50}, {0, 10}, field_color::ShadeWhite},
+        {"falls 60 over 0.5", {0, 70}, {0.5, 10}, White},
+        {"falls down-left", {10, 50}, {0, 10}, White},
         {"rises leftwards 45 degrees", {10, 10}, {0, 20}, field_color::ShadeLight},
-        {"rises 60 over 0.5 leftwards", {0.5, 10}, {0, 70}, field_color::ShadeBlack},
-        {"rises 0.5 over 60 leftwards", {60, 10}, {0, 10.5}, field_color::ShadeWhite},
-        {"rises rightwards", {0, 10}, {10, 20}, field_color::ShadeBlack},
+        {"rises 60 over 0.5 leftwards", {0.5, 10}, {0, 70}, Black},
+        {"rises 0.5 over 60 leftwards", {60, 10}, {0, 10.5}, White},
+        {"rises rightwards", {0, 10}, {10, 20}, Black},
         {"exactly at the ratio stays diagonal", {0, 10}, {100, 9}, field_color::ShadeDark},
     };
     for (const Case& c : cases) {
@@ -76,15 +76,15 @@ TEST(DrawBevelTest, RingRowsAlongABottomEdge) {
     picture.ClearBoardBitmap();
     picture.DrawBevel(OneRectangle(100, 10, 200, 100), 1, false);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(10)), Silver);
-    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), field_color::ShadeBlack);
+    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), Black);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(12)), Silver);
 
     // On y = 10.4 they fall on y = 11 and y = 12.
     picture.ClearBoardBitmap();
     picture.DrawBevel(OneRectangle(100, 10.4, 200, 100), 1, false);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(10)), Silver);
-    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), field_color::ShadeBlack);
-    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(12)), field_color::ShadeBlack);
+    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), Black);
+    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(12)), Black);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(13)), Silver);
 }
 
@@ -217,10 +217,8 @@ protected:
     }
     bool IsRaised(const Bitmap& b, int column, int row) const {
         const CellPixels p = PixelsOf(column, row);
-        return b.Pixel(p.MidX, p.BottomRow) == field_color::ShadeBlack &&
-               b.Pixel(p.RightColumn, p.MidY) == field_color::ShadeBlack &&
-               b.Pixel(p.MidX, p.TopRow) == field_color::ShadeWhite &&
-               b.Pixel(p.LeftColumn, p.MidY) == field_color::ShadeWhite &&
+        return b.Pixel(p.MidX, p.BottomRow) == Black && b.Pixel(p.RightColumn, p.MidY) == Black &&
+               b.Pixel(p.MidX, p.TopRow) == White && b.Pixel(p.LeftColumn, p.MidY) == White &&
                b.Pixel(p.InnerX, p.InnerY) == Silver;
     }
     bool IsFlat(const Bitmap& b, int column, int row) const {

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "model/window_layout.h"
-#include "render/cell_drawing.h"
 #include "render/cell_icons.h"
 #include "render/drawing_geometry.h"
+#include "render/field_picture.h"
 
 namespace zandvonk {
 
