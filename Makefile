@@ -28,12 +28,15 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# Only the game itself, not the tests, tools and benchmarks.
+run: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target zandvonk
 	./build/zandvonk
 
 test: build test-default test-sanitizers
 
-test-default:
+test-default: build
 	ctest --preset default -j $(JOBS)
 
 # The engine, generator and store tests again under ThreadSanitizer and under

@@ -7,10 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game_state.h"
+#include "game/mine_placement.h"
 #include "generator/board_generator.h"
 #include "model/random_source.h"
-#include "render/cell_drawing.h"
-#include "render/window_layout.h"
+#include "model/window_layout.h"
+#include "render/field_picture.h"
 
 namespace zandvonk {
 namespace {
@@ -32,7 +33,8 @@ public:
     }
 };
 
-// A generated board with ten mines, every cell in the given state.
+// A generated board with its mines placed as a new game places them, every
+// cell in the given state.
 std::unique_ptr<GameState> MakeGame(TCellState all) {
     auto generator = std::make_unique<BoardGenerator>();
     SeededRandom random(2007);
@@ -40,14 +42,7 @@ std::unique_ptr<GameState> MakeGame(TCellState all) {
     generator->GenerateBoard(random, stop);
     auto game = std::make_unique<GameState>();
     game->GameBoard = generator->WorkBoard;
-    game->Mined.Fill(false);
-    for (int placed = 0; placed < MineCount;) {
-        const int c = 1 + random.Random(CellCount);
-        if (!game->Mined[c]) {
-            game->Mined[c] = true;
-            ++placed;
-        }
-    }
+    PlaceMines(*game, random);
     game->CellState.Fill(all);
     return game;
 }

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "generator/board_generator.h"
-#include "generator/generator_limits.h"
 
 namespace zandvonk {
 namespace {
@@ -24,28 +23,14 @@ void BM_GenerateBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateBoard)->Unit(benchmark::kMillisecond);
 
-// One attempt's cells, the way GenerateBoard builds them; with giveUp, the
-// attempt ends at the first cell that brings the shortest edge to 6.0 or
-// below. Returns the number of cells built.
+// One attempt's seeds and cells, the way GenerateBoard builds them; with
+// giveUp, the attempt ends at the first cell that brings the shortest edge
+// to 6.0 or below. Returns the number of cells built.
 int RunAttempt(BoardGenerator& generator, RandomSource& random, bool giveUp) {
     generator.PlaceSeeds(random);
-    for (int i = FirstSite; i <= LastSite; ++i) {
-        generator.WorkBoard.Adjacent[i].Fill(0);
-    }
-    double shortest = Infinity;
-    int cells = 0;
-    for (int c = 1; c <= CellCount; ++c) {
-        generator.SortNeighbours(c);
-        double e = Infinity;
-        generator.BuildCell(c, e);
-        shortest = e < shortest ? e : shortest;
-        ++cells;
-        if (giveUp && shortest <= MinEdgeLength) {
-            break;
-        }
-    }
-    benchmark::DoNotOptimize(shortest);
-    return cells;
+    const BoardGenerator::AttemptCells cells = generator.BuildCells(giveUp);
+    benchmark::DoNotOptimize(cells.ShortestEdge);
+    return cells.CellsBuilt;
 }
 
 // One attempt with all 42 cells built, as if no edge were too short: the

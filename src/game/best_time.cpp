@@ -1,7 +1,6 @@
 #include <string>
 
 #include "game/game.h"
-#include "store/cp1252.h"
 
 namespace zandvonk {
 
@@ -50,7 +49,7 @@ void Game::EnterBestTime() {
     }
     // 5, 8. The time, and the name stored one byte per character, at most 24.
     scores[r].Seconds = seconds;
-    scores[r].SetName(Utf8ToCp1252(name));
+    scores[r].SetNameUtf8(name);
     // 9. The new entry in red, saved before the list shows it (the save may
     // move it, merging another game's times).
     highlightRank_ = r;

@@ -8,7 +8,7 @@ void Game::Timer1Timer() {
     GameState& s = state_;
     if (s.ClockRunning && !s.GameOver && s.Seconds < 999) {
         ++s.Seconds;
-        view_.DrawCounter(1, s.Seconds);
+        view_.DrawCounter(Counter::Clock, s.Seconds);
     }
 }
 

@@ -38,13 +38,18 @@ public:
     void CycleMark(int32_t c);
     void WinGame();
 
-    // Mouse protocol; X, Y in window-image pixels.
+    // Mouse protocol; X, Y in window-image pixels. The handlers keep the
+    // names of the window's events, which they serve.
     int32_t CellAt(int X, int Y) const;
-    void Image1MouseDown(MouseButtons shift, int X, int Y);
-    void Image1MouseMove(MouseButtons shift, int X, int Y);
-    void Image1MouseUp(MouseButtons shift, int X, int Y);
+    // A button pressed on the window image (Image1).
+    void Image1MouseDown(MouseButtons held, int X, int Y);
+    // The mouse moved over the window image, or beyond it while captured.
+    void Image1MouseMove(MouseButtons held, int X, int Y);
+    // A button released on the window image.
+    void Image1MouseUp(MouseButtons held, int X, int Y);
 
     // Clock and best-time entry
+    // The window's one-second timer (Timer1) ticked.
     void Timer1Timer();
     void EnterBestTime();
 

@@ -16,7 +16,9 @@ enum TCellState : uint8_t {
     csExploded = 6,   // a mine that lost the game, drawn red
 };
 
-// Everything one game knows. Only the user-interface thread touches it.
+// Everything one game knows. Only the user-interface thread touches it. The
+// rules that need no screen work on it directly (opening.h,
+// mine_placement.h), so they can run without a window or a Game.
 struct GameState {
     TBoard GameBoard;
     CellArray<bool> Mined;
@@ -36,6 +38,11 @@ struct GameState {
     bool FacePressed = false;
     bool QuestionMarks = true;
 };
+
+// Whether sites a and b share an edge on the game's board.
+inline bool IsNeighbour(const GameState& state, int32_t a, int32_t b) {
+    return state.GameBoard.Adjacent[a][b] == 1;
+}
 
 // Cells j in 1..42 adjacent to cell and mined; borders never count.
 int32_t CountMinedNeighbours(const GameState& state, int32_t cell);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "model/window_layout.h"
+
 namespace zandvonk {
 
 // Everything the game asks of the screen. The window implements it on the
@@ -12,13 +14,11 @@ class GameView {
 public:
     virtual ~GameView() = default;
 
-    // Faces: 0 normal, 1 surprised, 2 won, 3 lost.
-    virtual void ShowFace(int index) = 0;
+    virtual void ShowFace(Face face) = 0;
     virtual void RaiseFaceButton() = 0;
     virtual void PressFaceButton() = 0;
 
-    // Which 0: the mine counter, else the clock.
-    virtual void DrawCounter(int which, int value) = 0;
+    virtual void DrawCounter(Counter which, int value) = 0;
 
     // The drawing steps a new game runs at fixed points.
     virtual void ComputeLabelPoints() = 0;

@@ -1,6 +1,6 @@
-#include "game/field_areas.h"
 #include "game/game.h"
 #include "model/geometry.h"
+#include "model/window_layout.h"
 
 // The mouse protocol on the window image. Only the held left and right
 // buttons are consulted, never which button changed: the right button marks
@@ -11,7 +11,7 @@ namespace zandvonk {
 int32_t Game::CellAt(int X, int Y) const {
     // The nearest seed's cell contains the point; ties go to the lower index.
     const TFieldPoint P = FieldPointAt(X, Y);
-    double best = Infinity;
+    double best = MinSearchStart;
     int32_t result = 0;
     for (int32_t i = 1; i <= CellCount; ++i) {
         const double d = Distance(P, state_.GameBoard.Points[i]);
@@ -23,10 +23,10 @@ int32_t Game::CellAt(int X, int Y) const {
     return result;
 }
 
-void Game::Image1MouseDown(MouseButtons shift, int X, int Y) {
+void Game::Image1MouseDown(MouseButtons held, int X, int Y) {
     GameState& s = state_;
     // 1. The face button works in every state.
-    if (shift.Left && InFaceArea(X, Y)) {
+    if (held.Left && InFaceArea(X, Y)) {
         s.FacePressed = true;
         view_.PressFaceButton();
         return;
@@ -44,12 +44,12 @@ void Game::Image1MouseDown(MouseButtons shift, int X, int Y) {
     s.ClockRunning = true;
     // 6. The cell under the press.
     s.HotCell = CellAt(X, Y);
-    if (shift.Left) {
+    if (held.Left) {
         // 7. Pressed look; with the right button too, a both-button press.
-        view_.ShowFace(1);
-        s.ChordMode = shift.Right;
+        view_.ShowFace(Face::Surprised);
+        s.ChordMode = held.Right;
         view_.DrawBoard(s.HotCell);
-    } else if (shift.Right) {
+    } else if (held.Right) {
         // 8. The right button alone marks at once.
         CycleMark(s.HotCell);
         s.HotCell = 0;
@@ -57,18 +57,18 @@ void Game::Image1MouseDown(MouseButtons shift, int X, int Y) {
     // 9. The middle button alone keeps HotCell for its release.
 }
 
-void Game::Image1MouseMove(MouseButtons shift, int X, int Y) {
+void Game::Image1MouseMove(MouseButtons held, int X, int Y) {
     GameState& s = state_;
     // 1. Leaving the held face button lets it pop up.
     if (s.FacePressed) {
-        if (shift.Left && InFaceArea(X, Y)) {
+        if (held.Left && InFaceArea(X, Y)) {
             return;
         }
         s.FacePressed = false;
         view_.RaiseFaceButton();
     }
     // 2. Only a held left button drags the pressed cell.
-    if (s.GameOver || !shift.Left) {
+    if (s.GameOver || !held.Left) {
         return;
     }
     // 3. Follow the mouse; redraw only when the cell changes.
@@ -94,11 +94,11 @@ void Game::Image1MouseMove(MouseButtons shift, int X, int Y) {
     view_.DrawBoard(s.HotCell);
 }
 
-void Game::Image1MouseUp(MouseButtons /*shift*/, int X, int Y) {
+void Game::Image1MouseUp(MouseButtons /*held*/, int X, int Y) {
     GameState& s = state_;
     // 1. Back to the normal face; a won face stays.
     if (!s.GameWon) {
-        view_.ShowFace(0);
+        view_.ShowFace(Face::Normal);
     }
     // 2. A release on the held face button starts a new game.
     if (s.FacePressed) {

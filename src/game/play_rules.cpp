@@ -1,15 +1,25 @@
 #include "game/game.h"
-#include "model/range_array.h"
+#include "game/opening.h"
 
 // The rules of one game. None of them looks at the mouse; the mouse protocol
-// decides what runs on which cell, and only while the game runs.
+// decides what runs on which cell, and only while the game runs. Opening safe
+// cells needs no screen and lives in opening.cpp; the rules here add the
+// screen work and the end of the game.
 
 namespace zandvonk {
 
 namespace {
 
-bool IsNeighbour(const GameState& state, int32_t a, int32_t b) {
-    return state.GameBoard.Adjacent[a][b] == 1;
+// A lost game shows every mine that carries no flag, and every flag that
+// stood on a safe cell as wrong.
+void RevealMines(GameState& s) {
+    for (int32_t j = 1; j <= CellCount; ++j) {
+        if (s.Mined[j] && s.CellState[j] != csFlagged) {
+            s.CellState[j] = csMineShown;
+        } else if (!s.Mined[j] && s.CellState[j] == csFlagged) {
+            s.CellState[j] = csWrongFlag;
+        }
+    }
 }
 
 }  // namespace
@@ -22,25 +32,15 @@ void Game::OpenCell(int32_t c) {
     }
     // 2. A mine: lost.
     if (s.Mined[c]) {
-        view_.ShowFace(3);
-        for (int32_t j = 1; j <= CellCount; ++j) {
-            if (s.Mined[j] && s.CellState[j] != csFlagged) {
-                s.CellState[j] = csMineShown;
-            } else if (!s.Mined[j] && s.CellState[j] == csFlagged) {
-                s.CellState[j] = csWrongFlag;
-            }
-        }
+        view_.ShowFace(Face::Lost);
+        RevealMines(s);
         s.CellState[c] = csExploded;
         view_.DrawBoard(0);
         s.GameOver = true;
         return;
     }
     // 3. Safe: open it, spread from a 0, win on the last safe cell.
-    s.CellState[c] = csOpened;
-    --s.SafeLeft;
-    if (CountMinedNeighbours(s, c) == 0) {
-        OpenRegion(c);
-    }
+    OpenSafeCell(s, c);
     if (s.SafeLeft == 0) {
         WinGame();
     }
@@ -48,53 +48,7 @@ void Game::OpenCell(int32_t c) {
 }
 
 void Game::OpenRegion(int32_t a) {
-    GameState& s = state_;
-    // Working marks: 2 start, 1 spread to, 0 reachable, -1 fringe candidate,
-    // -2 never touched, -3 opened fringe.
-    CellArray<int32_t> W;
-    // 1. Classify.
-    for (int32_t i = 1; i <= CellCount; ++i) {
-        if (s.Mined[i] || s.CellState[i] != csCovered) {
-            W[i] = -2;
-        } else if (CountMinedNeighbours(s, i) > 0) {
-            W[i] = -1;
-        } else {
-            W[i] = 0;
-        }
-    }
-    // 2. The start cell.
-    W[a] = 2;
-    // 3. Spread through zeros in whole passes until one changes nothing.
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int32_t i = 1; i <= CellCount; ++i) {
-            if (W[i] <= 0) {
-                continue;
-            }
-            for (int32_t j = 1; j <= CellCount; ++j) {
-                if (W[j] == 0 && IsNeighbour(s, i, j)) {
-                    W[j] = 1;
-                    s.CellState[j] = csOpened;
-                    --s.SafeLeft;
-                    changed = true;
-                }
-            }
-        }
-    }
-    // 4. The numbered fringe, one pass.
-    for (int32_t i = 1; i <= CellCount; ++i) {
-        if (W[i] <= 0) {
-            continue;
-        }
-        for (int32_t j = 1; j <= CellCount; ++j) {
-            if (IsNeighbour(s, i, j) && W[j] == -1) {
-                W[j] = -3;
-                s.CellState[j] = csOpened;
-                --s.SafeLeft;
-            }
-        }
-    }
+    zandvonk::OpenRegion(state_, a);
 }
 
 void Game::OpenAround(int32_t c) {
@@ -117,13 +71,12 @@ void Game::OpenAround(int32_t c) {
         // 3. Only when the flags match the number.
         if (flags == CountMinedNeighbours(s, c)) {
             if (unflaggedMine) {
-                // 4. A wrong flag: lost, the mines next to c in red.
-                view_.ShowFace(3);
+                // 4. A wrong flag: lost, the unflagged mines next to c in red.
+                view_.ShowFace(Face::Lost);
+                RevealMines(s);
                 for (int32_t j = 1; j <= CellCount; ++j) {
-                    if (s.Mined[j] && s.CellState[j] != csFlagged) {
-                        s.CellState[j] = IsNeighbour(s, c, j) ? csExploded : csMineShown;
-                    } else if (!s.Mined[j] && s.CellState[j] == csFlagged) {
-                        s.CellState[j] = csWrongFlag;
+                    if (IsNeighbour(s, c, j) && s.Mined[j] && s.CellState[j] == csMineShown) {
+                        s.CellState[j] = csExploded;
                     }
                 }
                 s.GameOver = true;
@@ -133,11 +86,7 @@ void Game::OpenAround(int32_t c) {
                 for (int32_t j = 1; j <= CellCount; ++j) {
                     if (IsNeighbour(s, c, j) &&
                         (s.CellState[j] == csCovered || s.CellState[j] == csQuestion)) {
-                        s.CellState[j] = csOpened;
-                        --s.SafeLeft;
-                        if (CountMinedNeighbours(s, j) == 0) {
-                            OpenRegion(j);
-                        }
+                        OpenSafeCell(s, j);
                     }
                 }
                 if (s.SafeLeft == 0) {
@@ -160,7 +109,7 @@ void Game::CycleMark(int32_t c) {
             } else {
                 ++s.FalseFlags;
             }
-            view_.DrawCounter(0, s.MinesUnflagged - s.FalseFlags);
+            view_.DrawCounter(Counter::Mines, s.MinesUnflagged - s.FalseFlags);
             view_.DrawBoard(c);
             break;
         case csFlagged:
@@ -171,7 +120,7 @@ void Game::CycleMark(int32_t c) {
                 --s.FalseFlags;
             }
             view_.DrawBoard(0);
-            view_.DrawCounter(0, s.MinesUnflagged - s.FalseFlags);
+            view_.DrawCounter(Counter::Mines, s.MinesUnflagged - s.FalseFlags);
             break;
         case csQuestion:
             s.CellState[c] = csCovered;
@@ -186,7 +135,7 @@ void Game::CycleMark(int32_t c) {
 void Game::WinGame() {
     GameState& s = state_;
     // 1. The won face.
-    view_.ShowFace(2);
+    view_.ShowFace(Face::Won);
     // 2. Over, and won.
     s.GameWon = true;
     s.GameOver = true;
@@ -197,7 +146,7 @@ void Game::WinGame() {
         }
     }
     // 4. The counter shows 0; the counts themselves stay.
-    view_.DrawCounter(0, 0);
+    view_.DrawCounter(Counter::Mines, 0);
 }
 
 }  // namespace zandvonk

@@ -13,45 +13,49 @@ bool BoardGenerator::GenerateBoard(RandomSource& random, const std::atomic<bool>
     for (;;) {
         ++LastAttempts;
 
-        // 1.
-        double shortest = Infinity;
-
-        // 2.
+        // Fresh seeds for every attempt.
         PlaceSeeds(random);
 
-        // 3.
-        for (int i = FirstSite; i <= LastSite; ++i) {
-            WorkBoard.Adjacent[i].Fill(0);
-        }
+        // Their cells, given up at the first short edge.
+        const double shortest = BuildCells(true).ShortestEdge;
 
-        // 4. One short edge condemns the attempt, so the rest is not built.
-        for (int c = 1; c <= CellCount; ++c) {
-            SortNeighbours(c);
-            double e = Infinity;
-            BuildCell(c, e);
-            if (e < shortest) {
-                shortest = e;
-            }
-            if (shortest <= MinEdgeLength) {
-                break;
-            }
-        }
-
-        // 5.
+        // A stop request drops the attempt, good or not.
         if (stop.load()) {
             return false;
         }
 
-        // 6. Rejected: draw all seeds anew.
+        // Rejected: draw all seeds anew.
         if (shortest <= MinEdgeLength) {
             continue;
         }
 
-        // 7.
+        // Accepted: merge the corners and mark the board ready.
         MergeVertices();
         WorkBoard.Ready = 1;
         return true;
     }
+}
+
+BoardGenerator::AttemptCells BoardGenerator::BuildCells(bool stopAtShortEdge) {
+    // No edge seen yet, and no adjacency left over from an earlier attempt.
+    AttemptCells result{MinSearchStart, 0};
+    for (int i = FirstSite; i <= LastSite; ++i) {
+        WorkBoard.Adjacent[i].Fill(0);
+    }
+    // One short edge condemns the attempt, so the rest need not be built.
+    for (int c = 1; c <= CellCount; ++c) {
+        SortNeighbours(c);
+        double e = MinSearchStart;
+        BuildCell(c, e);
+        ++result.CellsBuilt;
+        if (e < result.ShortestEdge) {
+            result.ShortestEdge = e;
+        }
+        if (stopAtShortEdge && result.ShortestEdge <= MinEdgeLength) {
+            break;
+        }
+    }
+    return result;
 }
 
 }  // namespace zandvonk

@@ -21,6 +21,18 @@ public:
     // false: stop was set; it is read once per attempt, after the cells.
     bool GenerateBoard(RandomSource& random, const std::atomic<bool>& stop);
 
+    // One attempt's cells from the seeds in WorkBoard.Points: clears the
+    // adjacency, then sorts the sites around each cell and builds it, in
+    // index order. With stopAtShortEdge it gives up, as an attempt does, at
+    // the first cell that brings the shortest edge to 6.0 or less, and the
+    // cells after that one are not built.
+    struct AttemptCells {
+        double ShortestEdge;  // of the cells built
+        int CellsBuilt;
+    };
+    AttemptCells BuildCells(bool stopAtShortEdge);
+
+    // The steps of an attempt.
     void PlaceSeeds(RandomSource& random);
     void SortNeighbours(int c);
     void BuildCell(int c, double& shortest);

@@ -14,10 +14,10 @@ bool BoardRing::AnyFull() const {
     return AnyFullLocked();
 }
 
-void BoardRing::Publish(int k, const TMinefield& work) {
+void BoardRing::Publish(int k, const TMinefield& board) {
     // The slot is empty, so TakeBoard does not read it: the data go in
     // without the lock, and Ready becomes 1 only once they are all there.
-    static_cast<TBoard&>(slots_[k]) = static_cast<const TBoard&>(work);
+    static_cast<TBoard&>(slots_[k]) = static_cast<const TBoard&>(board);
     {
         std::lock_guard guard(lock_);
         assert(slots_[k].Ready == 0);

@@ -23,7 +23,7 @@ using SlotArray = RangeArray<TMinefield, 1, SlotCount>;
 // the lock, after the data are complete, and every change is signalled.
 class BoardRing {
 public:
-    explicit BoardRing(SlotArray& slots) : slots_(slots) {}
+    explicit BoardRing(SlotArray& storeSlots) : slots_(storeSlots) {}
     BoardRing(const BoardRing&) = delete;
     BoardRing& operator=(const BoardRing&) = delete;
 
@@ -37,7 +37,7 @@ public:
 
     // Generator: copies the board except Ready into empty slot k, then marks
     // it full and signals.
-    void Publish(int k, const TMinefield& work);
+    void Publish(int k, const TMinefield& board);
     // TakeBoard: marks full slot k empty once its copy is done, and wakes the
     // generator.
     void Empty(int k);

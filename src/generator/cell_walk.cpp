@@ -17,6 +17,9 @@ namespace {
 template <typename T>
 using WalkList = RangeArray<T, -3, 42>;
 
+// Below every position of the candidate order: no crossing found.
+constexpr int NoCandidate = -4;
+
 }  // namespace
 
 void BoardGenerator::BuildCell(int c, double& shortest) {
@@ -28,7 +31,7 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
     int vertexCount = 0;
     int neighbourCount = 0;
 
-    // 1.
+    // 1. Start at the midpoint towards the nearest site, on its bisector.
     int cur = -3;
     const SiteIndex N = CandidateOrder[-3];
     neighbours[-3 + neighbourCount++] = N;
@@ -38,8 +41,8 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
     for (;;) {
         // 2. Sites from pi further round on cannot bound this edge ahead of M.
         const double limit = CandidateAngle[cur] + std::numbers::pi;
-        int best = -4;  // none
-        double bestD = Infinity;
+        int best = NoCandidate;
+        double bestD = MinSearchStart;
         TFieldPoint B;
         for (int j = cur + 1; j <= 42; ++j) {
             if (CandidateAngle[j] >= limit) {
@@ -57,12 +60,12 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
             }
         }
 
-        // 3.
-        if (best == -4) {
+        // 3. No crossing ahead: the walk ends open.
+        if (best == NoCandidate) {
             break;
         }
 
-        // 4.
+        // 4. The crossing is the next vertex; walk on along that site's bisector.
         vertices[-3 + vertexCount++] = B;
         neighbours[-3 + neighbourCount++] = CandidateOrder[best];
         cur = best;
@@ -82,7 +85,7 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
         WorkBoard.Adjacent[g][c] = 1;
     }
 
-    // 7.
+    // 7. The polygon.
     const int n = vertexCount;
     WorkBoard.VertexCounts[c] = n;
     for (int k = 0; k < n; ++k) {
@@ -90,7 +93,7 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
     }
 
     // 8. Includes the closing edge (n - 1, 0).
-    shortest = Infinity;
+    shortest = MinSearchStart;
     for (int k = 1; k <= n; ++k) {
         const double d = Distance(WorkBoard.Polygons[c][k - 1], WorkBoard.Polygons[c][k % n]);
         if (d < shortest) {

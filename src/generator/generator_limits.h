@@ -13,8 +13,4 @@ inline constexpr double MinSeedSpacing = 15.0;  // seeds must be farther apart t
 inline constexpr double MinEdgeLength = 6.0;    // every edge must be longer than this
 inline constexpr double MergeTolerance = 2.0;   // per axis, strictly below
 
-// Start of the angle minimum search: above every angle, which stays below
-// 3*pi/2 + 2*pi.
-inline constexpr double AngleSearchStart = 100.0;
-
 }  // namespace zandvonk

@@ -39,10 +39,10 @@ void BoardGenerator::SortNeighbours(int c) {
     points[BorderLeft] = {-S.X, S.Y};
     points[BorderTop] = {S.X, 2.0 * FieldHeight - S.Y};
 
-    // 2.
+    // 2. Distances to every other site, and the nearest of them.
     SiteArray<double> D;
     SiteIndex N = c;
-    double nearest = Infinity;
+    double nearest = MinSearchStart;
     for (int i = FirstSite; i <= LastSite; ++i) {
         if (i == c) {
             continue;
@@ -54,7 +54,7 @@ void BoardGenerator::SortNeighbours(int c) {
         }
     }
 
-    // 3. and 4.
+    // 3. and 4. Every angle, turned to start at the nearest site's.
     const double A0 = AngleOf(S, points[N], D[N]);
     SiteArray<double> a;
     for (int i = FirstSite; i <= LastSite; ++i) {
@@ -67,7 +67,7 @@ void BoardGenerator::SortNeighbours(int c) {
         }
     }
 
-    // 5.
+    // 5. The nearest site comes first.
     CandidateOrder[-3] = N;
     CandidateAngle[-3] = A0;
 

@@ -29,8 +29,8 @@ void TRekenThread::Execute() {
         // on a slot just filled, so the next pass finds it full and moves on.
         if (ring_.IsFull(cursor)) {
             cursor = cursor % SlotCount + 1;
-        } else if (build_(workBoard_, ring_.StopFlag())) {
-            ring_.Publish(cursor, workBoard_);
+        } else if (const TMinefield* built = build_(ring_.StopFlag())) {
+            ring_.Publish(cursor, *built);
         }
         // 3. Sleep while the ring is full and nobody asked us to stop.
         ring_.SleepWhileAllFull();
@@ -55,12 +55,11 @@ BuildBoard MakeBoardBuilder(uint32_t seed) {
     // Shared so the std::function stays copyable; only the generator thread
     // ever calls it.
     auto builder = std::make_shared<ProductionBuilder>(seed);
-    return [builder](TMinefield& work, const std::atomic<bool>& stop) {
+    return [builder](const std::atomic<bool>& stop) -> const TMinefield* {
         if (!builder->generator.GenerateBoard(builder->random, stop)) {
-            return false;
+            return nullptr;
         }
-        work = builder->generator.WorkBoard;
-        return true;
+        return &builder->generator.WorkBoard;
     };
 }
 

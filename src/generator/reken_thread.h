@@ -11,8 +11,10 @@
 
 namespace zandvonk {
 
-// Builds one board into work; false when it gave up because stop was set.
-using BuildBoard = std::function<bool(TMinefield& work, const std::atomic<bool>& stop)>;
+// Builds one board and returns it, or nullptr when it gave up because stop
+// was set. The board is the builder's own (its work board), read by the
+// caller only until the next call.
+using BuildBoard = std::function<const TMinefield*(const std::atomic<bool>& stop)>;
 
 // The generator thread: keeps the ring's empty slots filled and sleeps while
 // all are full. It starts running on construction; Stop() (or destruction)
@@ -32,8 +34,7 @@ private:
 
     BoardRing& ring_;
     BuildBoard build_;
-    TMinefield workBoard_;  // the generator's alone
-    std::jthread thread_;   // last, so it starts after everything above exists
+    std::jthread thread_;  // last, so it starts after everything above exists
 };
 
 // The production builder: a BoardGenerator with a random source of its own,

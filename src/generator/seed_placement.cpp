@@ -16,7 +16,7 @@ void BoardGenerator::PlaceSeeds(RandomSource& random) {
             const int32_t y = SeedMinY + random.Random(SeedRangeY);
             points[k] = {static_cast<double>(x), static_cast<double>(y)};
 
-            // 2.
+            // 2. Too close to an earlier seed?
             bool tooClose = false;
             for (int m = 1; m < k; ++m) {
                 if (Distance(points[m], points[k]) <= MinSeedSpacing) {
@@ -25,7 +25,7 @@ void BoardGenerator::PlaceSeeds(RandomSource& random) {
                 }
             }
 
-            // 3.
+            // 3. Keep it, or draw both coordinates again.
             if (!tooClose) {
                 break;
             }

@@ -12,14 +12,15 @@ constexpr std::chrono::milliseconds RoundWait{5};
 
 }  // namespace
 
-bool TakeBoard(BoardRing& ring, GameView& view, TBoard& GameBoard) {
+bool TakeBoard(BoardRing& ring, const std::function<void()>& processPendingEvents,
+               TBoard& GameBoard) {
     // 1. Start at the first slot.
     int k = 1;
     int examined = 0;
     // 2. Stop at the first full slot.
     while (!ring.IsFull(k)) {
         // 3. Let the window breathe, then look at the next slot.
-        view.ProcessPendingEvents();
+        processPendingEvents();
         k = k % SlotCount + 1;
         if (++examined % SlotCount == 0) {
             if (ring.StopRequested() && !ring.AnyFull()) {

@@ -12,7 +12,8 @@ inline constexpr int32_t FieldWidth = 564;
 inline constexpr int32_t FieldHeight = 365;
 inline constexpr int32_t MaxVertices = 46;
 
-// Start value of every minimum search over distances.
-inline constexpr double Infinity = 1e99;
+// Start value of every minimum search: above any distance or length on a
+// board, so the first candidate always replaces it.
+inline constexpr double MinSearchStart = 1e99;
 
 }  // namespace zandvonk

@@ -18,9 +18,6 @@ inline constexpr SiteIndex BorderRight = 0;    // x = 564
 inline constexpr SiteIndex FirstSite = BorderTop;
 inline constexpr SiteIndex LastSite = CellCount;
 
-inline constexpr bool IsCell(SiteIndex i) {
-    return i >= 1 && i <= CellCount;
-}
 inline constexpr bool IsBorder(SiteIndex i) {
     return i >= BorderTop && i <= BorderRight;
 }

@@ -29,6 +29,11 @@ struct TScoreEntry {
     // Stores the first 24 bytes of a Windows-1252 name.
     void SetName(std::string_view cp1252);
 
+    // The name as the window shows and takes it, in UTF-8 (see cp1252.h): one
+    // stored byte per character, so a name keeps its first 24 characters.
+    std::string NameUtf8() const;
+    void SetNameUtf8(std::string_view utf8);
+
     friend bool operator==(const TScoreEntry&, const TScoreEntry&) = default;
 };
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "model/geometry.h"
-#include "render/cell_drawing.h"
 #include "render/drawing_geometry.h"
+#include "render/field_picture.h"
 
 namespace zandvonk {
 
@@ -13,29 +13,29 @@ Color EdgeShade(TFieldPoint A, TFieldPoint B) {
     const double dx = B.X - A.X;
     const double dy = B.Y - A.Y;
     if (B.Y == A.Y) {  // horizontal
-        return dx >= 0 ? field_color::ShadeBlack : field_color::ShadeWhite;
+        return dx >= 0 ? Black : White;
     }
     if (B.Y < A.Y) {  // falling
         if (dx <= 0) {
-            return field_color::ShadeWhite;
+            return White;
         }
         if ((A.Y - B.Y) / dx > SteepRatio) {
-            return field_color::ShadeWhite;
+            return White;
         }
         if (dx / (A.Y - B.Y) > SteepRatio) {
-            return field_color::ShadeBlack;
+            return Black;
         }
         return field_color::ShadeDark;
     }
     // rising, or a NaN coordinate, which any shade will do for
     if (dx >= 0) {
-        return field_color::ShadeBlack;
+        return Black;
     }
     if (dy / (A.X - B.X) > SteepRatio) {
-        return field_color::ShadeBlack;
+        return Black;
     }
     if ((A.X - B.X) / dy > SteepRatio) {
-        return field_color::ShadeWhite;
+        return White;
     }
     return field_color::ShadeLight;
 }

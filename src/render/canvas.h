@@ -49,4 +49,11 @@ private:
     int penY_ = 0;
 };
 
+// One line from (x0, y0) to (x1, y1) in the pen colour, by the line rule:
+// the end pixel is left out. The current position ends at (x1, y1).
+inline void Line(Canvas& canvas, int x0, int y0, int x1, int y1) {
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+}
+
 }  // namespace zandvonk

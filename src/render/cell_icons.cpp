@@ -1,28 +1,13 @@
 #include "render/cell_icons.h"
 
-#include "model/constants.h"
-#include "render/pixel_round.h"
+#include "model/window_layout.h"
 
 namespace zandvonk {
 
-namespace {
-
-// Line rule of the canvas: start pixel drawn, end pixel not.
-void Line(Canvas& c, int x0, int y0, int x1, int y1) {
-    c.MoveTo(x0, y0);
-    c.LineTo(x1, y1);
-}
-
-}  // namespace
-
-IconAnchor AnchorOf(TFieldPoint LabelPoint) {
-    return {RoundHalfEven(LabelPoint.X), FieldHeight - RoundHalfEven(LabelPoint.Y)};
-}
-
 void DrawFlag(Canvas& board, TFieldPoint LabelPoint) {
-    const IconAnchor a = AnchorOf(LabelPoint);
-    const int X0 = a.Lx - 3;
-    const int Y0 = a.Ly - 6;
+    const Pixel a = BitmapPixelOf(LabelPoint);
+    const int X0 = a.X - 3;
+    const int Y0 = a.Y - 6;
 
     // 1. The red pennant, a triangle shrinking downwards.
     board.PenColor = Red;
@@ -42,9 +27,9 @@ void DrawFlag(Canvas& board, TFieldPoint LabelPoint) {
 }
 
 void DrawQuestionMark(Canvas& board, TFieldPoint LabelPoint) {
-    const IconAnchor a = AnchorOf(LabelPoint);
-    const int X0 = a.Lx - 3;
-    const int Y0 = a.Ly - 6;
+    const Pixel a = BitmapPixelOf(LabelPoint);
+    const int X0 = a.X - 3;
+    const int Y0 = a.Y - 6;
 
     // 1. The blue body of the hook and the dot.
     board.PenColor = Blue;
@@ -69,9 +54,9 @@ void DrawQuestionMark(Canvas& board, TFieldPoint LabelPoint) {
 }
 
 void DrawMine(Canvas& board, TFieldPoint LabelPoint) {
-    const IconAnchor a = AnchorOf(LabelPoint);
-    const int X0 = a.Lx - 4;
-    const int Y0 = a.Ly - 6;
+    const Pixel a = BitmapPixelOf(LabelPoint);
+    const int X0 = a.X - 4;
+    const int Y0 = a.Y - 6;
 
     // 1. Two diagonal spikes, the body, and the straight spikes through the
     // centre (X0+5, Y0+5).
@@ -91,9 +76,9 @@ void DrawMine(Canvas& board, TFieldPoint LabelPoint) {
 }
 
 void DrawCross(Canvas& board, TFieldPoint LabelPoint) {
-    const IconAnchor a = AnchorOf(LabelPoint);
-    const int X0 = a.Lx - 4;
-    const int Y0 = a.Ly - 6;
+    const Pixel a = BitmapPixelOf(LabelPoint);
+    const int X0 = a.X - 4;
+    const int Y0 = a.Y - 6;
 
     // 1. The maroon shadow one row below the cross.
     board.PenColor = Maroon;

@@ -8,16 +8,9 @@
 namespace zandvonk {
 
 // The small pictures that mark cells, drawn line by line on the field bitmap
-// at the cell's label point. Each routine sets its own pen colours and leaves
-// the last one in the pen; pixels beyond the bitmap's edge are dropped.
-
-// The bitmap pixel of a label point: column round(x), row 365 - round(y),
-// halves to even.
-struct IconAnchor {
-    int Lx = 0;
-    int Ly = 0;
-};
-IconAnchor AnchorOf(TFieldPoint LabelPoint);
+// around the bitmap pixel of the cell's label point (BitmapPixelOf). Each
+// routine sets its own pen colours and leaves the last one in the pen; pixels
+// beyond the bitmap's edge are dropped.
 
 void DrawFlag(Canvas& board, TFieldPoint LabelPoint);
 void DrawQuestionMark(Canvas& board, TFieldPoint LabelPoint);

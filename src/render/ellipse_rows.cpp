@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/wide_int.h"
+
 namespace zandvonk {
 
 namespace {
-
-__extension__ typedef __int128 Wide;
 
 // Boxes up to this size are tested pixel by pixel in exact integers; larger
 // ones (drawn only by mistake) use the floating-point estimate alone.

@@ -1,8 +1,8 @@
 #include "render/faces.h"
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/button_ring.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 
@@ -10,11 +10,6 @@ namespace {
 
 Bitmap EmptyFace() {
     return Bitmap(FaceWidth, FaceHeight, Black);
-}
-
-void Line(Canvas& c, int x0, int y0, int x1, int y1) {
-    c.MoveTo(x0, y0);
-    c.LineTo(x1, y1);
 }
 
 void Fill(Canvas& c, int L, int T, int R, int B) {
@@ -149,8 +144,9 @@ FaceBitmaps MakeFaces() {
     return result;
 }
 
-void ShowFace(Canvas& image, const FaceBitmaps& faces, int Index) {
-    if (Index < 0 || Index >= static_cast<int>(faces.Faces.size())) {
+void ShowFace(Canvas& image, const FaceBitmaps& faces, Face face) {
+    const int Index = static_cast<int>(face);
+    if (Index < 0 || Index >= FaceCount) {
         return;
     }
     image.CopyRect(FacePlace.Left, FacePlace.Top, faces.Faces[Index], 0, 0, FaceWidth, FaceHeight);
@@ -160,7 +156,7 @@ void RaiseFaceButton(Canvas& image, const FaceBitmaps& faces) {
     // 1. Raised ring: top and left white, bottom and right gray.
     DrawButtonRing(image, FaceRingLeft, FaceRingTop, FaceRingRight, FaceRingBottom, Gray, White);
     // 2. The normal face.
-    ShowFace(image, faces, 0);
+    ShowFace(image, faces, Face::Normal);
 }
 
 void PressFaceButton(Canvas& image, const FaceBitmaps& faces) {
@@ -170,8 +166,8 @@ void PressFaceButton(Canvas& image, const FaceBitmaps& faces) {
     image.BrushColor = Silver;
     image.FillRect(FacePlace.Left, FacePlace.Top, FacePlace.Right, FacePlace.Bottom);
     // 3. The normal face one pixel right and down, its last row cut off.
-    image.CopyRect(FacePlace.Left + 1, FacePlace.Top + 1, faces.Faces[0], 0, 0, FaceWidth,
-                   FaceHeight - 1);
+    image.CopyRect(FacePlace.Left + 1, FacePlace.Top + 1,
+                   faces.Faces[static_cast<int>(Face::Normal)], 0, 0, FaceWidth, FaceHeight - 1);
 }
 
 }  // namespace zandvonk

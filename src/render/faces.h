@@ -2,21 +2,23 @@
 
 #include <array>
 
+#include "model/window_layout.h"
 #include "render/bitmap.h"
 #include "render/canvas.h"
 
 namespace zandvonk {
 
-// The four faces of the face button, each FaceWidth x FaceHeight:
-// 0 normal, 1 surprised, 2 won, 3 lost.
+// The four faces of the face button, each FaceWidth x FaceHeight, indexed
+// by Face.
 struct FaceBitmaps {
-    std::array<Bitmap, 4> Faces;
+    std::array<Bitmap, FaceCount> Faces;
 };
 
 FaceBitmaps MakeFaces();
 
-// Copies face Index (0..3) whole onto the face place of the window image.
-void ShowFace(Canvas& image, const FaceBitmaps& faces, int Index);
+// Copies the face whole onto the face place of the window image; a value
+// outside the four faces draws nothing.
+void ShowFace(Canvas& image, const FaceBitmaps& faces, Face face);
 
 // The face button drawn raised with the normal face.
 void RaiseFaceButton(Canvas& image, const FaceBitmaps& faces);

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "render/wide_int.h"
+
 namespace zandvonk {
 
 namespace {
-
-// Products of a step index and a delta need up to 66 bits.
-__extension__ typedef __int128 Wide;
 
 struct Offset {
     int64_t Quotient;

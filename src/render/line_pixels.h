@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "render/pixel_box.h"
+#include "model/pixel_box.h"
 
 namespace zandvonk {
 

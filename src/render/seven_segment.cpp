@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 
@@ -24,11 +24,6 @@ constexpr std::array<unsigned, 11> LitSegments = {
     0b1101111,  // 9: 1 2 3 4 6 7
     0b0001000,  // minus: 4
 };
-
-void Line(Canvas& image, int x0, int y0, int x1, int y1) {
-    image.MoveTo(x0, y0);
-    image.LineTo(x1, y1);
-}
 
 }  // namespace
 
@@ -83,9 +78,9 @@ void DrawDigit(Canvas& image, int Dx, int Digit) {
     }
 }
 
-void DrawCounter(Canvas& image, int Which, int Value) {
+void DrawCounter(Canvas& image, Counter Which, int Value) {
     // 1. Which counter.
-    const int X = Which == 0 ? LeftCounterX : RightCounterX;
+    const int X = Which == Counter::Mines ? LeftCounterX : RightCounterX;
 
     // 2. Digits, leading zeros shown, a minus sign in front of negatives.
     const int clamped = std::clamp(Value, -99, 999);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/window_layout.h"
 #include "render/canvas.h"
 
 namespace zandvonk {
@@ -14,9 +15,9 @@ void DrawSegment(Canvas& image, int Dx, int Segment);
 // Draws the lit segments of Digit (0..9, or MinusDigit) at Dx.
 void DrawDigit(Canvas& image, int Dx, int Digit);
 
-// Which 0: the mine counter on the left, else the clock on the right. Value
-// is clamped to -99..999 and shown with leading zeros, red on black; the pen
-// is left red and the brush black.
-void DrawCounter(Canvas& image, int Which, int Value);
+// The mine counter on the left, the clock (or any other value of Which) on the
+// right. Value is clamped to -99..999 and shown with leading zeros, red on
+// black; the pen is left red and the brush black.
+void DrawCounter(Canvas& image, Counter Which, int Value);
 
 }  // namespace zandvonk

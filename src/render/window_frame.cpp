@@ -1,8 +1,8 @@
 #include "render/window_frame.h"
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/button_ring.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 

@@ -10,22 +10,22 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
+#include "model/window_layout.h"
+#include "qt_text/qt_text_source.h"
 #include "render/canvas.h"
-#include "render/cell_drawing.h"
-#include "render/qt_text_source.h"
+#include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "render/window_layout.h"
 #include "ui/app_icon.h"
 #include "ui/help_form.h"
 #include "ui/info_form.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
+#include "ui/screen_centre.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -44,7 +44,7 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
     CreateComponents();
     CreateMainMenu();
     FormCreate();
-    CentreOnScreen();
+    CentreOnScreen(*this);
 }
 
 TForm1::~TForm1() {
@@ -129,11 +129,8 @@ void TForm1::FormCreate() {
     // 7. The four field borders are the constants FieldBorders.
     // 8. The four faces.
     faceBitmaps_ = MakeFaces();
-    // 9. No game yet.
-    GameState& state = game_->MutableState();
-    state.GameOver = true;
-    state.HotCell = 0;
-    state.FacePressed = false;
+    // 9. No game yet: a new GameState is over, with no cell and no face
+    // button held.
     // 10. The window frame in the button-face colour.
     Canvas image = ImageCanvas();
     DrawFrame(image, ToColor(palette().color(QPalette::Button)));
@@ -162,15 +159,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         helpform->close();
     }
     event->accept();
-}
-
-void TForm1::CentreOnScreen() {
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 Canvas TForm1::ImageCanvas() {
@@ -220,9 +208,9 @@ void TForm1::Timer1Timer() {
     }
 }
 
-void TForm1::ShowFace(int index) {
+void TForm1::ShowFace(Face face) {
     Canvas image = ImageCanvas();
-    zandvonk::ShowFace(image, *faceBitmaps_, index);
+    zandvonk::ShowFace(image, *faceBitmaps_, face);
     Image1->update();
 }
 
@@ -238,7 +226,7 @@ void TForm1::PressFaceButton() {
     Image1->update();
 }
 
-void TForm1::DrawCounter(int which, int value) {
+void TForm1::DrawCounter(Counter which, int value) {
     Canvas image = ImageCanvas();
     zandvonk::DrawCounter(image, which, value);
     Image1->update();
@@ -311,8 +299,8 @@ void TForm1::SaveStoreFile() {
         running = std::make_unique<SlotArray>();
         ring_->CopyFullSlots(*running);
     }
-    const SlotArray& slots = running ? *running : Store.Slots;
-    if (const std::optional<std::string> error = keeper_.Save(Store.Scores, slots, HighlightRank)) {
+    const SlotArray& boards = running ? *running : Store.Slots;
+    if (const std::optional<std::string> error = keeper_.Save(Store.Scores, boards, HighlightRank)) {
         QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
     }
 }

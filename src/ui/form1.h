@@ -46,10 +46,10 @@ public:
     void Timer1Timer();
 
     // GameView on the window image.
-    void ShowFace(int index) override;
+    void ShowFace(Face face) override;
     void RaiseFaceButton() override;
     void PressFaceButton() override;
-    void DrawCounter(int which, int value) override;
+    void DrawCounter(Counter which, int value) override;
     void ComputeLabelPoints() override;
     void ClearBoardBitmap() override;
     void DrawBorders() override;
@@ -94,7 +94,6 @@ private:
     void CreateMainMenu();
     void FormCreate();
     void FormDestroy();
-    void CentreOnScreen();
     Canvas ImageCanvas();
 
     StoreKeeper keeper_;

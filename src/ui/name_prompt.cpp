@@ -1,11 +1,11 @@
 #include "ui/name_prompt.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+
+#include "ui/screen_centre.h"
 
 namespace zandvonk {
 
@@ -28,12 +28,7 @@ std::optional<QString> AskNameDialog(QWidget* parent, const QString& prompt) {
     }
 
     // Centred on the screen rather than on the main window.
-    dialog.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = dialog.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog.move(frame.topLeft());
-    }
+    CentreOnScreen(dialog);
 
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;

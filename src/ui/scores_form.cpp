@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "store/cp1252.h"
 #include "ui/dialog_font.h"
 #include "ui/paint_box.h"
 
@@ -37,7 +36,7 @@ void TScoresForm::PaintList(QPainter& painter) {
         painter.setPen(r == highlightRank_ ? QColor(255, 0, 0) : QColor(0, 0, 0));
         // Rank 10 starts one space further left, so the digits line up on the right.
         TextOut(painter, 20 - spaceWidth * (r / 10), y, QString::number(r));
-        TextOut(painter, 40, y, QString::fromStdString(Cp1252ToUtf8(scores_[r].Name())));
+        TextOut(painter, 40, y, QString::fromStdString(scores_[r].NameUtf8()));
         const QString time = QString::number(scores_[r].Seconds) + QStringLiteral(" sec.");
         TextOut(painter, 280 - painter.fontMetrics().horizontalAdvance(time), y, time);
     }

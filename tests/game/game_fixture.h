@@ -6,9 +6,11 @@
 
 #include "game/game.h"
 #include "game/recorder_view.h"
-#include "game/test_boards.h"
+#include "game/state_setup.h"
 #include "generator/board_ring.h"
 #include "model/store_record.h"
+#include "support/grid_board.h"
+#include "support/scripted_random.h"
 
 namespace zandvonk::testing {
 
@@ -30,10 +32,10 @@ protected:
         return s;
     }
 
-    // A real new game on the grid board, then the given mines in place of the
-    // random ones; the view log starts empty.
+    // A real new game on the tall grid board, then the given mines in place
+    // of the random ones; the view log starts empty.
     GameState& StartGrid(const std::vector<int32_t>& mines) {
-        store.Slots[1] = GridBoard();
+        store.Slots[1] = TallGrid.Board();
         game.NewGame();
         GameState& s = game.MutableState();
         SetMines(s, mines);

@@ -40,18 +40,18 @@ protected:
 
 TEST_F(MouseTest, LeftPressShowsPressedCellAndReleaseOpensTheCellUnderTheMouse) {
     Down(Left, At(2));
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(1)", "DrawBoard(2)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Surprised)", "DrawBoard(2)"}));
     EXPECT_TRUE(S().ClockRunning);
     Move(Left, At(8));
     Move(Left, Pixel{At(8).X + 3, At(8).Y - 2});  // same cell: no redraw
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(8)"});
     Up(None, At(8));
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(0)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
     EXPECT_EQ(S().CellState[8], csOpened);
     EXPECT_EQ(S().CellState[2], csCovered);
     EXPECT_EQ(S().HotCell, 8);  // kept; a later release on it changes nothing
     Up(None, At(8));
-    EXPECT_EQ(view.Take(), Calls{"ShowFace(0)"});
+    EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
 }
 
 TEST_F(MouseTest, DragOutOfTheFieldOpensNothing) {
@@ -61,7 +61,7 @@ TEST_F(MouseTest, DragOutOfTheFieldOpensNothing) {
     Move(Left, Pixel{Outside.X + 1, Outside.Y});
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(0)"});
     Up(None, Outside);
-    EXPECT_EQ(view.Take(), Calls{"ShowFace(0)"});
+    EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
     EXPECT_EQ(S().CellState[2], csCovered);
 }
 
@@ -77,11 +77,11 @@ TEST_F(MouseTest, PressOutsideThenDragOntoTheFieldOpensWithoutStartingTheClock) 
 
 TEST_F(MouseTest, RightPressMarksAtOnceAndReleaseDoesNothing) {
     Down(Right, At(2));
-    EXPECT_EQ(view.Take(), (Calls{"DrawCounter(0,9)", "DrawBoard(2)"}));
+    EXPECT_EQ(view.Take(), (Calls{"DrawCounter(Mines,9)", "DrawBoard(2)"}));
     EXPECT_EQ(S().CellState[2], csFlagged);
     EXPECT_EQ(S().HotCell, 0);
     Up(None, At(2));
-    EXPECT_EQ(view.Take(), Calls{"ShowFace(0)"});
+    EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
     EXPECT_EQ(S().CellState[2], csFlagged);
 }
 
@@ -127,7 +127,7 @@ TEST_P(ChordGestureTest, FirstReleaseOpensAround) {
     EXPECT_TRUE(S().ChordMode);
 
     Up(Right, At(2));  // the left button comes up first
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(0)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
     EXPECT_EQ(S().CellState[1], csOpened);
     EXPECT_EQ(S().CellState[8], csOpened);
     EXPECT_EQ(S().CellState[7], csOpened);  // region of 1
@@ -135,7 +135,7 @@ TEST_P(ChordGestureTest, FirstReleaseOpensAround) {
     EXPECT_EQ(S().HotCell, 0);
 
     Up(None, At(2));
-    EXPECT_EQ(view.Take(), Calls{"ShowFace(0)"});
+    EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
     EXPECT_EQ(CheckRunningInvariants(S()), "");
 }
 
@@ -150,10 +150,10 @@ TEST_F(MouseTest, RightFirstOnCoveredCellFlagsThenLeftStartsTheBothButtonLook) {
     EXPECT_EQ(S().CellState[8], csFlagged);
     view.Take();
     Down(Both, At(8));
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(1)", "DrawBoard(8)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Surprised)", "DrawBoard(8)"}));
     EXPECT_TRUE(S().ChordMode);
     Up(Right, At(8));  // around a covered cell: only the redraw
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(0)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
     EXPECT_EQ(S().CellState[8], csFlagged);
 }
 
@@ -170,14 +170,14 @@ TEST_F(MouseTest, MiddlePressAndReleaseOpensWithoutPressedLook) {
     EXPECT_EQ(S().HotCell, 2);
     EXPECT_TRUE(S().ClockRunning);
     Up(None, At(2));
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(0)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
     EXPECT_EQ(S().CellState[2], csOpened);
 }
 
 TEST_F(MouseTest, FacePressAndReleaseStartsANewGameAlsoAfterAnEnd) {
     Click(3);  // a mine
     ASSERT_TRUE(S().GameOver);
-    store.Slots[1] = GridBoard();
+    store.Slots[1] = TallGrid.Board();
     Down(Left, Face);
     EXPECT_EQ(view.Take(), Calls{"PressFaceButton"});
     Move(Left, Pixel{Face.X + 5, Face.Y});
@@ -185,9 +185,9 @@ TEST_F(MouseTest, FacePressAndReleaseStartsANewGameAlsoAfterAnEnd) {
     Up(None, Face);
     const Calls calls = view.Take();
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[0], "ShowFace(0)");
+    EXPECT_EQ(calls[0], "ShowFace(Normal)");
     EXPECT_EQ(calls[1], "RaiseFaceButton");
-    EXPECT_EQ(calls.back(), "DrawCounter(1,0)");
+    EXPECT_EQ(calls.back(), "DrawCounter(Clock,0)");
     EXPECT_FALSE(S().GameOver);
     EXPECT_FALSE(S().FacePressed);
 }
@@ -201,7 +201,7 @@ TEST_F(MouseTest, FaceDraggedOffPopsUpAndDoesNotPressAgain) {
     Move(Left, Face);
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(0)"});
     Up(None, Face);
-    EXPECT_EQ(view.Take(), Calls{"ShowFace(0)"});
+    EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
     EXPECT_EQ(S().CellState[2], csCovered);
 }
 
@@ -255,12 +255,12 @@ TEST_F(MouseTest, AfterALossTheNextReleaseShowsTheNormalFace) {
     Down(Left, At(3));
     view.Take();
     Up(None, At(3));
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(0)", "ShowFace(3)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "ShowFace(Lost)", "DrawBoard(0)"}));
     EXPECT_TRUE(S().GameOver);
     Down(Left, At(4));
     EXPECT_TRUE(view.Take().empty());  // the field is frozen
     Up(None, Outside);
-    EXPECT_EQ(view.Take(), Calls{"ShowFace(0)"});
+    EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
     EXPECT_EQ(S().CellState[4], csCovered);
 }
 
@@ -276,8 +276,9 @@ TEST_F(MouseTest, WinningReleaseEntersTheTimeAndTheWonFaceStays) {
     Down(Left, At(2));
     view.Take();
     Up(None, At(2));
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(0)", "ShowFace(2)", "DrawCounter(0,0)", "DrawBoard(0)",
-                                  "AskName", "BestTimesChanged", "ShowBestTimes"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "ShowFace(Won)", "DrawCounter(Mines,0)",
+                                  "DrawBoard(0)", "AskName", "BestTimesChanged",
+                                  "ShowBestTimes"}));
     EXPECT_EQ(store.Scores[1].Seconds, 42);
     EXPECT_EQ(highlightRank, 1);
     Down(Left, At(3));

@@ -11,9 +11,9 @@ namespace {
 
 using NewGameTest = GameFixture;
 
-const Calls NewGameCalls = {"RaiseFaceButton",   "BusyCursor",   "ComputeLabelPoints",
-                            "ClearBoardBitmap",  "DrawBorders",  "NormalCursor",
-                            "DrawCounter(0,10)", "DrawBoard(0)", "DrawCounter(1,0)"};
+const Calls NewGameCalls = {"RaiseFaceButton",       "BusyCursor",   "ComputeLabelPoints",
+                            "ClearBoardBitmap",      "DrawBorders",  "NormalCursor",
+                            "DrawCounter(Mines,10)", "DrawBoard(0)", "DrawCounter(Clock,0)"};
 
 int32_t MinedCount(const GameState& s) {
     int32_t n = 0;
@@ -24,7 +24,7 @@ int32_t MinedCount(const GameState& s) {
 }
 
 TEST_F(NewGameTest, SetsUpAFreshGameInTheDesignedOrder) {
-    const TMinefield grid = GridBoard();
+    const TMinefield grid = TallGrid.Board();
     store.Slots[2] = grid;
     store.Slots[3] = grid;
     store.Slots[3].Points[1].X = 1.0;  // tells the slots apart
@@ -68,9 +68,9 @@ TEST_F(NewGameTest, SetsUpAFreshGameInTheDesignedOrder) {
 }
 
 TEST_F(NewGameTest, NestedNewGameDuringTheWaitTakesItsOwnBoard) {
-    TMinefield inner = GridBoard();
+    TMinefield inner = TallGrid.Board();
     inner.Points[1].X = 11.0;
-    TMinefield outer = GridBoard();
+    TMinefield outer = TallGrid.Board();
     outer.Points[1].X = 22.0;
     int events = 0;
     view.logPendingEvents = true;
@@ -116,12 +116,14 @@ TEST_F(NewGameTest, StoppedRingWithoutBoardsKeepsTheOldGame) {
     TBoard untouched;
     untouched.Points[1].X = 5.0;
     TBoard board = untouched;
-    EXPECT_FALSE(TakeBoard(ring, view, board));
+    EXPECT_FALSE(TakeBoard(
+        ring, [&] { view.ProcessPendingEvents(); }, board));
     EXPECT_EQ(board, untouched);
 }
 
 // PlaceMines: the scripted draws try the candidates for the safe cell first,
-// so whichever candidate is chosen as safe is the one left without a mine.
+// so whichever candidate is chosen as safe is the one left without a mine;
+// the other mines come from a seeded source.
 struct SafeCellCase {
     const char* name;
     std::vector<std::pair<int32_t, double>> corners;  // cells on top and left, seed X
@@ -134,7 +136,7 @@ class SafeCellTest : public GameFixture, public ::testing::WithParamInterface<Sa
 TEST_P(SafeCellTest, ChoosesTheLeftmostCornerCell) {
     const SafeCellCase& tc = GetParam();
     GameState& s = game.MutableState();
-    s.GameBoard = GridBoard();
+    s.GameBoard = TallGrid.Board();
     s.GameBoard.Adjacent[1][BorderLeft] = 0;  // no corner cell unless listed
     std::vector<int32_t> draws;
     for (auto [cell, x] : tc.corners) {
@@ -144,6 +146,8 @@ TEST_P(SafeCellTest, ChoosesTheLeftmostCornerCell) {
         draws.push_back(cell - 1);
     }
     ScriptedRandom scripted(draws);
+    SeededRandom rest(12345);
+    scripted.more = [&rest](int32_t n) { return rest.Random(n); };
     Game placing(view, ring, scripted, store, highlightRank);
     placing.MutableState().GameBoard = s.GameBoard;
 
@@ -165,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewGameTest, WithoutACornerCellARandomCellIsSafe) {
-    TBoard board = GridBoard();
+    TBoard board = TallGrid.Board();
     board.Adjacent[1][BorderLeft] = 0;
     // First draw: safe cell 5. Then mine draws that hit 5 twice before
     // landing on 1..10 without 5.
@@ -178,14 +182,14 @@ TEST_F(NewGameTest, WithoutACornerCellARandomCellIsSafe) {
     for (int32_t c : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
         EXPECT_TRUE(p.Mined[c]) << c;
     }
-    EXPECT_EQ(scripted.draws, 13);
+    EXPECT_EQ(scripted.Draws(), 13);
 }
 
 TEST_F(NewGameTest, TenMinesNeverOnTheSafeCell) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         SeededRandom seeded(seed);
         Game placing(view, ring, seeded, store, highlightRank);
-        placing.MutableState().GameBoard = GridBoard();
+        placing.MutableState().GameBoard = TallGrid.Board();
         placing.PlaceMines();
         ASSERT_EQ(MinedCount(placing.State()), 10) << "seed " << seed;
         ASSERT_FALSE(placing.State().Mined[1]) << "seed " << seed;

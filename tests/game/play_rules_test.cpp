@@ -105,7 +105,7 @@ TEST_F(RulesTest, OpeningAMineLosesAndShowsEveryMine) {
 
     game.OpenCell(5);
 
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(3)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Lost)", "DrawBoard(0)"}));
     EXPECT_EQ(s.CellState[5], csExploded);
     EXPECT_EQ(s.CellState[7], csFlagged);
     EXPECT_EQ(s.CellState[8], csWrongFlag);
@@ -134,7 +134,7 @@ TEST_F(RulesTest, LastSafeCellOpenedByRegionWins) {
 
     game.OpenCell(1);
 
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(2)", "DrawCounter(0,0)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Won)", "DrawCounter(Mines,0)", "DrawBoard(0)"}));
     EXPECT_EQ(s.SafeLeft, 0);
     EXPECT_TRUE(s.GameWon);
     EXPECT_TRUE(s.GameOver);
@@ -177,7 +177,7 @@ TEST_P(ChordTest, OpensAroundWhenFlagsMatch) {
     game.OpenAround(1);
 
     if (tc.lost) {
-        EXPECT_EQ(view.Take(), (Calls{"ShowFace(3)", "DrawBoard(0)"}));
+        EXPECT_EQ(view.Take(), (Calls{"ShowFace(Lost)", "DrawBoard(0)"}));
         EXPECT_TRUE(s.GameOver);
         EXPECT_EQ(CellsIn(s, csExploded), tc.opened);
         EXPECT_EQ(s.CellState[9], csMineShown);  // not a neighbour of 1
@@ -232,7 +232,7 @@ TEST_F(RulesTest, OpenAroundWinsOnTheLastSafeCell) {
     s.CellState[33] = csFlagged;
     RecountState(s);
     game.OpenAround(31);
-    EXPECT_EQ(view.Take(), (Calls{"ShowFace(2)", "DrawCounter(0,0)", "DrawBoard(0)"}));
+    EXPECT_EQ(view.Take(), (Calls{"ShowFace(Won)", "DrawCounter(Mines,0)", "DrawBoard(0)"}));
     EXPECT_TRUE(s.GameWon);
 }
 
@@ -269,15 +269,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MarkCase{"SafeCellOptionOn",
                                true,
                                1,
-                               {{csFlagged, {"DrawCounter(0,9)", "DrawBoard(1)"}},
-                                {csQuestion, {"DrawBoard(0)", "DrawCounter(0,10)"}},
+                               {{csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(1)"}},
+                                {csQuestion, {"DrawBoard(0)", "DrawCounter(Mines,10)"}},
                                 {csCovered, {"DrawBoard(0)"}},
-                                {csFlagged, {"DrawCounter(0,9)", "DrawBoard(1)"}}}},
+                                {csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(1)"}}}},
                       MarkCase{"MinedCellOptionOff",
                                false,
                                11,
-                               {{csFlagged, {"DrawCounter(0,9)", "DrawBoard(11)"}},
-                                {csCovered, {"DrawBoard(0)", "DrawCounter(0,10)"}}}}),
+                               {{csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(11)"}},
+                                {csCovered, {"DrawBoard(0)", "DrawCounter(Mines,10)"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RulesTest, MarkCycleLeavesOpenedAndShownCellsAlone) {
@@ -299,7 +299,7 @@ TEST_F(RulesTest, ElevenFlagsDriveTheCounterBelowZero) {
     }
     const Calls calls = view.Take();
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2], "DrawCounter(0,-1)");
+    EXPECT_EQ(calls[calls.size() - 2], "DrawCounter(Mines,-1)");
     EXPECT_EQ(s.MinesUnflagged - s.FalseFlags, -1);
     EXPECT_EQ(s.FalseFlags, 10);
     EXPECT_EQ(s.MinesUnflagged, 9);
@@ -332,12 +332,12 @@ TEST_F(RulesTest, ClockCountsOnlyInARunningGameUpTo999) {
     s.ClockRunning = true;
     game.Timer1Timer();
     game.Timer1Timer();
-    EXPECT_EQ(view.Take(), (Calls{"DrawCounter(1,1)", "DrawCounter(1,2)"}));
+    EXPECT_EQ(view.Take(), (Calls{"DrawCounter(Clock,1)", "DrawCounter(Clock,2)"}));
     s.Seconds = 998;
     game.Timer1Timer();
     game.Timer1Timer();
     EXPECT_EQ(s.Seconds, 999);
-    EXPECT_EQ(view.Take(), Calls{"DrawCounter(1,999)"});
+    EXPECT_EQ(view.Take(), Calls{"DrawCounter(Clock,999)"});
     s.Seconds = 5;
     s.GameOver = true;
     game.Timer1Timer();

@@ -33,7 +33,7 @@ public:
 
     void FillSlot(int k) {
         if (store_.Slots[k].Ready == 0) {
-            store_.Slots[k] = GridBoard();
+            store_.Slots[k] = TallGrid.Board();
         }
     }
 

@@ -30,11 +30,11 @@ public:
     bool logPendingEvents = false;
     int pendingEventCalls = 0;
 
-    void ShowFace(int index) override { Log("ShowFace(" + std::to_string(index) + ")"); }
+    void ShowFace(Face face) override { Log("ShowFace(" + NameOf(face) + ")"); }
     void RaiseFaceButton() override { Log("RaiseFaceButton"); }
     void PressFaceButton() override { Log("PressFaceButton"); }
-    void DrawCounter(int which, int value) override {
-        Log("DrawCounter(" + std::to_string(which) + "," + std::to_string(value) + ")");
+    void DrawCounter(Counter which, int value) override {
+        Log("DrawCounter(" + NameOf(which) + "," + std::to_string(value) + ")");
     }
     void ComputeLabelPoints() override { Log("ComputeLabelPoints"); }
     void ClearBoardBitmap() override { Log("ClearBoardBitmap"); }
@@ -82,6 +82,29 @@ public:
 
 private:
     void Log(std::string call) { calls.push_back(std::move(call)); }
+
+    static std::string NameOf(Face face) {
+        switch (face) {
+            case Face::Normal:
+                return "Normal";
+            case Face::Surprised:
+                return "Surprised";
+            case Face::Won:
+                return "Won";
+            case Face::Lost:
+                return "Lost";
+        }
+        return std::to_string(static_cast<int>(face));
+    }
+    static std::string NameOf(Counter which) {
+        switch (which) {
+            case Counter::Mines:
+                return "Mines";
+            case Counter::Clock:
+                return "Clock";
+        }
+        return std::to_string(static_cast<int>(which));
+    }
 };
 
 }  // namespace zandvonk::testing

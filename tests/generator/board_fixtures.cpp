@@ -4,7 +4,7 @@
 
 #include "model/geometry.h"
 
-namespace zandvonk::testing_support {
+namespace zandvonk::testing {
 
 void PlaceFixtureSeeds(BoardGenerator& generator, std::initializer_list<TFieldPoint> fixed) {
     TMinefield& work = generator.WorkBoard;
@@ -32,15 +32,4 @@ void PlaceFixtureSeeds(BoardGenerator& generator, std::initializer_list<TFieldPo
     }
 }
 
-double BuildAllCells(BoardGenerator& generator) {
-    double shortest = Infinity;
-    for (int c = 1; c <= CellCount; ++c) {
-        generator.SortNeighbours(c);
-        double e = 0;
-        generator.BuildCell(c, e);
-        shortest = e < shortest ? e : shortest;
-    }
-    return shortest;
-}
-
-}  // namespace zandvonk::testing_support
+}  // namespace zandvonk::testing

@@ -4,7 +4,7 @@
 
 #include "generator/board_generator.h"
 
-namespace zandvonk::testing_support {
+namespace zandvonk::testing {
 
 // Puts `fixed` into seeds 1, 2, ... and fills the rest of the 42 from an
 // irregular grid, leaving out grid points within 40 of a fixed seed, so the
@@ -12,8 +12,4 @@ namespace zandvonk::testing_support {
 // cleared.
 void PlaceFixtureSeeds(BoardGenerator& generator, std::initializer_list<TFieldPoint> fixed);
 
-// SortNeighbours and BuildCell for every cell, as one attempt does them
-// without its early stop; returns the shortest edge.
-double BuildAllCells(BoardGenerator& generator);
-
-}  // namespace zandvonk::testing_support
+}  // namespace zandvonk::testing

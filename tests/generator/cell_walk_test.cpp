@@ -11,7 +11,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing_support;
+using namespace testing;
 
 constexpr double Pi = std::numbers::pi;
 
@@ -145,10 +145,10 @@ TEST_F(SitesInOneDirection, WalkPassesOverTheParallelSite) {
     }
 }
 
-TEST(BuildAllCells, FixtureBoardTilesTheField) {
+TEST(BuildCells, FixtureBoardTilesTheField) {
     BoardGenerator g;
     PlaceFixtureSeeds(g, {{300, 200}, {300, 216}, {300, 180}, {3, 120}});
-    BuildAllCells(g);
+    EXPECT_EQ(g.BuildCells(false).CellsBuilt, CellCount);
     double total = 0;
     for (int c = 1; c <= CellCount; ++c) {
         EXPECT_TRUE(IsConvexCounterClockwise(g.WorkBoard, c));

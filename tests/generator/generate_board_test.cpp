@@ -7,12 +7,12 @@
 #include "generator/board_generator.h"
 #include "generator/generator_limits.h"
 #include "generator/polygon_checks.h"
-#include "generator/scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace zandvonk {
 namespace {
 
-using namespace testing_support;
+using namespace testing;
 
 constexpr int Unbuilt = -7;
 

@@ -16,7 +16,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing_support;
+using namespace testing;
 
 constexpr uint32_t FirstSeed = 1;
 constexpr int BoardCount = 300;
@@ -36,14 +36,7 @@ TMinefield BuildUnmerged(const TMinefield& accepted) {
     for (int c = 1; c <= CellCount; ++c) {
         work.Points[c] = accepted.Points[c];
     }
-    for (int i = FirstSite; i <= LastSite; ++i) {
-        work.Adjacent[i].Fill(0);
-    }
-    for (int c = 1; c <= CellCount; ++c) {
-        generator->SortNeighbours(c);
-        double e = 0;
-        generator->BuildCell(c, e);
-    }
+    generator->BuildCells(false);
     return work;
 }
 
@@ -155,7 +148,7 @@ void FieldCornersAreExactVerticesOfTheNearestSeedsCell(const Sample& s) {
         SCOPED_TRACE(::testing::Message() << "seed " << s.seed << " corner (" << corner.at.X << ", "
                                           << corner.at.Y << ")");
         int owner = 0;
-        double nearest = Infinity;
+        double nearest = MinSearchStart;
         for (int c = 1; c <= CellCount; ++c) {
             const double d = Distance(corner.at, s.board.Points[c]);
             if (d < nearest) {

@@ -5,7 +5,7 @@
 
 #include "model/geometry.h"
 
-namespace zandvonk::testing_support {
+namespace zandvonk::testing {
 
 namespace {
 
@@ -32,7 +32,7 @@ double SignedArea(const TBoard& board, int c) {
 }
 
 double ShortestEdge(const TBoard& board, int c) {
-    double shortest = Infinity;
+    double shortest = MinSearchStart;
     for (int k = 0; k < board.VertexCounts[c]; ++k) {
         shortest = std::fmin(shortest, Distance(VertexAt(board, c, k), VertexAt(board, c, k + 1)));
     }
@@ -141,4 +141,4 @@ double ReferenceCellArea(const TBoard& board, int c) {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace zandvonk::testing_support
+}  // namespace zandvonk::testing

@@ -2,13 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <thread>
 
-#include "game/recorder_view.h"
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
 #include "generator/take_board.h"
@@ -65,21 +65,38 @@ struct FakeBuilder {
     std::atomic<bool> gated{false};
     std::atomic<bool> gateOpen{false};
     std::atomic<bool> inAttempt{false};
+    TMinefield work;  // the generator thread's alone
 
     BuildBoard Make() {
-        return [this](TMinefield& work, const std::atomic<bool>& stop) {
+        return [this](const std::atomic<bool>& stop) -> const TMinefield* {
             inAttempt = true;
             while (gated && !gateOpen) {
                 if (stop) {
                     inAttempt = false;
-                    return false;
+                    return nullptr;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             StampBoard(work, ++builds);
             work.Ready = 1;
             inAttempt = false;
-            return true;
+            return &work;
+        };
+    }
+};
+
+// Stands in for the window while TakeBoard waits: counts the calls and runs
+// onCall inside each.
+struct PendingEvents {
+    int calls = 0;
+    std::function<void()> onCall;
+
+    std::function<void()> Handler() {
+        return [this] {
+            ++calls;
+            if (onCall) {
+                onCall();
+            }
         };
     }
 };
@@ -92,7 +109,7 @@ protected:
 
     TStoreRecord store;
     BoardRing ring{store.Slots};
-    RecorderView view;
+    PendingEvents window;
     FakeBuilder builder;
 };
 
@@ -102,9 +119,9 @@ TEST_F(RingTest, ThreeFullSlotsFirstTakeGetsSlotOneAndOnlyItIsRefilled) {
     }
     TRekenThread thread(ring, builder.Make());
     TBoard board;
-    ASSERT_TRUE(TakeBoard(ring, view, board));
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
     EXPECT_EQ(SerialOf(board), 101);
-    EXPECT_EQ(view.pendingEventCalls, 0);  // no wait
+    EXPECT_EQ(window.calls, 0);  // no wait
 
     ASSERT_TRUE(WaitUntil([&] { return Full(1); }));
     // Give a wrongly busy generator a moment to show itself.
@@ -118,12 +135,12 @@ TEST_F(RingTest, ThreeFullSlotsFirstTakeGetsSlotOneAndOnlyItIsRefilled) {
 
 TEST_F(RingTest, EmptyRingFillsSlotOneFirstWhileTheWindowWaitsResponsive) {
     builder.gated = true;
-    view.onPendingEvents = [&] { builder.gateOpen = true; };
+    window.onCall = [&] { builder.gateOpen = true; };
     TRekenThread thread(ring, builder.Make());
     TBoard board;
-    ASSERT_TRUE(TakeBoard(ring, view, board));
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
     EXPECT_EQ(SerialOf(board), 1);
-    EXPECT_GE(view.pendingEventCalls, 1);
+    EXPECT_GE(window.calls, 1);
 
     ASSERT_TRUE(WaitUntil([&] { return Full(1) && Full(2) && Full(3); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -140,12 +157,12 @@ TEST_F(RingTest, TakesTheLowestFullSlot) {
     store.Slots[2] = FullSlot(202);
     store.Slots[3] = FullSlot(203);
     TBoard board;
-    ASSERT_TRUE(TakeBoard(ring, view, board));
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
     EXPECT_EQ(SerialOf(board), 202);
-    EXPECT_EQ(view.pendingEventCalls, 1);  // one look at empty slot 1
+    EXPECT_EQ(window.calls, 1);  // one look at empty slot 1
     EXPECT_EQ(store.Slots[2].Ready, 0);
     EXPECT_EQ(store.Slots[3].Ready, 1);
-    ASSERT_TRUE(TakeBoard(ring, view, board));
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
     EXPECT_EQ(SerialOf(board), 203);
 }
 
@@ -197,7 +214,7 @@ TEST_F(RingTest, StressTakingWhileRefilling) {
             const int takes = std::uniform_int_distribution<int>(0, 300)(rng);
             for (int t = 0; t < takes; ++t) {
                 TBoard board;
-                ASSERT_TRUE(TakeBoard(roundRing, view, board));
+                ASSERT_TRUE(TakeBoard(roundRing, window.Handler(), board));
                 const int serial = SerialOf(board);
                 ASSERT_NE(serial, -1) << "a board read while being written";
                 ASSERT_TRUE(taken.insert(serial).second) << "board " << serial << " taken twice";
@@ -240,7 +257,7 @@ TEST_F(RingTest, CopyingTheSlotsWhileRefillingReadsOnlyFullOnes) {
     for (int round = 0; round < 2000; ++round) {
         if (round % 3 == 0) {
             TBoard board;
-            ASSERT_TRUE(TakeBoard(ring, view, board));
+            ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
         }
         ring.CopyFullSlots(*copy);
         for (int k = 1; k <= SlotCount; ++k) {
@@ -259,7 +276,7 @@ TEST_F(RingTest, CopyingTheSlotsWhileRefillingReadsOnlyFullOnes) {
 TEST_F(RingTest, ProductionBuilderDeliversRealBoards) {
     auto thread = StartRekenThread(ring, 20070101);
     TBoard board;
-    ASSERT_TRUE(TakeBoard(ring, view, board));
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
     thread->Stop();
     for (int32_t c = 1; c <= CellCount; ++c) {
         EXPECT_GE(board.VertexCounts[c], 3) << c;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "generator/board_generator.h"
-#include "generator/scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace zandvonk {
 namespace {
 
-using testing_support::ScriptedRandom;
+using testing::ScriptedRandom;
 
 // Draws (x - 3, y - 3) for a seed at (x, y).
 void Push(ScriptedRandom& random, int x, int y) {

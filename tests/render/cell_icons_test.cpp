@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/constants.h"
+#include "model/window_layout.h"
 
 namespace zandvonk {
 namespace {
@@ -17,9 +17,9 @@ constexpr Color Background = Rgb(1, 2, 3);
 
 using IconFunction = void (*)(Canvas&, TFieldPoint);
 
-// The label point whose icon anchor is (Lx, Ly) on the 365-row field bitmap.
+// The label point shown at pixel (Lx, Ly) of the 365-row field bitmap.
 TFieldPoint LabelAt(int Lx, int Ly) {
-    return {static_cast<double>(Lx), static_cast<double>(FieldHeight - Ly)};
+    return FieldPointAt(BoardLeft + Lx, BoardTop + Ly);
 }
 
 char Letter(Color c) {
@@ -145,20 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Icons, IconPixelsTest,
                                                         "...........",
                                                     }}),
                          [](const auto& info) { return info.param.Name; });
-
-TEST(IconAnchorTest, RoundsHalvesToEven) {
-    struct Case {
-        TFieldPoint L;
-        int Lx;
-        int Ly;
-    };
-    for (const Case& c : {Case{{100.5, 200.5}, 100, 165}, Case{{101.5, 200.4}, 102, 165},
-                          Case{{10.5, 0}, 10, 365}, Case{{11.5, 364.6}, 12, 0}}) {
-        const IconAnchor a = AnchorOf(c.L);
-        EXPECT_EQ(a.Lx, c.Lx) << c.L.X;
-        EXPECT_EQ(a.Ly, c.Ly) << c.L.Y;
-    }
-}
 
 // Near the bitmap's edge an icon is cut: inside the bitmap exactly the
 // pixels of the whole icon remain, and nothing else is touched.

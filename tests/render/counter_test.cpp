@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 namespace {
@@ -98,11 +98,12 @@ TEST_F(CounterTest, ShowsClampedValuesWithLeadingZerosAndMinus) {
         {999, {9, 9, 9}},  {1000, {9, 9, 9}},    {INT_MAX, {9, 9, 9}}, {-99, {M, 9, 9}},
         {-100, {M, 9, 9}}, {INT_MIN, {M, 9, 9}}, {888, {8, 8, 8}},     {-88, {M, 8, 8}},
     };
-    for (const int which : {0, 1}) {
+    for (const Counter which : {Counter::Mines, Counter::Clock}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE("which " + std::to_string(which) + " value " + std::to_string(c.value));
+            SCOPED_TRACE("which " + std::to_string(static_cast<int>(which)) + " value " +
+                         std::to_string(c.value));
             DrawCounter(canvas, which, c.value);
-            ExpectShows(which == 0 ? 18 : 528, c.digits);
+            ExpectShows(which == Counter::Mines ? 18 : 528, c.digits);
         }
     }
     EXPECT_EQ(canvas.PenColor, Red);
@@ -110,9 +111,9 @@ TEST_F(CounterTest, ShowsClampedValuesWithLeadingZerosAndMinus) {
 }
 
 TEST_F(CounterTest, StaysInsideItsWellAndKeepsFirstAndLastColumnBlack) {
-    // Any value other than 0 selects the right counter.
-    DrawCounter(canvas, -3, 888);
-    DrawCounter(canvas, 0, -88);
+    // Any value other than the mine counter's selects the right counter.
+    DrawCounter(canvas, static_cast<Counter>(-3), 888);
+    DrawCounter(canvas, Counter::Mines, -88);
     for (const int X : {18, 528}) {
         for (int y = 16; y < 39; ++y) {
             EXPECT_EQ(image.Pixel(X, y), Black) << X << "," << y;

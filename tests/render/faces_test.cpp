@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/window_frame.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 namespace {
@@ -153,7 +153,7 @@ struct FaceButtonTest : FacesTest {
 
 TEST_F(FaceButtonTest, ShowFaceCoversOnlyTheFacePlace) {
     for (int i = 0; i < 4; ++i) {
-        ShowFace(canvas, faces, i);
+        ShowFace(canvas, faces, static_cast<Face>(i));
         ExpectFaceAt(i, 284, 17, 21);
     }
     for (int y = 17; y < 38; ++y) {
@@ -161,14 +161,14 @@ TEST_F(FaceButtonTest, ShowFaceCoversOnlyTheFacePlace) {
         EXPECT_EQ(image.Pixel(302, y), Form);  // the form's colour, not silver
         EXPECT_EQ(image.Pixel(303, y), Form);
     }
-    EXPECT_EQ(image.Pixel(290, 16), White);  // the ring is untouched
-    ShowFace(canvas, faces, 4);              // no such face: nothing drawn
-    ShowFace(canvas, faces, -1);
+    EXPECT_EQ(image.Pixel(290, 16), White);         // the ring is untouched
+    ShowFace(canvas, faces, static_cast<Face>(4));  // no such face: nothing drawn
+    ShowFace(canvas, faces, static_cast<Face>(-1));
     ExpectFaceAt(3, 284, 17, 21);
 }
 
 TEST_F(FaceButtonTest, PressedButtonShiftsTheFaceAndRaisingRestoresIt) {
-    ShowFace(canvas, faces, 3);
+    ShowFace(canvas, faces, Face::Lost);
     PressFaceButton(canvas, faces);
     EXPECT_EQ(image.Pixel(280, 16), Black);
     EXPECT_EQ(image.Pixel(304, 16), Black);

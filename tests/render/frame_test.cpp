@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 namespace {

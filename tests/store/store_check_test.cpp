@@ -11,8 +11,8 @@
 namespace zandvonk {
 namespace {
 
-using testing::GridBoard;
 using testing::PlayedStore;
+using testing::StoredBoard;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
@@ -73,7 +73,7 @@ TEST(StoreCheck, WhatMakesABoardUnsound) {
         {"odd adjacency values", [](TBoard& b) { b.Adjacent[1][2] = -77; }, true},
     };
     for (const BoardCase& c : cases) {
-        TBoard board = GridBoard(0);
+        TBoard board = StoredBoard(0);
         c.change(board);
         EXPECT_EQ(IsSoundBoard(board), c.sound) << c.name;
     }

@@ -10,54 +10,22 @@
 
 #include "model/board.h"
 #include "model/store_record.h"
+#include "support/grid_board.h"
 
 namespace zandvonk::testing {
 
-// A board that passes for one the generator built: 42 whole-number seeds on a
-// 7 x 6 grid, each cell the rectangle around its seed, counter-clockwise,
-// with grid and border adjacency. The scratch points and the unused polygon
-// entries hold leftovers, as they do in real boards. `shift` varies the seeds
-// so that different slots hold different boards.
-inline TMinefield GridBoard(int shift) {
-    constexpr int columns[] = {0, 80, 160, 240, 320, 400, 480, 564};
-    constexpr int rows[] = {0, 60, 120, 180, 240, 300, 365};
-    TMinefield board;
-    board.Ready = 1;
-    const auto cellOf = [](int col, int row) { return 1 + row * 7 + col; };
-    for (int row = 0; row < 6; ++row) {
-        for (int col = 0; col < 7; ++col) {
-            const int c = cellOf(col, row);
-            const double left = columns[col], right = columns[col + 1];
-            const double bottom = rows[row], top = rows[row + 1];
-            board.Points[c] = {left + 30 + shift, bottom + 20 + shift};
-            board.Polygons[c][0] = {left, bottom};
-            board.Polygons[c][1] = {right, bottom};
-            board.Polygons[c][2] = {right, top};
-            board.Polygons[c][3] = {left, top};
-            for (int v = 4; v < MaxVertices; ++v) {
-                board.Polygons[c][v] = {1e99, -7.0 * v};  // meaningless leftovers
-            }
-            board.VertexCounts[c] = 4;
-            if (col > 0) {
-                board.Adjacent[c][cellOf(col - 1, row)] = 1;
-                board.Adjacent[cellOf(col - 1, row)][c] = 1;
-            }
-            if (row > 0) {
-                board.Adjacent[c][cellOf(col, row - 1)] = 1;
-                board.Adjacent[cellOf(col, row - 1)][c] = 1;
-            }
-            const auto touch = [&](SiteIndex border) {
-                board.Adjacent[c][border] = 1;
-                board.Adjacent[border][c] = 1;
-            };
-            if (row == 5)
-                touch(BorderTop);
-            if (col == 0)
-                touch(BorderLeft);
-            if (row == 0)
-                touch(BorderBottom);
-            if (col == 6)
-                touch(BorderRight);
+// A board that passes for one the generator built: the wide grid board with
+// its seeds moved by `shift` (so that slots can hold different boards), the
+// scratch points holding the mirror images of the last seed and the polygon
+// entries beyond the vertex counts holding leftovers, as they do in real
+// boards.
+inline TMinefield StoredBoard(int shift) {
+    TMinefield board = WideGrid.Board();
+    for (int c = 1; c <= CellCount; ++c) {
+        board.Points[c].X += shift;
+        board.Points[c].Y += shift;
+        for (int v = board.VertexCounts[c]; v < MaxVertices; ++v) {
+            board.Polygons[c][v] = {1e99, -7.0 * v};  // meaningless leftovers
         }
     }
     const TFieldPoint last = board.Points[CellCount];
@@ -82,10 +50,10 @@ inline TStoreRecord PlayedStore() {
         entry.Fill = {static_cast<uint8_t>(r), 0xFF, 0x5A};
     }
     store.Scores[ScoreCount].SetName("");
-    store.Slots[1] = GridBoard(0);
-    store.Slots[2] = GridBoard(3);
+    store.Slots[1] = StoredBoard(0);
+    store.Slots[2] = StoredBoard(3);
     store.Slots[2].Ready = 0;
-    store.Slots[3] = GridBoard(5);
+    store.Slots[3] = StoredBoard(5);
     return store;
 }
 

@@ -24,7 +24,7 @@
 #include "ui/scores_form.h"
 
 using namespace zandvonk;
-using namespace zandvonk::test;
+using namespace zandvonk::testing;
 
 namespace {
 

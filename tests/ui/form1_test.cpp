@@ -16,12 +16,13 @@
 #include <optional>
 
 #include "game/game_state.h"
+#include "game/mine_placement.h"
 #include "generator/board_ring.h"
+#include "model/window_layout.h"
 #include "pixel_probe.h"
 #include "ready_store.h"
 #include "render/canvas.h"
 #include "render/seven_segment.h"
-#include "render/window_layout.h"
 #include "store/store_file.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
@@ -30,16 +31,16 @@
 #include "ui/window_image.h"
 
 using namespace zandvonk;
-using namespace zandvonk::test;
+using namespace zandvonk::testing;
 
 namespace {
 
 // An image pixel inside cell c that the hit test gives to c: its seed's pixel,
 // or the first of its neighbours that is.
 QPoint PixelOfCell(TForm1& form, int c) {
-    const TFieldPoint seed = form.TheGame().State().GameBoard.Points[c];
-    const int cx = BoardLeft + static_cast<int>(std::lround(seed.X));
-    const int cy = BoardTop + FieldHeight - static_cast<int>(std::lround(seed.Y));
+    const Pixel seed = WindowPixelOf(form.TheGame().State().GameBoard.Points[c]);
+    const int cx = seed.X;
+    const int cy = seed.Y;
     for (int d = 0; d < 6; ++d) {
         for (int dy = -d; dy <= d; ++dy) {
             for (int dx = -d; dx <= d; ++dx) {
@@ -54,19 +55,6 @@ QPoint PixelOfCell(TForm1& form, int c) {
     return QPoint(-1, -1);
 }
 
-// The corner cell that never holds a mine: on both the top and the left
-// border, leftmost seed first.
-int CornerCell(const TBoard& board) {
-    int s = 0;
-    for (int i = 1; i <= CellCount; ++i) {
-        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
-            (s == 0 || board.Points[i].X < board.Points[s].X)) {
-            s = i;
-        }
-    }
-    return s;
-}
-
 const QRect FieldRect(BoardLeft, BoardTop, FieldWidth, FieldHeight);
 
 QImage Region(const Bitmap& bitmap, QRect rect) {
@@ -79,7 +67,7 @@ QImage Region(const Bitmap& bitmap, QRect rect) {
 QImage CounterPicture(int value) {
     Bitmap bitmap(ImageWidth, ImageHeight, Rgb(1, 2, 3));
     Canvas canvas(bitmap);
-    DrawCounter(canvas, 0, value);
+    DrawCounter(canvas, Counter::Mines, value);
     return Region(bitmap, QRect(LeftCounterX, CounterTop, CounterWidth, CounterHeight));
 }
 
@@ -269,7 +257,7 @@ void Form1Test::imageShowsTheBitmapPixelForPixel() {
 void Form1Test::leftClickOpensTheSafeCorner() {
     auto form = OpenForm();
     QVERIFY(form);
-    const int s = CornerCell(form->TheGame().State().GameBoard);
+    const int s = SafeCornerCell(form->TheGame().State().GameBoard);
     QVERIFY(s > 0);
     const QPoint at = PixelOfCell(*form, s);
     QVERIFY(at.x() >= 0);
@@ -284,7 +272,7 @@ void Form1Test::rightPressFlagsAndTheCounterShowsNine() {
     auto form = OpenForm();
     QVERIFY(form);
     QCOMPARE(ShownCounter(*form), CounterPicture(10));
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     // The mark comes with the press; the release changes nothing more.
     QTest::mousePress(form->Image1, Qt::RightButton, {}, PixelOfCell(*form, c));
     QCOMPARE(form->TheGame().State().CellState[c], csFlagged);
@@ -299,7 +287,7 @@ void Form1Test::rightPressFlagsAndTheCounterShowsNine() {
 void Form1Test::doubleClickIsTwoPresses() {
     auto form = OpenForm();
     QVERIFY(form);
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     const QPoint at = PixelOfCell(*form, c);
     QTest::mousePress(form->Image1, Qt::RightButton, {}, at);
     QTest::mouseRelease(form->Image1, Qt::RightButton, {}, at);
@@ -312,7 +300,7 @@ void Form1Test::f2StartsANewGame() {
     QVERIFY(form);
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     Click(*form, Qt::RightButton, PixelOfCell(*form, c));
     QCOMPARE(ShownCounter(*form), CounterPicture(9));
 
@@ -330,7 +318,7 @@ void Form1Test::f2StartsANewGame() {
 void Form1Test::questionMarksOffClearsThem() {
     auto form = OpenForm();
     QVERIFY(form);
-    const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
+    const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     const QPoint at = PixelOfCell(*form, c);
     Click(*form, Qt::RightButton, at);
     Click(*form, Qt::RightButton, at);

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <functional>
 
-namespace zandvonk::test {
+namespace zandvonk::testing {
 
 // Pixels of image inside rect that satisfy the test.
 inline int CountPixels(const QImage& image, const QRect& rect,
@@ -57,4 +57,4 @@ inline int LeftmostColumn(const QImage& image, const QRect& rect,
     return -1;
 }
 
-}  // namespace zandvonk::test
+}  // namespace zandvonk::testing

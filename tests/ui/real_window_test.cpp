@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,21 +17,17 @@
 #include <vector>
 
 #include "child_process.h"
-#include "model/site_index.h"
+#include "game/mine_placement.h"
+#include "model/window_layout.h"
 #include "ready_store.h"
 #include "store/store_file.h"
 #include "x_client.h"
 
-namespace zandvonk::test {
+namespace zandvonk::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-constexpr int ImageWidth = 589;
-constexpr int ImageHeight = 433;
-constexpr int BoardLeft = 12;
-constexpr int BoardTop = 55;
 
 int Shell(const std::string& command) {
     return std::system(command.c_str());
@@ -123,29 +118,23 @@ TEST_F(RealWindowTest, ClicksReachTheFieldAndClosingWritesTheStore) {
     const int imageTop = box->Height - ImageHeight;
     EXPECT_GT(imageTop, 0) << "no room for the menu bar";
 
-    // The first game took slot 1; its safe corner cell is on the top and
-    // left borders, leftmost seed first.
+    // The first game took slot 1; a click on its safe corner cell opens it.
     const TBoard& board = ready.Slots[1];
-    int s = 0;
-    for (int i = 1; i <= CellCount; ++i) {
-        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
-            (s == 0 || board.Points[i].X < board.Points[s].X)) {
-            s = i;
-        }
-    }
+    const int s = SafeCornerCell(board);
     ASSERT_GT(s, 0);
-    const int x = box->X + BoardLeft + static_cast<int>(std::lround(board.Points[s].X));
-    const int y =
-        box->Y + imageTop + BoardTop + 365 - static_cast<int>(std::lround(board.Points[s].Y));
+    const Pixel seed = WindowPixelOf(board.Points[s]);
+    const int x = box->X + seed.X;
+    const int y = box->Y + imageTop + seed.Y;
 
-    const std::vector<char> before = x_.Pixels(window, BoardLeft, imageTop + BoardTop, 564, 365);
+    const std::vector<char> before =
+        x_.Pixels(window, BoardLeft, imageTop + BoardTop, FieldWidth, FieldHeight);
     ASSERT_FALSE(before.empty());
     ASSERT_EQ(
         Shell(Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1")), 0);
     std::vector<char> after;
     for (int tries = 0; tries < 100; ++tries) {
         std::this_thread::sleep_for(50ms);
-        after = x_.Pixels(window, BoardLeft, imageTop + BoardTop, 564, 365);
+        after = x_.Pixels(window, BoardLeft, imageTop + BoardTop, FieldWidth, FieldHeight);
         if (after != before) {
             break;
         }
@@ -198,4 +187,4 @@ INSTANTIATE_TEST_SUITE_P(Signals, RealWindowSignalTest, ::testing::Values(SIGTER
                          });
 
 }  // namespace
-}  // namespace zandvonk::test
+}  // namespace zandvonk::testing

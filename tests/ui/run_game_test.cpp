@@ -24,7 +24,7 @@
 #include "ui/scores_form.h"
 #include "x_client.h"
 
-namespace zandvonk::test {
+namespace zandvonk::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -178,4 +178,4 @@ TEST_F(RunGameTest, LosingTheXServerKeepsTheTimeSavedWhenItWasEntered) {
 }
 
 }  // namespace
-}  // namespace zandvonk::test
+}  // namespace zandvonk::testing

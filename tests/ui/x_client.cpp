@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace zandvonk::test {
+namespace zandvonk::testing {
 
 namespace {
 
@@ -129,4 +129,4 @@ void XServer::SendDeleteWindow(XWindowId window) const {
     XFlush(display);
 }
 
-}  // namespace zandvonk::test
+}  // namespace zandvonk::testing

@@ -9,7 +9,7 @@
 
 // Xlib's macros (None, Status, Bool...) clash with other headers, so it stays
 // behind this small interface.
-namespace zandvonk::test {
+namespace zandvonk::testing {
 
 using XWindowId = unsigned long;
 
@@ -50,4 +50,4 @@ private:
     void* display_ = nullptr;
 };
 
-}  // namespace zandvonk::test
+}  // namespace zandvonk::testing

@@ -7,14 +7,15 @@
 #include <span>
 
 #include "game/game_state.h"
+#include "game/mine_placement.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
-#include "render/cell_drawing.h"
+#include "model/window_layout.h"
+#include "qt_text/qt_text_source.h"
 #include "render/faces.h"
-#include "render/qt_text_source.h"
+#include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "render/window_layout.h"
 #include "render_options.h"
 #include "store/store_file.h"
 
@@ -29,19 +30,6 @@ constexpr int ExitBadArguments = 2;
 // Qt Fusion's window colour stands in for the system's button face, so the
 // picture does not depend on the desktop it is made on.
 constexpr Color FormColour = Rgb(240, 240, 240);
-
-// Ten distinct cells, as a new game places its mines.
-void PlaceMines(GameState& game, uint32_t seed) {
-    SeededRandom random(seed);
-    game.Mined.Fill(false);
-    for (int placed = 0; placed < MineCount;) {
-        const int c = 1 + random.Random(CellCount);
-        if (!game.Mined[c]) {
-            game.Mined[c] = true;
-            ++placed;
-        }
-    }
-}
 
 }  // namespace
 
@@ -78,15 +66,17 @@ int main(int argc, char** argv) {
     game.Mined.Fill(false);
     game.CellState.Fill(options.openAll ? csOpened : csCovered);
     if (options.openAll) {
-        PlaceMines(game, options.minesSeed);
+        // The mines as a new game places them, the safe corner kept free.
+        SeededRandom random(options.minesSeed);
+        PlaceMines(game, random);
     }
 
     QtTextSource text;
     Bitmap image(ImageWidth, ImageHeight);
     Canvas imageCanvas(image, &text);
     DrawFrame(imageCanvas, FormColour);
-    DrawCounter(imageCanvas, 0, MineCount);
-    DrawCounter(imageCanvas, 1, 0);
+    DrawCounter(imageCanvas, Counter::Mines, MineCount);
+    DrawCounter(imageCanvas, Counter::Clock, 0);
     const FaceBitmaps faces = MakeFaces();
     RaiseFaceButton(imageCanvas, faces);
 

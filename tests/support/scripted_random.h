@@ -9,15 +9,22 @@
 
 #include "model/random_source.h"
 
-namespace zandvonk::testing_support {
+namespace zandvonk::testing {
 
 // Hands out queued values and records every bound asked for. Once the queue
-// is empty it falls back to `more`, if set.
+// is empty it falls back to `more`; without `more` the test fails. A value
+// outside 0 <= v < n fails the test too.
 class ScriptedRandom final : public RandomSource {
 public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(const std::vector<int32_t>& script)
+        : values(script.begin(), script.end()) {}
+
     std::deque<int32_t> values;
     std::vector<int32_t> bounds;
     std::function<int32_t(int32_t)> more;
+
+    int Draws() const { return static_cast<int>(bounds.size()); }
 
     int32_t Random(int32_t n) override {
         bounds.push_back(n);
@@ -58,4 +65,4 @@ private:
     std::function<void(int64_t)> onDraw_;
 };
 
-}  // namespace zandvonk::testing_support
+}  // namespace zandvonk::testing

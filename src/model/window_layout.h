@@ -1,11 +1,15 @@
 #pragma once
 
-#include "render/pixel_box.h"
+#include "model/constants.h"
+#include "model/field_point.h"
+#include "model/pixel_box.h"
+#include "model/pixel_round.h"
 
 namespace zandvonk {
 
-// Where things sit on the window image (x to the right, y downwards). Boxes
-// follow the rectangle rule: x Left..Right-1, y Top..Bottom-1.
+// Where things sit on the window image (x to the right, y downwards), for the
+// drawing and for the mouse protocol alike. Boxes follow the rectangle rule:
+// x Left..Right-1, y Top..Bottom-1.
 
 inline constexpr int ImageWidth = 589;
 inline constexpr int ImageHeight = 433;
@@ -30,6 +34,21 @@ inline constexpr int CounterWidth = 42;
 inline constexpr int CounterHeight = 23;
 inline constexpr int DigitPitch = 14;
 
+// The faces of the face button, in the order of their bitmaps.
+enum class Face : int {
+    Normal = 0,
+    Surprised = 1,
+    Won = 2,
+    Lost = 3,
+};
+inline constexpr int FaceCount = 4;
+
+// The two counters above the field.
+enum class Counter : int {
+    Mines = 0,  // mines minus flags, on the left
+    Clock = 1,  // seconds, on the right
+};
+
 // Face bitmaps and the place a face is shown on the image.
 inline constexpr int FaceWidth = 18;
 inline constexpr int FaceHeight = 21;
@@ -52,6 +71,30 @@ constexpr bool InFaceArea(int x, int y) {
 
 constexpr bool InFieldArea(int x, int y) {
     return x >= FieldAreaLeft && x <= FieldAreaRight && y >= FieldAreaTop && y <= FieldAreaBottom;
+}
+
+// Field points and pixels. Field y grows upwards, pixel rows downwards.
+struct Pixel {
+    int X = 0;
+    int Y = 0;
+};
+
+// The board bitmap pixel that shows field point P: column round(x), row
+// 365 - round(y), halves to the even neighbour.
+inline Pixel BitmapPixelOf(TFieldPoint P) {
+    return {RoundHalfEven(P.X), FieldHeight - RoundHalfEven(P.Y)};
+}
+
+// The window-image pixel that shows field point P.
+inline Pixel WindowPixelOf(TFieldPoint P) {
+    const Pixel b = BitmapPixelOf(P);
+    return {BoardLeft + b.X, BoardTop + b.Y};
+}
+
+// The field point under window-image pixel (X, Y); WindowPixelOf takes it back
+// to (X, Y).
+inline TFieldPoint FieldPointAt(int X, int Y) {
+    return {static_cast<double>(X - BoardLeft), static_cast<double>(FieldHeight - (Y - BoardTop))};
 }
 
 }  // namespace zandvonk

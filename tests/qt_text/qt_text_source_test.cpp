@@ -1,4 +1,4 @@
-#include "render/qt_text_source.h"
+#include "qt_text/qt_text_source.h"
 
 #include <gtest/gtest.h>
 

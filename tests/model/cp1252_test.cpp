@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/cp1252.h"
+#include "model/cp1252.h"
 
 namespace zandvonk {
 namespace {

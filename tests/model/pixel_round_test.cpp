@@ -1,4 +1,4 @@
-#include "render/pixel_round.h"
+#include "model/pixel_round.h"
 
 #include <gtest/gtest.h>
 

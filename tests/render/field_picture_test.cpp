@@ -1,4 +1,4 @@
-#include "render/cell_drawing.h"
+#include "render/field_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,26 +7,25 @@
 #include <random>
 #include <string>
 
+#include "model/window_layout.h"
 #include "render/cell_icons.h"
 #include "render/fake_text_source.h"
-#include "render/grid_board.h"
-#include "render/pixel_round.h"
+#include "support/grid_board.h"
 
 namespace zandvonk {
 namespace {
 
 using testing::FakeTextSource;
-using testing::GridBoard;
-using testing::GridCell;
+using testing::WideGrid;
 
 constexpr Color EdgeGray = field_color::EdgeGray;
 
-// The bitmap pixel of a field point.
+// The bitmap column and row of a field x and y.
 int Column(double x) {
-    return RoundHalfEven(x);
+    return BitmapPixelOf({x, 0}).X;
 }
 int Row(double y) {
-    return FieldHeight - RoundHalfEven(y);
+    return BitmapPixelOf({0, y}).Y;
 }
 
 TEST(EdgeShadeTest, ByDirectionAndSteepness) {
@@ -37,18 +36,18 @@ TEST(EdgeShadeTest, ByDirectionAndSteepness) {
         Color Shade;
     };
     const Case cases[] = {
-        {"horizontal rightwards (bottom edge)", {0, 10}, {50, 10}, field_color::ShadeBlack},
-        {"horizontal leftwards (top edge)", {50, 10}, {0, 10}, field_color::ShadeWhite},
-        {"straight down (left edge)", {0, 50}, {0, 10}, field_color::ShadeWhite},
-        {"straight up (right edge)", {0, 10}, {0, 50}, field_color::ShadeBlack},
-        {"falls 0.5 over 60: ratio 120", {0, 10}, {60, 9.5}, field_color::ShadeBlack},
+        {"horizontal rightwards (bottom edge)", {0, 10}, {50, 10}, Black},
+        {"horizontal leftwards (top edge)", {50, 10}, {0, 10}, White},
+        {"straight down (left edge)", {0, 50}, {0, 10}, White},
+        {"straight up (right edge)", {0, 10}, {0, 50}, Black},
+        {"falls 0.5 over 60: ratio 120", {0, 10}, {60, 9.5}, Black},
         {"falls 0.5 over 40: ratio 80", {0, 10}, {40, 9.5}, field_color::ShadeDark},
-        {"falls 60 over 0.5", {0, 70}, {0.5, 10}, field_color::ShadeWhite},
-        {"falls down-left", {10, 50}, {0, 10}, field_color::ShadeWhite},
+        {"falls 60 over 0.5", {0, 70}, {0.5, 10}, White},
+        {"falls down-left", {10, 50}, {0, 10}, White},
         {"rises leftwards 45 degrees", {10, 10}, {0, 20}, field_color::ShadeLight},
-        {"rises 60 over 0.5 leftwards", {0.5, 10}, {0, 70}, field_color::ShadeBlack},
-        {"rises 0.5 over 60 leftwards", {60, 10}, {0, 10.5}, field_color::ShadeWhite},
-        {"rises rightwards", {0, 10}, {10, 20}, field_color::ShadeBlack},
+        {"rises 60 over 0.5 leftwards", {0.5, 10}, {0, 70}, Black},
+        {"rises 0.5 over 60 leftwards", {60, 10}, {0, 10.5}, White},
+        {"rises rightwards", {0, 10}, {10, 20}, Black},
         {"exactly at the ratio stays diagonal", {0, 10}, {100, 9}, field_color::ShadeDark},
     };
     for (const Case& c : cases) {
@@ -77,15 +76,15 @@ TEST(DrawBevelTest, RingRowsAlongABottomEdge) {
     picture.ClearBoardBitmap();
     picture.DrawBevel(OneRectangle(100, 10, 200, 100), 1, false);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(10)), Silver);
-    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), field_color::ShadeBlack);
+    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), Black);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(12)), Silver);
 
     // On y = 10.4 they fall on y = 11 and y = 12.
     picture.ClearBoardBitmap();
     picture.DrawBevel(OneRectangle(100, 10.4, 200, 100), 1, false);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(10)), Silver);
-    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), field_color::ShadeBlack);
-    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(12)), field_color::ShadeBlack);
+    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(11)), Black);
+    EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(12)), Black);
     EXPECT_EQ(picture.BoardBitmap.Pixel(x, Row(13)), Silver);
 }
 
@@ -181,11 +180,11 @@ TEST(DrawNumberTest, LabelPointHalvesRoundToEven) {
     }
 }
 
-// A game on the grid board with every cell covered and no mines.
+// A game on the wide grid board with every cell covered and no mines.
 class BoardDrawingTest : public ::testing::Test {
 protected:
     BoardDrawingTest() : picture(&text), image(589, 433) {
-        game.GameBoard = GridBoard();
+        game.GameBoard = WideGrid.Board();
         game.Mined.Fill(false);
         game.CellState.Fill(csCovered);
         picture.ComputeLabelPoints(game.GameBoard);
@@ -203,10 +202,10 @@ protected:
         int BottomRow, TopRow, LeftColumn, RightColumn, MidX, MidY, InnerX, InnerY;
     };
     static CellPixels PixelsOf(int column, int row) {
-        const double left = testing::GridX(column);
-        const double right = testing::GridX(column + 1);
-        const double top = testing::GridY(row);
-        const double bottom = testing::GridY(row + 1);
+        const double left = WideGrid.Left(column);
+        const double right = WideGrid.Left(column + 1);
+        const double top = WideGrid.Top(row);
+        const double bottom = WideGrid.Top(row + 1);
         return {Row(bottom + 1),
                 Row(top - 1),
                 Column(left + 1),
@@ -218,10 +217,8 @@ protected:
     }
     bool IsRaised(const Bitmap& b, int column, int row) const {
         const CellPixels p = PixelsOf(column, row);
-        return b.Pixel(p.MidX, p.BottomRow) == field_color::ShadeBlack &&
-               b.Pixel(p.RightColumn, p.MidY) == field_color::ShadeBlack &&
-               b.Pixel(p.MidX, p.TopRow) == field_color::ShadeWhite &&
-               b.Pixel(p.LeftColumn, p.MidY) == field_color::ShadeWhite &&
+        return b.Pixel(p.MidX, p.BottomRow) == Black && b.Pixel(p.RightColumn, p.MidY) == Black &&
+               b.Pixel(p.MidX, p.TopRow) == White && b.Pixel(p.LeftColumn, p.MidY) == White &&
                b.Pixel(p.InnerX, p.InnerY) == Silver;
     }
     bool IsFlat(const Bitmap& b, int column, int row) const {
@@ -230,8 +227,8 @@ protected:
                b.Pixel(p.MidX, p.TopRow) == Silver && b.Pixel(p.LeftColumn, p.MidY) == Silver;
     }
     Color AtIcon(int cell, int dx, int dy) const {
-        const IconAnchor a = AnchorOf(picture.LabelPoints[cell]);
-        return picture.BoardBitmap.Pixel(a.Lx + dx, a.Ly + dy);
+        const Pixel a = BitmapPixelOf(picture.LabelPoints[cell]);
+        return picture.BoardBitmap.Pixel(a.X + dx, a.Y + dy);
     }
 
     FakeTextSource text;
@@ -242,8 +239,8 @@ protected:
 
 TEST_F(BoardDrawingTest, CoveredCellsAreRaisedWithGrayOutlines) {
     const Bitmap& b = Draw(0);
-    for (int row = 0; row < testing::GridRows; ++row) {
-        for (int column = 0; column < testing::GridColumns; ++column) {
+    for (int row = 0; row < WideGrid.Rows; ++row) {
+        for (int column = 0; column < WideGrid.Columns; ++column) {
             EXPECT_TRUE(IsRaised(b, column, row)) << column << "," << row;
         }
     }
@@ -251,18 +248,18 @@ TEST_F(BoardDrawingTest, CoveredCellsAreRaisedWithGrayOutlines) {
     EXPECT_EQ(b.Pixel(160, 100), EdgeGray);
     EXPECT_EQ(b.Pixel(100, Row(245)), EdgeGray);
     // The field shown in the window image.
-    EXPECT_EQ(image.Pixel(12 + 160, 55 + 100), EdgeGray);
+    EXPECT_EQ(image.Pixel(BoardLeft + 160, BoardTop + 100), EdgeGray);
 }
 
 TEST_F(BoardDrawingTest, PressedCoveredCellIsFlat) {
-    const Bitmap& b = Draw(GridCell(2, 1));
+    const Bitmap& b = Draw(WideGrid.Cell(2, 1));
     EXPECT_TRUE(IsFlat(b, 2, 1));
     EXPECT_TRUE(IsRaised(b, 1, 1));
     EXPECT_TRUE(IsRaised(b, 3, 1));
 }
 
 TEST_F(BoardDrawingTest, OpenedCellWithoutMinesLooksLikeAPressedCoveredCell) {
-    const int c = GridCell(2, 1);
+    const int c = WideGrid.Cell(2, 1);
     const Bitmap pressed = Draw(c);
     game.CellState[c] = csOpened;
     const Bitmap& opened = Draw(0);
@@ -275,23 +272,23 @@ TEST_F(BoardDrawingTest, OpenedCellWithoutMinesLooksLikeAPressedCoveredCell) {
 }
 
 TEST_F(BoardDrawingTest, OpenedCellShowsItsCount) {
-    const int c = GridCell(2, 1);
+    const int c = WideGrid.Cell(2, 1);
     game.CellState[c] = csOpened;
-    game.Mined[GridCell(1, 1)] = true;
-    game.Mined[GridCell(2, 0)] = true;
-    game.Mined[GridCell(3, 1)] = true;
+    game.Mined[WideGrid.Cell(1, 1)] = true;
+    game.Mined[WideGrid.Cell(2, 0)] = true;
+    game.Mined[WideGrid.Cell(3, 1)] = true;
     Draw(0);
     ASSERT_EQ(text.Calls.size(), 1u);
     EXPECT_EQ(text.Calls[0].Text, "3");
     EXPECT_EQ(text.Calls[0].Font.FontColor, Rgb(0xFF, 0, 0));
-    const IconAnchor a = AnchorOf(picture.LabelPoints[c]);
-    EXPECT_EQ(text.Calls[0].X, a.Lx - 5);
-    EXPECT_EQ(text.Calls[0].Y, a.Ly - 8);
+    const Pixel a = BitmapPixelOf(picture.LabelPoints[c]);
+    EXPECT_EQ(text.Calls[0].X, a.X - 5);
+    EXPECT_EQ(text.Calls[0].Y, a.Y - 8);
     EXPECT_TRUE(IsFlat(picture.BoardBitmap, 2, 1));
 }
 
 TEST_F(BoardDrawingTest, FlaggedCellStaysRaisedWhenPressed) {
-    const int c = GridCell(4, 2);
+    const int c = WideGrid.Cell(4, 2);
     game.CellState[c] = csFlagged;
     const Bitmap& b = Draw(c);
     EXPECT_TRUE(IsRaised(b, 4, 2));
@@ -300,7 +297,7 @@ TEST_F(BoardDrawingTest, FlaggedCellStaysRaisedWhenPressed) {
 }
 
 TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
-    const int q = GridCell(3, 2);
+    const int q = WideGrid.Cell(3, 2);
     game.CellState[q] = csQuestion;
 
     game.ChordMode = false;
@@ -309,9 +306,9 @@ TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
 
     // Chord on the opened cell to its left: the covered and question-marked
     // neighbours go flat, the flag does not, the opened cell itself is flat.
-    const int centre = GridCell(2, 2);
+    const int centre = WideGrid.Cell(2, 2);
     game.CellState[centre] = csOpened;
-    game.CellState[GridCell(2, 1)] = csFlagged;
+    game.CellState[WideGrid.Cell(2, 1)] = csFlagged;
     game.ChordMode = true;
     const Bitmap& b = Draw(centre);
     EXPECT_TRUE(IsFlat(b, 3, 2));
@@ -336,8 +333,8 @@ TEST_F(BoardDrawingTest, NoPressedCellMeansNothingPressedEvenInChordMode) {
 }
 
 TEST_F(BoardDrawingTest, MineAndCrossAreDrawnFlat) {
-    const int mine = GridCell(1, 3);
-    const int cross = GridCell(5, 3);
+    const int mine = WideGrid.Cell(1, 3);
+    const int cross = WideGrid.Cell(5, 3);
     game.CellState[mine] = csMineShown;
     game.CellState[cross] = csWrongFlag;
     const Bitmap& b = Draw(0);
@@ -350,8 +347,8 @@ TEST_F(BoardDrawingTest, MineAndCrossAreDrawnFlat) {
 }
 
 TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
-    const int first = GridCell(1, 2);
-    const int second = GridCell(2, 2);
+    const int first = WideGrid.Cell(1, 2);
+    const int second = WideGrid.Cell(2, 2);
     game.CellState[first] = csExploded;
     game.CellState[second] = csExploded;
     const Bitmap& b = Draw(0);
@@ -367,7 +364,7 @@ TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
     EXPECT_TRUE(IsRaised(b, 1, 3));
 
     // Both exploded cells look alike: the second is the first moved 80 right.
-    for (int y = Row(testing::GridY(2)) + 1; y < Row(testing::GridY(3)); ++y) {
+    for (int y = Row(WideGrid.Top(2)) + 1; y < Row(WideGrid.Top(3)); ++y) {
         for (int x = 81; x < 160; ++x) {
             ASSERT_EQ(b.Pixel(x + 80, y), b.Pixel(x, y)) << x << "," << y;
         }
@@ -375,9 +372,9 @@ TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
 }
 
 TEST_F(BoardDrawingTest, BrushIsSilverAgainAfterTheFill) {
-    game.CellState[GridCell(1, 2)] = csExploded;
-    game.CellState[GridCell(3, 3)] = csOpened;
-    game.Mined[GridCell(3, 2)] = true;
+    game.CellState[WideGrid.Cell(1, 2)] = csExploded;
+    game.CellState[WideGrid.Cell(3, 3)] = csOpened;
+    game.Mined[WideGrid.Cell(3, 2)] = true;
     Draw(0);
     EXPECT_EQ(picture.BoardCanvas.BrushColor, Silver);
     ASSERT_EQ(text.Calls.size(), 1u);
@@ -385,7 +382,10 @@ TEST_F(BoardDrawingTest, BrushIsSilverAgainAfterTheFill) {
 }
 
 // A board from a damaged store file: counts, coordinates, adjacency and
-// states anywhere. Drawing must stay inside every array and the bitmap.
+// states anywhere. Drawing must stay inside every array and the bitmap. A
+// read or write outside an array shows only under AddressSanitizer (the
+// asan preset runs this test); what the test itself checks is that the
+// window image changes nowhere but in the field's rectangle.
 TEST(DamagedBoardTest, DrawingNeverLeavesItsArrays) {
     const double specials[] = {std::numeric_limits<double>::quiet_NaN(),
                                std::numeric_limits<double>::infinity(),
@@ -400,7 +400,20 @@ TEST(DamagedBoardTest, DrawingNeverLeavesItsArrays) {
                               std::numeric_limits<int32_t>::max()};
     FakeTextSource text;
     FieldPicture picture(&text);
-    Bitmap image(589, 433);
+    const Color frame = Rgb(7, 7, 7);
+    Bitmap image(ImageWidth, ImageHeight, frame);
+    auto outsideTheFieldUntouched = [&] {
+        for (int y = 0; y < ImageHeight; ++y) {
+            for (int x = 0; x < ImageWidth; ++x) {
+                const bool field = x >= BoardLeft && x < BoardLeft + FieldWidth && y >= BoardTop &&
+                                   y < BoardTop + FieldHeight;
+                if (!field && image.Pixel(x, y) != frame) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
@@ -432,6 +445,7 @@ TEST(DamagedBoardTest, DrawingNeverLeavesItsArrays) {
         picture.ClearBoardBitmap();
         picture.DrawBorders();
         picture.DrawBoard(game, pick(CellCount + 1), image);
+        ASSERT_TRUE(outsideTheFieldUntouched());
     }
 }
 

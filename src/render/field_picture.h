@@ -5,20 +5,20 @@
 #include "game/game_state.h"
 #include "model/board.h"
 #include "model/line_eq.h"
+#include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/bitmap.h"
 #include "render/canvas.h"
 #include "render/text_source.h"
-#include "render/window_layout.h"
 
 namespace zandvonk {
 
+// The field's own colours; the bevels' brightest and darkest shades are the
+// plain White and Black.
 namespace field_color {
 inline constexpr Color EdgeGray = Rgb(0x98, 0x98, 0x98);
-inline constexpr Color ShadeWhite = Rgb(0xFF, 0xFF, 0xFF);
 inline constexpr Color ShadeLight = Rgb(0xD6, 0xD6, 0xD6);
 inline constexpr Color ShadeDark = Rgb(0x63, 0x63, 0x63);
-inline constexpr Color ShadeBlack = Rgb(0x00, 0x00, 0x00);
 }  // namespace field_color
 
 // Inset of the first bevel ring; the second lies as far again inside.

@@ -1,23 +1,12 @@
 #include <algorithm>
 #include <string>
 
-#include "render/cell_drawing.h"
+#include "model/window_layout.h"
 #include "render/cell_icons.h"
 #include "render/drawing_geometry.h"
-#include "render/pixel_round.h"
+#include "render/field_picture.h"
 
 namespace zandvonk {
-
-namespace {
-
-int ColumnOf(double x) {
-    return RoundHalfEven(x);
-}
-int RowOf(double y) {
-    return FieldHeight - RoundHalfEven(y);
-}
-
-}  // namespace
 
 Color NumberColor(int32_t Count) {
     switch (Count) {
@@ -106,9 +95,9 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
                 // The red rings are 8-connected only, so the 4-connected fill
                 // from the seed stays inside them.
                 DrawBevel(board, Cell, true);
-                const TFieldPoint G = board.Points[Cell];
+                const Pixel G = BitmapPixelOf(board.Points[Cell]);
                 BoardCanvas.BrushColor = Red;
-                BoardCanvas.FloodFill(ColumnOf(G.X), RowOf(G.Y), Silver);
+                BoardCanvas.FloodFill(G.X, G.Y, Silver);
                 BoardCanvas.BrushColor = Silver;
                 DrawMine(BoardCanvas, LabelPoints[Cell]);
                 break;
@@ -139,8 +128,10 @@ void FieldPicture::DrawFieldSegment(TFieldSegment S) {
     if (!ClipToField(S, C)) {
         return;
     }
-    BoardCanvas.MoveTo(ColumnOf(C.P1.X), RowOf(C.P1.Y));
-    BoardCanvas.LineTo(ColumnOf(C.P2.X), RowOf(C.P2.Y));
+    const Pixel from = BitmapPixelOf(C.P1);
+    const Pixel to = BitmapPixelOf(C.P2);
+    BoardCanvas.MoveTo(from.X, from.Y);
+    BoardCanvas.LineTo(to.X, to.Y);
 }
 
 void FieldPicture::DrawOutline(const TBoard& board, int32_t Cell) {
@@ -166,9 +157,9 @@ void FieldPicture::DrawCellNumber(const GameState& game, int32_t Cell) {
 void FieldPicture::DrawNumber(int32_t Cell, int32_t Count) {
     // Placed by the label point alone, not centred by the text's width, so a
     // two-digit count starts where a single digit would.
-    const TFieldPoint L = LabelPoints[Cell];
+    const Pixel L = BitmapPixelOf(LabelPoints[Cell]);
     BoardCanvas.Font.FontColor = NumberColor(Count);
-    BoardCanvas.TextOut(ColumnOf(L.X) - 5, RowOf(L.Y) - 8, std::to_string(Count));
+    BoardCanvas.TextOut(L.X - 5, L.Y - 8, std::to_string(Count));
 }
 
 void FieldPicture::ShowBoard(Bitmap& image) const {

@@ -1,4 +1,4 @@
-#include "store/cp1252.h"
+#include "model/cp1252.h"
 
 #include <array>
 #include <cstdint>

@@ -1,52 +1,11 @@
-#include "game/test_boards.h"
+#include "game/state_setup.h"
 
-#include <cassert>
 #include <string>
 
 namespace zandvonk::testing {
 
-int GridCell(int row, int col) {
-    return row * GridColumns + col + 1;
-}
-
-TMinefield GridBoard() {
-    TMinefield board;
-    for (int row = 0; row < GridRows; ++row) {
-        for (int col = 0; col < GridColumns; ++col) {
-            const int c = GridCell(row, col);
-            board.Points[c] = TFieldPoint{47.0 + 94.0 * col, 339.0 - 52.0 * row};
-            if (col + 1 < GridColumns) {
-                Link(board, c, GridCell(row, col + 1));
-            }
-            if (row + 1 < GridRows) {
-                Link(board, c, GridCell(row + 1, col));
-            }
-            if (row == 0) {
-                Link(board, c, BorderTop);
-            }
-            if (col == 0) {
-                Link(board, c, BorderLeft);
-            }
-            if (row == GridRows - 1) {
-                Link(board, c, BorderBottom);
-            }
-            if (col == GridColumns - 1) {
-                Link(board, c, BorderRight);
-            }
-        }
-    }
-    board.Ready = 1;
-    return board;
-}
-
 Pixel SeedPixel(const TBoard& board, int32_t c) {
-    const TFieldPoint p = board.Points[c];
-    return Pixel{12 + static_cast<int>(p.X), 55 + 365 - static_cast<int>(p.Y)};
-}
-
-void Link(TBoard& board, int32_t a, int32_t b) {
-    board.Adjacent[a][b] = 1;
-    board.Adjacent[b][a] = 1;
+    return WindowPixelOf(board.Points[c]);
 }
 
 void SetMines(GameState& state, const std::vector<int32_t>& mines) {
@@ -122,17 +81,6 @@ std::string CheckRunningInvariants(const GameState& s) {
         return "FalseFlags " + std::to_string(s.FalseFlags);
     }
     return {};
-}
-
-int32_t ScriptedRandom::Random(int32_t n) {
-    ++draws;
-    if (!values_.empty()) {
-        const int32_t v = values_.front();
-        values_.erase(values_.begin());
-        assert(v >= 0 && v < n);
-        return v;
-    }
-    return fallback_.Random(n);
 }
 
 }  // namespace zandvonk::testing

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "render/cell_drawing.h"
-#include "render/qt_text_source.h"
+#include "qt_text/qt_text_source.h"
+#include "render/field_picture.h"
 
 namespace zandvonk {
 namespace {

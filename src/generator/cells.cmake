@@ -1,9 +1,0 @@
-# Cell construction: seeds, the walk around each seed, and the vertex merge.
-add_library(zandvonk_generator
-  board_generator.cpp
-  cell_walk.cpp
-  neighbour_sort.cpp
-  seed_placement.cpp
-  vertex_merge.cpp
-)
-target_link_libraries(zandvonk_generator PUBLIC zandvonk_model)
