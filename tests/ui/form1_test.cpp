@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -19,6 +21,8 @@
 #include "pixel_probe.h"
 #include "ready_store.h"
 #include "render/canvas.h"
+#include "render/drawing_geometry.h"
+#include "render/pixel_round.h"
 #include "render/seven_segment.h"
 #include "render/window_layout.h"
 #include "store/store_file.h"
@@ -91,6 +95,26 @@ void Click(TForm1& form, Qt::MouseButton button, QPoint at) {
     QTest::mouseClick(form.Image1, button, {}, at);
 }
 
+// A right press and release at a position between whole logical pixels,
+// which Qt Test's own clicks cannot give.
+void RightClickAt(TForm1& form, QPointF at) {
+    const QPointF global = form.Image1->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.Image1, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(form.Image1, &release);
+}
+
+// Keeps a picture for looking at when the build asks for it.
+void SavePicture(const QPixmap& picture, const QString& name) {
+    const QString folder = qEnvironmentVariable("ZANDVONK_PICTURE_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        QVERIFY(picture.save(folder + QLatin1Char('/') + name, "PNG"));
+    }
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -103,7 +127,8 @@ private Q_SLOTS:
 
     void firstGameTakesAStoredBoardAndOneSlotIsRefilled();
     void windowIsFixedWithTheDesignedMenu();
-    void imageShowsTheBitmapPixelForPixel();
+    void imageFillsItsAreaWithNearestPixels();
+    void clickOnEveryLabelPointReachesItsCell();
     void leftClickOpensTheSafeCorner();
     void rightPressFlagsAndTheCounterShowsNine();
     void doubleClickIsTwoPresses();
@@ -192,29 +217,73 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
     QVERIFY(form->Vraagtekenaktiveren1->isChecked());
 }
 
-// One to one at ratio 1; at ratio 2 (QT_SCALE_FACTOR) every image pixel is a
-// sharp 2 x 2 block and positions map back to the same image pixel.
-void Form1Test::imageShowsTheBitmapPixelForPixel() {
+// Every device pixel shows the image pixel under its centre: at ratio 1 one
+// to one, at a whole ratio k sharp k x k blocks, at a fractional ratio
+// nearest-neighbour blocks of k or k + 1 that fill the whole image area, with
+// no window colour showing beside or below the picture. Run once per ratio
+// (QT_SCALE_FACTOR).
+void Form1Test::imageFillsItsAreaWithNearestPixels() {
     auto form = OpenForm();
     QVERIFY(form);
+    const double ratio = form->Image1->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     const QImage expected = Region(form->WindowBitmap(), QRect(0, 0, ImageWidth, ImageHeight));
     const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int k = form->Image1->Magnification();
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
-        QCOMPARE(k, 2);
-    }
-    QCOMPARE(k, static_cast<int>(std::floor(form->Image1->devicePixelRatioF())));
-    QCOMPARE(shown.size(), QSize(ImageWidth * k, ImageHeight * k));
-    for (int y = 0; y < ImageHeight; ++y) {
-        for (int x = 0; x < ImageWidth; ++x) {
-            for (int j = 0; j < k * k; ++j) {
-                if (shown.pixel(x * k + j % k, y * k + j / k) != expected.pixel(x, y)) {
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
-                }
+    QCOMPARE(shown.width(), static_cast<int>(std::lround(ImageWidth * ratio)));
+    QCOMPARE(shown.height(), static_cast<int>(std::lround(ImageHeight * ratio)));
+    const auto under = [ratio](int device, int size) {
+        return std::min(size - 1, static_cast<int>(std::floor((device + 0.5) / ratio)));
+    };
+    for (int dy = 0; dy < shown.height(); ++dy) {
+        for (int dx = 0; dx < shown.width(); ++dx) {
+            const int x = under(dx, ImageWidth);
+            const int y = under(dy, ImageHeight);
+            if (shown.pixel(dx, dy) != expected.pixel(x, y)) {
+                QFAIL(
+                    qPrintable(QStringLiteral("device pixel %1,%2 does not show image pixel %3,%4")
+                                   .arg(dx)
+                                   .arg(dy)
+                                   .arg(x)
+                                   .arg(y)));
             }
         }
     }
-    QCOMPARE(form->Image1->ImagePixel(QPointF(300.75, 20.25)), QPoint(300, 20));
+    SavePicture(form->grab(), QStringLiteral("window-%1x.png").arg(ratio));
+}
+
+// A click at the centre of a cell's label point, and one on the device pixel
+// that shows that centre (as a platform reports whole device pixels), both
+// reach that cell: the mouse maps through the picture's own sampling.
+void Form1Test::clickOnEveryLabelPointReachesItsCell() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const double ratio = form->Image1->devicePixelRatioF();
+    const TBoard& board = form->TheGame().State().GameBoard;
+    CellArray<TFieldPoint> labels;
+    ComputeLabelPoints(board, labels);
+    const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int c = 1; c <= CellCount; ++c) {
+        const QPoint pixel(BoardLeft + RoundHalfEven(labels[c].X),
+                           BoardTop + FieldHeight - RoundHalfEven(labels[c].Y));
+        QCOMPARE(form->TheGame().CellAt(pixel.x(), pixel.y()), c);
+        const QPointF centre(pixel.x() + 0.5, pixel.y() + 0.5);
+        const QPoint device(static_cast<int>(std::floor(centre.x() * ratio)),
+                            static_cast<int>(std::floor(centre.y() * ratio)));
+        QCOMPARE(shown.pixel(device), form->WindowBitmap().Pixel(pixel.x(), pixel.y()));
+        // A neighbouring pixel would mostly still be inside the cell: the
+        // mapping itself must give this very pixel.
+        QCOMPARE(form->Image1->ImagePixel(centre), pixel);
+        QCOMPARE(form->Image1->ImagePixel(QPointF(device) / ratio), pixel);
+
+        RightClickAt(*form, centre);
+        QVERIFY2(form->TheGame().State().CellState[c] == csFlagged,
+                 qPrintable(QStringLiteral("cell %1 at its centre").arg(c)));
+        RightClickAt(*form, QPointF(device) / ratio);
+        QVERIFY2(form->TheGame().State().CellState[c] == csQuestion,
+                 qPrintable(QStringLiteral("cell %1 on its device pixel").arg(c)));
+    }
 }
 
 void Form1Test::leftClickOpensTheSafeCorner() {
