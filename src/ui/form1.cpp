@@ -23,6 +23,7 @@
 #include "render/window_layout.h"
 #include "ui/app_icon.h"
 #include "ui/help_form.h"
+#include "ui/help_place.h"
 #include "ui/info_form.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
 
 TForm1::~TForm1() {
     FormDestroy();
+    delete helpform;  // its destructor clears helpform
     // Image1 shows windowBitmap_, which goes before the child widgets would.
     delete Image1;
     Image1 = nullptr;
@@ -89,6 +91,9 @@ void TForm1::CreateMainMenu() {
     Spel1 = menuBar()->addMenu(QStringLiteral("&Spel"));
     NieuwF21 = Spel1->addAction(QStringLiteral("&Nieuw"));
     NieuwF21->setShortcut(QKeySequence(Qt::Key_F2));
+    // The help says a new game can be started at any time with F2, so also
+    // while the help window has the focus.
+    NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(QStringLiteral("&Vraagteken aktiveren"));
@@ -105,6 +110,7 @@ void TForm1::CreateMainMenu() {
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Hulp"));
     Helponderwerpen1 = Help1->addAction(QStringLiteral("Hulp-&onderwerpen"));
+    Helponderwerpen1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Helponderwerpen1, &QAction::triggered, this, [this] { Helponderwerpen1Click(); });
     Help1->addSeparator();
     Info1 = Help1->addAction(QStringLiteral("&Info"));
@@ -207,11 +213,27 @@ void TForm1::Afsluiten1Click() {
 
 void TForm1::Helponderwerpen1Click() {
     if (helpform == nullptr) {
-        helpform = new Thelpform(this);
+        // A window of its own, not one kept above the game; it goes when the
+        // game closes (closeEvent, destructor).
+        helpform = new Thelpform;
+        PlaceHelpWindow(*helpform);
     }
     helpform->show();
     helpform->raise();
     helpform->activateWindow();
+}
+
+// Beside the game when the screen has room for it, else where it was designed.
+void TForm1::PlaceHelpWindow(QWidget& help) const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The help window has no frame until it is shown; it gets the same one
+    // as this window.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    help.move(HelpWindowPlace(frameGeometry(), help.size() + frame, screen->availableGeometry(),
+                              screen->geometry().topLeft() + HelpDesignedPosition));
 }
 
 void TForm1::Info1Click() {

@@ -84,6 +84,7 @@ private:
     void FormCreate();
     void FormDestroy();
     void CentreOnScreen();
+    void PlaceHelpWindow(QWidget& help) const;
     Canvas ImageCanvas();
 
     std::filesystem::path storePath_;

@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -28,6 +30,7 @@
 #include "store/store_file.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
+#include "ui/help_place.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"
 #include "ui/window_image.h"
@@ -132,10 +135,13 @@ private Q_SLOTS:
     void leftClickOpensTheSafeCorner();
     void rightPressFlagsAndTheCounterShowsNine();
     void doubleClickIsTwoPresses();
+    void f2StartsANewGame_data();
     void f2StartsANewGame();
     void questionMarksOffClearsThem();
     void winEntersTheNameAndShowsItInRed();
     void helpDialogStaysSingle();
+    void helpWindowIsItsOwnAndGoesWithTheGame_data();
+    void helpWindowIsItsOwnAndGoesWithTheGame();
     void closingWritesTheStoreFile();
 
 private:
@@ -327,17 +333,31 @@ void Form1Test::doubleClickIsTwoPresses() {
     QCOMPARE(form->TheGame().State().CellState[c], csQuestion);
 }
 
+void Form1Test::f2StartsANewGame_data() {
+    QTest::addColumn<bool>("fromHelp");
+    QTest::newRow("in the main window") << false;
+    // The help itself says F2 starts a new game at any time.
+    QTest::newRow("in the help window") << true;
+}
+
 void Form1Test::f2StartsANewGame() {
+    QFETCH(bool, fromHelp);
     auto form = OpenForm();
     QVERIFY(form);
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget* target = form.get();
+    if (fromHelp) {
+        form->Helponderwerpen1->trigger();
+        target = helpform;
+        QVERIFY(QTest::qWaitForWindowExposed(target));
+    }
+    target->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target));
     const int c = CornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     Click(*form, Qt::RightButton, PixelOfCell(*form, c));
     QCOMPARE(ShownCounter(*form), CounterPicture(9));
 
     const TBoard before = form->TheGame().State().GameBoard;
-    QTest::keyClick(form.get(), Qt::Key_F2);
+    QTest::keyClick(target, Qt::Key_F2);
     const GameState& state = form->TheGame().State();
     QVERIFY(!(state.GameBoard == before));
     for (int i = 1; i <= CellCount; ++i) {
@@ -429,9 +449,13 @@ void Form1Test::winEntersTheNameAndShowsItInRed() {
 void Form1Test::helpDialogStaysSingle() {
     auto form = OpenForm();
     QVERIFY(form);
-    form->Helponderwerpen1->trigger();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // F1 opens it, as the menu item does.
+    QTest::keyClick(form.get(), Qt::Key_F1);
     QPointer<Thelpform> first = helpform;
     QVERIFY(first);
+    QVERIFY(first->isVisible());
     first->TabControl1->setCurrentIndex(2);
     form->Helponderwerpen1->trigger();
     QCOMPARE(helpform, first.data());
@@ -440,7 +464,6 @@ void Form1Test::helpDialogStaysSingle() {
         dialogs += dynamic_cast<Thelpform*>(widget) != nullptr ? 1 : 0;
     }
     QCOMPARE(dialogs, 1);
-    QVERIFY(first->isVisible());
     // The main window stays usable while the help is open.
     QVERIFY(!first->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -451,6 +474,42 @@ void Form1Test::helpDialogStaysSingle() {
     form->Helponderwerpen1->trigger();
     QVERIFY(helpform != nullptr);
     QCOMPARE(helpform->TabControl1->currentIndex(), 0);
+}
+
+// An ordinary window that the player can put behind the game: no parent, not
+// transient for the main window, of its designed size, placed beside the game
+// when the screen has room, and gone when the game closes.
+void Form1Test::helpWindowIsItsOwnAndGoesWithTheGame_data() {
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("game window closed") << true;
+    QTest::newRow("game window destroyed") << false;
+}
+
+void Form1Test::helpWindowIsItsOwnAndGoesWithTheGame() {
+    QFETCH(bool, closeFirst);
+    auto form = OpenForm();
+    QVERIFY(form);
+    form->Helponderwerpen1->trigger();
+    QPointer<Thelpform> help = helpform;
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help.data()));
+    QCOMPARE(help->parentWidget(), nullptr);
+    QCOMPARE(help->windowType(), Qt::Window);
+    QVERIFY(help->windowHandle() != nullptr);
+    QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(help->size(), QSize(468, 409));
+    const QScreen* screen = form->screen();
+    QCOMPARE(help->pos(), HelpWindowPlace(form->frameGeometry(), help->frameGeometry().size(),
+                                          screen->availableGeometry(),
+                                          screen->geometry().topLeft() + HelpDesignedPosition));
+
+    if (closeFirst) {
+        form->close();
+    } else {
+        form.reset();
+    }
+    QTRY_VERIFY(help.isNull());
+    QCOMPARE(helpform, nullptr);
 }
 
 void Form1Test::closingWritesTheStoreFile() {
