@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -184,6 +186,16 @@ void DialogsTest::infoLinesFitTheBox() {
     QCOMPARE(QString::fromUtf8(InfoLines[1]), QStringLiteral("versie 2007.0"));
     QVERIFY(QString::fromUtf8(InfoLines[2]).contains(QStringLiteral("het Zandvonk-team")));
     QCOMPARE(QString::fromUtf8(InfoLines[3]), QString());
+    // The terms open with the copyright line of the licence, year and holder.
+    QFile licence(QStringLiteral(ZANDVONK_LICENSE));
+    QVERIFY(licence.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString terms = QString::fromUtf8(licence.readAll());
+    const QRegularExpressionMatch holder =
+        QRegularExpression(QStringLiteral("Copyright \\(c\\) (\\d{4} [^\\n]+)")).match(terms);
+    QVERIFY(holder.hasMatch());
+    QVERIFY2(QString::fromUtf8(InfoLines[4]).startsWith(QStringLiteral("Copyright © ") +
+                                                       holder.captured(1)),
+             InfoLines[4]);
     const QFontMetrics metrics(form.PaintBox1->font());
     for (const char* line : InfoLines) {
         QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(line)) <= form.PaintBox1->width(),
