@@ -65,10 +65,7 @@ void TForm1::CreateComponents() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(AppIconImage(16)));
-    icon.addPixmap(QPixmap::fromImage(AppIconImage(32)));
-    setWindowIcon(icon);
+    setWindowIcon(AppIcon());
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
