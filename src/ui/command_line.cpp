@@ -31,6 +31,8 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments) {
                                   QStringLiteral("toont deze hulp"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("toont het versienummer"));
+    // "-platform" is one unknown option, not seven unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     if (!parser.parse(arguments)) {

@@ -213,6 +213,7 @@ void TForm1::Helponderwerpen1Click() {
         // A window of its own, not one kept above the game; it goes when the
         // game closes (closeEvent, destructor).
         helpform = new Thelpform;
+        helpform->setWindowIcon(windowIcon());
         PlaceHelpWindow(*helpform);
     }
     helpform->show();

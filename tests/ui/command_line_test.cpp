@@ -30,6 +30,9 @@ void CommandLineTest::answers_data() {
         << QStringList{"--level=3"} << 2 << QString() << "zandvonk: onbekende optie 'level'\n";
     QTest::newRow("unknown short option")
         << QStringList{"-x"} << 2 << QString() << "zandvonk: onbekende optie 'x'\n";
+    // Not even the toolkit's own options are taken.
+    QTest::newRow("a toolkit option") << QStringList{"-platform", "offscreen"} << 2 << QString()
+                                      << "zandvonk: onbekende optie 'platform'\n";
     QTest::newRow("a file name") << QStringList{"zandvonk.cfg"} << 2 << QString()
                                  << "zandvonk: onbekend argument 'zandvonk.cfg'\n";
     QTest::newRow("version with an argument") << QStringList{"--version", "extra"} << 2 << QString()
