@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -193,8 +193,8 @@ void DialogsTest::infoLinesFitTheBox() {
     const QRegularExpressionMatch holder =
         QRegularExpression(QStringLiteral("Copyright \\(c\\) (\\d{4} [^\\n]+)")).match(terms);
     QVERIFY(holder.hasMatch());
-    QVERIFY2(QString::fromUtf8(InfoLines[4]).startsWith(QStringLiteral("Copyright © ") +
-                                                       holder.captured(1)),
+    QVERIFY2(QString::fromUtf8(InfoLines[4])
+                 .startsWith(QStringLiteral("Copyright © ") + holder.captured(1)),
              InfoLines[4]);
     const QFontMetrics metrics(form.PaintBox1->font());
     for (const char* line : InfoLines) {
