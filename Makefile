@@ -4,12 +4,13 @@
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
-            xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core
+            xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core \
+            dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test test-default test-sanitizers bench clean
+.PHONY: all deps build run deb test test-default test-sanitizers bench clean
 
 all: build
 
@@ -33,6 +34,10 @@ run: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target zandvonk
 	./build/zandvonk
+
+# The Debian package, build/zandvonk_<version>_<arch>.deb.
+deb: build
+	cd build && cpack -G DEB
 
 test: build test-default test-sanitizers
 

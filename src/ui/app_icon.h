@@ -1,15 +1,26 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
+#include <array>
 
 #include "render/bitmap.h"
 
 namespace zandvonk {
 
-// The program's icon, a small mine with its spikes and a glint, drawn with
-// the same surface code as the game. size is 16 or 32 (any multiple of 16
-// works); the corners around the mine are transparent.
+// The sizes the icon is drawn in, each for its own size: the hicolor sizes
+// a desktop asks for.
+inline constexpr std::array<int, 7> AppIconSizes = {16, 24, 32, 48, 64, 128, 256};
+
+// The program's icon: a black mine with eight spikes and a glint, shaded
+// like a ball from the upper left at the larger sizes, inside a light rim so
+// it reads on dark panels as well as light ones. Drawn with the same surface
+// code as the game, its proportions worked out anew for every size (at least
+// 16) rather than scaled from another; the corners around the mine are
+// transparent.
 Bitmap DrawAppIcon(int size);
 QImage AppIconImage(int size);
+// Every size of AppIconSizes in one icon, for the window.
+QIcon AppIcon();
 
 }  // namespace zandvonk

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include "generator/board_ring.h"
@@ -22,6 +22,7 @@
 #include "render/window_frame.h"
 #include "ui/app_icon.h"
 #include "ui/help_form.h"
+#include "ui/help_place.h"
 #include "ui/info_form.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
 
 TForm1::~TForm1() {
     FormDestroy();
+    delete helpform;  // its destructor clears helpform
     // Image1 shows windowBitmap_, which goes before the child widgets would.
     delete Image1;
     Image1 = nullptr;
@@ -61,10 +63,7 @@ void TForm1::CreateComponents() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(AppIconImage(16)));
-    icon.addPixmap(QPixmap::fromImage(AppIconImage(32)));
-    setWindowIcon(icon);
+    setWindowIcon(AppIcon());
 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
@@ -87,6 +86,9 @@ void TForm1::CreateMainMenu() {
     Spel1 = menuBar()->addMenu(QStringLiteral("&Spel"));
     NieuwF21 = Spel1->addAction(QStringLiteral("&Nieuw"));
     NieuwF21->setShortcut(QKeySequence(Qt::Key_F2));
+    // The help says a new game can be started at any time with F2, so also
+    // while the help window has the focus.
+    NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(QStringLiteral("&Vraagteken aktiveren"));
@@ -103,6 +105,7 @@ void TForm1::CreateMainMenu() {
 
     Help1 = menuBar()->addMenu(QStringLiteral("&Hulp"));
     Helponderwerpen1 = Help1->addAction(QStringLiteral("Hulp-&onderwerpen"));
+    Helponderwerpen1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Helponderwerpen1, &QAction::triggered, this, [this] { Helponderwerpen1Click(); });
     Help1->addSeparator();
     Info1 = Help1->addAction(QStringLiteral("&Info"));
@@ -190,11 +193,28 @@ void TForm1::Afsluiten1Click() {
 
 void TForm1::Helponderwerpen1Click() {
     if (helpform == nullptr) {
-        helpform = new Thelpform(this);
+        // A window of its own, not one kept above the game; it goes when the
+        // game closes (closeEvent, destructor).
+        helpform = new Thelpform;
+        helpform->setWindowIcon(windowIcon());
+        PlaceHelpWindow(*helpform);
     }
     helpform->show();
     helpform->raise();
     helpform->activateWindow();
+}
+
+// Beside the game when the screen has room for it, else where it was designed.
+void TForm1::PlaceHelpWindow(QWidget& help) const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    // The help window has no frame until it is shown; it gets the same one
+    // as this window.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    help.move(HelpWindowPlace(frameGeometry(), help.size() + frame, screen->availableGeometry(),
+                              screen->geometry().topLeft() + HelpDesignedPosition));
 }
 
 void TForm1::Info1Click() {

@@ -94,6 +94,7 @@ private:
     void CreateMainMenu();
     void FormCreate();
     void FormDestroy();
+    void PlaceHelpWindow(QWidget& help) const;
     Canvas ImageCanvas();
 
     StoreKeeper keeper_;

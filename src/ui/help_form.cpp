@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
+#include <cmath>
 #include <vector>
 
 #include "ui/dialog_font.h"
@@ -32,8 +34,7 @@ QFont PageFont(const QFont& dialogFont) {
 }
 }  // namespace
 
-Thelpform::Thelpform(QWidget* parent)
-    : QWidget(parent, Qt::Dialog), picture_(PictureWidth, PictureHeight, QImage::Format_RGB32) {
+Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Closing by any means destroys the dialog, and the destructor clears
     // helpform, so the next menu command opens a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,12 +68,34 @@ Thelpform::Thelpform(QWidget* parent)
     ScrollBox1->setWidget(Image1);
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(); });
+
+    // Wherever the focus is inside the window.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [this] { StepTab(1); });
+    // Shift turns Tab into Backtab on most keyboards; the shortcut matches both.
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    connect(previous, &QShortcut::activated, this, [this] { StepTab(-1); });
+
     DrawPage(TabControl1->currentIndex() + 1);
 }
 
 Thelpform::~Thelpform() {
     if (helpform == this) {
         helpform = nullptr;
+    }
+}
+
+void Thelpform::StepTab(int step) {
+    const int count = TabControl1->count();
+    TabControl1->setCurrentIndex((TabControl1->currentIndex() + step + count) % count);
+}
+
+// The window may have moved to a screen of another device pixel ratio.
+void Thelpform::paintEvent(QPaintEvent*) {
+    if (picture_.devicePixelRatio() != devicePixelRatioF()) {
+        DrawPage(TabControl1->currentIndex() + 1);
     }
 }
 
@@ -85,9 +108,16 @@ void Thelpform::DrawPage(int Page) {
     // 1. The page's lines (13, 26, 14 or 9 of them).
     const auto lines = HelpPages.at(static_cast<std::size_t>(Page - 1));
 
-    // 2. A clean light gray picture.
+    // 2. A clean light gray picture, in device pixels; the painter keeps to
+    // the picture's logical layout.
+    const double ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+        picture_ = QImage(static_cast<int>(std::ceil(PictureWidth * ratio)),
+                          static_cast<int>(std::ceil(PictureHeight * ratio)), QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
+    }
+    picture_.fill(PageColor);
     QPainter painter(&picture_);
-    painter.fillRect(0, 0, PictureWidth, PictureHeight, PageColor);
 
     // 3. Line i at (10, 10 + 20 i), black on the page colour.
     painter.setFont(pageFont_);

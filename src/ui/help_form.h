@@ -11,7 +11,10 @@ class QTabBar;
 namespace zandvonk {
 
 // "Zandvonk Hulp": four tabs of help text, each page drawn line by line into
-// a picture inside a scroll area. Modeless; it frees itself when closed.
+// a picture inside a scroll area, at the screen's device pixel ratio so the
+// letters stay sharp. An ordinary window of its own, which the player may put
+// behind the game; it frees itself when closed. Escape closes it, Ctrl+Tab
+// and Ctrl+Shift+Tab go to the next and the previous tab.
 class Thelpform : public QWidget {
 public:
     explicit Thelpform(QWidget* parent = nullptr);
@@ -19,10 +22,15 @@ public:
 
     void DrawPage(int Page);
     void TabControl1Change();
+    // The next (step 1) or previous (step -1) tab, round the ends.
+    void StepTab(int step);
 
     QTabBar* TabControl1;
     QScrollArea* ScrollBox1;
     QLabel* Image1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;

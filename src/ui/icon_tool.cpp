@@ -1,5 +1,5 @@
-// Writes the program's icon as PNG files for installation:
-//   zandvonk-icon OUTDIR  ->  OUTDIR/16x16/zandvonk.png, OUTDIR/32x32/zandvonk.png
+// Writes the program's icon as PNG files for installation, one per size:
+//   zandvonk-icon OUTDIR  ->  OUTDIR/16x16/zandvonk.png ... OUTDIR/256x256/zandvonk.png
 #include <QDir>
 #include <QString>
 #include <cstdio>
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    for (int size : {16, 32}) {
+    for (int size : zandvonk::AppIconSizes) {
         const QString folder = QStringLiteral("%1/%2x%2").arg(out).arg(size);
         const QString file = folder + QStringLiteral("/zandvonk.png");
         if (!QDir().mkpath(folder) || !zandvonk::AppIconImage(size).save(file, "PNG")) {

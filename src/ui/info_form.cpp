@@ -13,11 +13,11 @@ const std::array<const char*, 9> InfoLines = {
     "versie 2007.0",
     "Gemaakt door het Zandvonk-team",
     "",
-    "Verspreid onder de MIT-licentie: gebruiken, kopiëren,",
-    "wijzigen en verspreiden is vrij, mits deze copyright-",
-    "en toestemmingsvermelding in elke kopie behouden blijft.",
-    "Geleverd zoals het is, zonder enige garantie; de makers",
-    "zijn niet aansprakelijk voor schade door het gebruik.",
+    "Copyright © 2026 het Zandvonk-team. MIT-licentie:",
+    "iedereen mag dit programma vrij gebruiken, kopiëren,",
+    "wijzigen en verspreiden, als deze copyrightregel en deze",
+    "toestemming in elke kopie staan. Zonder enige garantie;",
+    "de makers zijn niet aansprakelijk voor schade.",
 };
 
 TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {

@@ -1,12 +1,13 @@
 #include <QApplication>
 
+#include "ui/command_line.h"
 #include "ui/run_game.h"
 
 int main(int argc, char** argv) {
-    // Whole-number scale factors only, so the field is magnified by whole
-    // pixels and never blurred.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // --version and --help answer before any window or display is needed.
+    if (const std::optional<int> exitCode = zandvonk::HandleCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     QApplication application(argc, argv);
     return zandvonk::RunGame();
 }

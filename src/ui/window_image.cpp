@@ -1,11 +1,44 @@
 #include "ui/window_image.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zandvonk {
+
+namespace {
+
+bool IsWhole(double ratio) {
+    return ratio == std::floor(ratio);
+}
+
+// Platforms report the mouse in whole device pixels, which reach us divided
+// by the ratio; multiplied back, a position can fall a hair short of its
+// device pixel.
+constexpr double DeviceSlack = 1e-9;
+
+int ImageCoordinate(double position, int size, double ratio) {
+    const int device = static_cast<int>(std::floor(position * ratio + DeviceSlack));
+    return SourcePixel(device, size, ratio);
+}
+
+}  // namespace
+
+int DevicePixels(int size, double ratio) {
+    return static_cast<int>(std::ceil(size * ratio));
+}
+
+int SourcePixel(int device, int size, double ratio) {
+    const int source = static_cast<int>(std::floor((device + 0.5) / ratio));
+    // The last device pixel may reach just past the picture's edge; it shows
+    // the edge pixel.
+    if (device >= 0 && device < DevicePixels(size, ratio)) {
+        return std::clamp(source, 0, size - 1);
+    }
+    return source;
+}
 
 WindowImage::WindowImage(QWidget* parent, const Bitmap& picture)
     : QWidget(parent), picture_(picture) {
@@ -13,27 +46,49 @@ WindowImage::WindowImage(QWidget* parent, const Bitmap& picture)
     setFixedSize(picture.Width(), picture.Height());
 }
 
-int WindowImage::Magnification() const {
-    return std::max(1, static_cast<int>(std::floor(devicePixelRatioF())));
-}
-
 QPoint WindowImage::ImagePixel(QPointF position) const {
-    // A logical unit holds devicePixelRatio device pixels, an image pixel
-    // Magnification() of them; with a whole-number ratio both are the same.
-    const double scale = devicePixelRatioF() / Magnification();
-    return QPoint(static_cast<int>(std::floor(position.x() * scale)),
-                  static_cast<int>(std::floor(position.y() * scale)));
+    const double ratio = devicePixelRatioF();
+    return QPoint(ImageCoordinate(position.x(), picture_.Width(), ratio),
+                  ImageCoordinate(position.y(), picture_.Height(), ratio));
 }
 
 void WindowImage::paintEvent(QPaintEvent*) {
     // The bitmap's words are already Format_RGB32: show them without a copy.
-    QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(),
-                 picture_.Height(), picture_.BytesPerLine(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatioF() / Magnification());
+    const QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(),
+                       picture_.Height(), picture_.BytesPerLine(), QImage::Format_RGB32);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
-    painter.drawImage(QPointF(0, 0), image);
+    const double ratio = devicePixelRatioF();
+    if (IsWhole(ratio)) {
+        // One to one, or whole-number blocks of the painter's own scaling.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPointF(0, 0), image);
+    } else {
+        PaintResampled(painter, image, ratio);
+    }
+}
+
+// Samples the picture into device pixels here, so the painter only copies.
+void WindowImage::PaintResampled(QPainter& painter, const QImage& image, double ratio) {
+    const int width = DevicePixels(image.width(), ratio);
+    const int height = DevicePixels(image.height(), ratio);
+    if (resampled_.size() != QSize(width, height)) {
+        resampled_ = QImage(width, height, QImage::Format_RGB32);
+    }
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int dx = 0; dx < width; ++dx) {
+        columns[static_cast<std::size_t>(dx)] = SourcePixel(dx, image.width(), ratio);
+    }
+    for (int dy = 0; dy < height; ++dy) {
+        const auto* in = reinterpret_cast<const QRgb*>(
+            image.constScanLine(SourcePixel(dy, image.height(), ratio)));
+        auto* out = reinterpret_cast<QRgb*>(resampled_.scanLine(dy));
+        for (int dx = 0; dx < width; ++dx) {
+            out[dx] = in[columns[static_cast<std::size_t>(dx)]];
+        }
+    }
+    // Undo the painter's scaling to device pixels: the copy is one to one.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(QPoint(0, 0), resampled_);
 }
 
 void WindowImage::Report(const MouseHandler& handler, QMouseEvent* event) {

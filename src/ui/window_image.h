@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -8,9 +9,12 @@
 
 namespace zandvonk {
 
-// Shows the window image one to one (a whole-number multiple of its pixels on
-// screens with a device pixel ratio above 1, never blurred) and reports the
-// mouse with the held buttons and the position in image pixels.
+// Shows the window image and reports the mouse with the held buttons and the
+// position in image pixels. At device pixel ratio 1 the image is shown one to
+// one; at a whole-number ratio k every image pixel is a sharp k x k block; at
+// a fractional ratio the picture still fills the whole widget, each device
+// pixel showing the image pixel under its centre (nearest neighbour, never
+// smoothed), and the mouse maps back through the same rule.
 class WindowImage : public QWidget {
 public:
     using MouseHandler = std::function<void(MouseButtons, int X, int Y)>;
@@ -21,9 +25,9 @@ public:
     MouseHandler OnMouseMove;
     MouseHandler OnMouseUp;
 
-    // Whole-number magnification of image pixels into device pixels.
-    int Magnification() const;
-    // The image pixel under a position in widget coordinates.
+    // The image pixel under a position in widget coordinates. Positions
+    // outside the picture map outside the image, as the game expects of a
+    // captured mouse.
     QPoint ImagePixel(QPointF position) const;
 
 protected:
@@ -35,8 +39,17 @@ protected:
 
 private:
     void Report(const MouseHandler& handler, QMouseEvent* event);
+    void PaintResampled(QPainter& painter, const QImage& image, double ratio);
 
     const Bitmap& picture_;
+    QImage resampled_;  // the picture in device pixels at a fractional ratio
 };
+
+// Nearest-neighbour sampling along one axis of size image pixels shown at
+// ratio device pixels per image pixel: the device pixels 0 ..
+// DevicePixels(size, ratio) - 1 cover the picture, and device pixel d shows
+// image pixel SourcePixel(d, ...), the one under its centre.
+int DevicePixels(int size, double ratio);
+int SourcePixel(int device, int size, double ratio);
 
 }  // namespace zandvonk

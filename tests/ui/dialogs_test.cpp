@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
@@ -7,17 +8,20 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "model/store_record.h"
 #include "pixel_probe.h"
 #include "ui/dialog_font.h"
 #include "ui/help_form.h"
 #include "ui/help_pages.h"
+#include "ui/help_place.h"
 #include "ui/info_form.h"
 #include "ui/name_prompt.h"
 #include "ui/paint_box.h"
@@ -55,6 +59,11 @@ private slots:
     void tabChangeScrollsBackToTheTop();
     void emptyLinesOfLastPageStayEmpty();
     void everyHelpLineFitsThePicture();
+    void helpKeysWhereverTheFocusIs_data();
+    void helpKeysWhereverTheFocusIs();
+    void helpPageIsDrawnAtTheScreensRatio();
+    void helpWindowPlace_data();
+    void helpWindowPlace();
 
     void namePromptAnswers_data();
     void namePromptAnswers();
@@ -177,6 +186,16 @@ void DialogsTest::infoLinesFitTheBox() {
     QCOMPARE(QString::fromUtf8(InfoLines[1]), QStringLiteral("versie 2007.0"));
     QVERIFY(QString::fromUtf8(InfoLines[2]).contains(QStringLiteral("het Zandvonk-team")));
     QCOMPARE(QString::fromUtf8(InfoLines[3]), QString());
+    // The terms open with the copyright line of the licence, year and holder.
+    QFile licence(QStringLiteral(ZANDVONK_LICENSE));
+    QVERIFY(licence.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString terms = QString::fromUtf8(licence.readAll());
+    const QRegularExpressionMatch holder =
+        QRegularExpression(QStringLiteral("Copyright \\(c\\) (\\d{4} [^\\n]+)")).match(terms);
+    QVERIFY(holder.hasMatch());
+    QVERIFY2(QString::fromUtf8(InfoLines[4])
+                 .startsWith(QStringLiteral("Copyright © ") + holder.captured(1)),
+             InfoLines[4]);
     const QFontMetrics metrics(form.PaintBox1->font());
     for (const char* line : InfoLines) {
         QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(line)) <= form.PaintBox1->width(),
@@ -251,6 +270,124 @@ void DialogsTest::everyHelpLineFitsThePicture() {
         const QImage page = form.Image1->pixmap().toImage();
         QVERIFY2(CountPixels(page, QRect(405, 0, 10, 530), IsDark) == 0,
                  qPrintable(QStringLiteral("tab %1").arg(tab + 1)));
+    }
+}
+
+void DialogsTest::helpKeysWhereverTheFocusIs_data() {
+    QTest::addColumn<int>("startTab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("focus");      // 0 the scroll area, 1 the tab bar
+    QTest::addColumn<int>("resultTab");  // -1: the window has closed
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << 0 << int(Qt::Key_Tab) << ctrl << 0 << 1;
+    QTest::newRow("Ctrl+Tab on the tab bar") << 1 << int(Qt::Key_Tab) << ctrl << 1 << 2;
+    QTest::newRow("Ctrl+Tab past the last tab") << 3 << int(Qt::Key_Tab) << ctrl << 0 << 0;
+    QTest::newRow("Ctrl+Shift+Tab as Backtab") << 2 << int(Qt::Key_Backtab) << ctrlShift << 0 << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << 2 << int(Qt::Key_Tab) << ctrlShift << 1 << 1;
+    QTest::newRow("Ctrl+Shift+Tab before the first tab")
+        << 0 << int(Qt::Key_Backtab) << ctrlShift << 0 << 3;
+    QTest::newRow("Escape") << 1 << int(Qt::Key_Escape) << 0 << 0 << -1;
+    QTest::newRow("Escape on the tab bar") << 1 << int(Qt::Key_Escape) << 0 << 1 << -1;
+}
+
+void DialogsTest::helpKeysWhereverTheFocusIs() {
+    QFETCH(int, startTab);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, focus);
+    QFETCH(int, resultTab);
+    helpform = new Thelpform;
+    QPointer<Thelpform> form = helpform;
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.data()));
+    form->TabControl1->setCurrentIndex(startTab);
+    QScrollBar* bar = form->ScrollBox1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QWidget* focused = focus == 0 ? static_cast<QWidget*>(form->ScrollBox1) : form->TabControl1;
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (resultTab < 0) {
+        QTRY_VERIFY(form.isNull());
+        QCOMPARE(helpform, nullptr);
+        return;
+    }
+    QCOMPARE(form->TabControl1->currentIndex(), resultTab);
+    QCOMPARE(bar->value(), 0);  // a new tab starts at its top
+    delete form.data();
+}
+
+// At a device pixel ratio above 1 the page is drawn in device pixels, not
+// drawn at 1 and magnified by the label (which blurs it), and shown one to one.
+// Run once per ratio (QT_SCALE_FACTOR).
+void DialogsTest::helpPageIsDrawnAtTheScreensRatio() {
+    Thelpform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const double ratio = form.devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    const QPixmap page = form.Image1->pixmap();
+    QCOMPARE(page.devicePixelRatio(), ratio);
+    QCOMPARE(page.width(), static_cast<int>(std::ceil(415 * ratio)));
+    QCOMPARE(page.height(), static_cast<int>(std::ceil(530 * ratio)));
+    QCOMPARE(form.Image1->size(), QSize(415, 530));
+
+    const QImage drawn = page.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect common = drawn.rect().intersected(shown.rect());
+    QVERIFY(common.width() >= std::floor(415 * ratio));
+    QCOMPARE(shown.copy(common), drawn.copy(common));
+
+    // The same lines in the same logical places: line 1 inked, the gap
+    // between lines 1 and 2 blank.
+    const auto device = [ratio](int y, int h) {
+        return QRect(0, static_cast<int>(std::floor(y * ratio)), static_cast<int>(415 * ratio),
+                     static_cast<int>(std::floor(h * ratio)));
+    };
+    QVERIFY(CountPixels(drawn, device(10, 14), IsDark) > 0);
+    QCOMPARE(CountPixels(drawn, device(26, 3), IsDark), 0);
+}
+
+void DialogsTest::helpWindowPlace_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QPoint>("place");
+    // The help window is 476 x 437 with its frame, the main window 597 x 487,
+    // centred unless said otherwise; the designed place is (220, 107).
+    QTest::newRow("1920x1080: right of the game")
+        << QRect(0, 0, 1920, 1080) << QRect(661, 296, 597, 487) << QPoint(1266, 296);
+    QTest::newRow("1280x1024: no room, designed place")
+        << QRect(0, 0, 1280, 1024) << QRect(341, 268, 597, 487) << QPoint(220, 107);
+    QTest::newRow("1366x768: no room, designed place")
+        << QRect(0, 0, 1366, 768) << QRect(384, 140, 597, 487) << QPoint(220, 107);
+    QTest::newRow("game at the right edge: to its left")
+        << QRect(0, 0, 1366, 768) << QRect(769, 100, 597, 487) << QPoint(285, 100);
+    QTest::newRow("game low on the screen: pulled up to fit")
+        << QRect(0, 0, 1920, 1080) << QRect(100, 800, 597, 487) << QPoint(705, 643);
+    QTest::newRow("panel above: kept below it")
+        << QRect(0, 32, 1920, 1048) << QRect(100, 0, 597, 487) << QPoint(705, 32);
+    QTest::newRow("screen lower than the help window")
+        << QRect(0, 0, 1920, 400) << QRect(100, 0, 597, 487) << QPoint(220, 107);
+    QTest::newRow("second screen")
+        << QRect(1920, 0, 1920, 1080) << QRect(2581, 296, 597, 487) << QPoint(3186, 296);
+}
+
+void DialogsTest::helpWindowPlace() {
+    QFETCH(QRect, screen);
+    QFETCH(QRect, mainFrame);
+    QFETCH(QPoint, place);
+    const QPoint at = HelpWindowPlace(mainFrame, QSize(476, 437), screen, QPoint(220, 107));
+    QCOMPARE(at, place);
+    if (at != QPoint(220, 107)) {
+        const QRect help(at, QSize(476, 437));
+        QVERIFY(screen.contains(help));
+        QVERIFY(!help.intersects(mainFrame));
     }
 }
 

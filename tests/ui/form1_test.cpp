@@ -1,15 +1,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -22,10 +26,13 @@
 #include "pixel_probe.h"
 #include "ready_store.h"
 #include "render/canvas.h"
+#include "render/drawing_geometry.h"
+#include "model/pixel_round.h"
 #include "render/seven_segment.h"
 #include "store/store_file.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
+#include "ui/help_place.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"
 #include "ui/window_image.h"
@@ -126,6 +133,26 @@ TStoreRecord OnDisk(const std::filesystem::path& path) {
     return store;
 }
 
+// A right press and release at a position between whole logical pixels,
+// which Qt Test's own clicks cannot give.
+void RightClickAt(TForm1& form, QPointF at) {
+    const QPointF global = form.Image1->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(form.Image1, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(form.Image1, &release);
+}
+
+// Keeps a picture for looking at when the build asks for it.
+void SavePicture(const QPixmap& picture, const QString& name) {
+    const QString folder = qEnvironmentVariable("ZANDVONK_PICTURE_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        QVERIFY(picture.save(folder + QLatin1Char('/') + name, "PNG"));
+    }
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -138,14 +165,18 @@ private Q_SLOTS:
 
     void firstGameTakesAStoredBoardAndOneSlotIsRefilled();
     void windowIsFixedWithTheDesignedMenu();
-    void imageShowsTheBitmapPixelForPixel();
+    void imageFillsItsAreaWithNearestPixels();
+    void clickOnEveryLabelPointReachesItsCell();
     void leftClickOpensTheSafeCorner();
     void rightPressFlagsAndTheCounterShowsNine();
     void doubleClickIsTwoPresses();
+    void f2StartsANewGame_data();
     void f2StartsANewGame();
     void questionMarksOffClearsThem();
     void winEntersTheNameAndShowsItInRed();
     void helpDialogStaysSingle();
+    void helpWindowIsItsOwnAndGoesWithTheGame_data();
+    void helpWindowIsItsOwnAndGoesWithTheGame();
     void closingWritesTheStoreFile();
     void bestTimeAndResetReachTheDiskAtOnce();
     void twoGamesInOneFolderKeepEachOthersTimes();
@@ -229,29 +260,73 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
     QVERIFY(form->Vraagtekenaktiveren1->isChecked());
 }
 
-// One to one at ratio 1; at ratio 2 (QT_SCALE_FACTOR) every image pixel is a
-// sharp 2 x 2 block and positions map back to the same image pixel.
-void Form1Test::imageShowsTheBitmapPixelForPixel() {
+// Every device pixel shows the image pixel under its centre: at ratio 1 one
+// to one, at a whole ratio k sharp k x k blocks, at a fractional ratio
+// nearest-neighbour blocks of k or k + 1 that fill the whole image area, with
+// no window colour showing beside or below the picture. Run once per ratio
+// (QT_SCALE_FACTOR).
+void Form1Test::imageFillsItsAreaWithNearestPixels() {
     auto form = OpenForm();
     QVERIFY(form);
+    const double ratio = form->Image1->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     const QImage expected = Region(form->WindowBitmap(), QRect(0, 0, ImageWidth, ImageHeight));
     const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int k = form->Image1->Magnification();
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
-        QCOMPARE(k, 2);
-    }
-    QCOMPARE(k, static_cast<int>(std::floor(form->Image1->devicePixelRatioF())));
-    QCOMPARE(shown.size(), QSize(ImageWidth * k, ImageHeight * k));
-    for (int y = 0; y < ImageHeight; ++y) {
-        for (int x = 0; x < ImageWidth; ++x) {
-            for (int j = 0; j < k * k; ++j) {
-                if (shown.pixel(x * k + j % k, y * k + j / k) != expected.pixel(x, y)) {
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
-                }
+    QCOMPARE(shown.width(), static_cast<int>(std::lround(ImageWidth * ratio)));
+    QCOMPARE(shown.height(), static_cast<int>(std::lround(ImageHeight * ratio)));
+    const auto under = [ratio](int device, int size) {
+        return std::min(size - 1, static_cast<int>(std::floor((device + 0.5) / ratio)));
+    };
+    for (int dy = 0; dy < shown.height(); ++dy) {
+        for (int dx = 0; dx < shown.width(); ++dx) {
+            const int x = under(dx, ImageWidth);
+            const int y = under(dy, ImageHeight);
+            if (shown.pixel(dx, dy) != expected.pixel(x, y)) {
+                QFAIL(
+                    qPrintable(QStringLiteral("device pixel %1,%2 does not show image pixel %3,%4")
+                                   .arg(dx)
+                                   .arg(dy)
+                                   .arg(x)
+                                   .arg(y)));
             }
         }
     }
-    QCOMPARE(form->Image1->ImagePixel(QPointF(300.75, 20.25)), QPoint(300, 20));
+    SavePicture(form->grab(), QStringLiteral("window-%1x.png").arg(ratio));
+}
+
+// A click at the centre of a cell's label point, and one on the device pixel
+// that shows that centre (as a platform reports whole device pixels), both
+// reach that cell: the mouse maps through the picture's own sampling.
+void Form1Test::clickOnEveryLabelPointReachesItsCell() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const double ratio = form->Image1->devicePixelRatioF();
+    const TBoard& board = form->TheGame().State().GameBoard;
+    CellArray<TFieldPoint> labels;
+    ComputeLabelPoints(board, labels);
+    const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int c = 1; c <= CellCount; ++c) {
+        const QPoint pixel(BoardLeft + RoundHalfEven(labels[c].X),
+                           BoardTop + FieldHeight - RoundHalfEven(labels[c].Y));
+        QCOMPARE(form->TheGame().CellAt(pixel.x(), pixel.y()), c);
+        const QPointF centre(pixel.x() + 0.5, pixel.y() + 0.5);
+        const QPoint device(static_cast<int>(std::floor(centre.x() * ratio)),
+                            static_cast<int>(std::floor(centre.y() * ratio)));
+        QCOMPARE(shown.pixel(device), form->WindowBitmap().Pixel(pixel.x(), pixel.y()));
+        // A neighbouring pixel would mostly still be inside the cell: the
+        // mapping itself must give this very pixel.
+        QCOMPARE(form->Image1->ImagePixel(centre), pixel);
+        QCOMPARE(form->Image1->ImagePixel(QPointF(device) / ratio), pixel);
+
+        RightClickAt(*form, centre);
+        QVERIFY2(form->TheGame().State().CellState[c] == csFlagged,
+                 qPrintable(QStringLiteral("cell %1 at its centre").arg(c)));
+        RightClickAt(*form, QPointF(device) / ratio);
+        QVERIFY2(form->TheGame().State().CellState[c] == csQuestion,
+                 qPrintable(QStringLiteral("cell %1 on its device pixel").arg(c)));
+    }
 }
 
 void Form1Test::leftClickOpensTheSafeCorner() {
@@ -295,17 +370,31 @@ void Form1Test::doubleClickIsTwoPresses() {
     QCOMPARE(form->TheGame().State().CellState[c], csQuestion);
 }
 
+void Form1Test::f2StartsANewGame_data() {
+    QTest::addColumn<bool>("fromHelp");
+    QTest::newRow("in the main window") << false;
+    // The help itself says F2 starts a new game at any time.
+    QTest::newRow("in the help window") << true;
+}
+
 void Form1Test::f2StartsANewGame() {
+    QFETCH(bool, fromHelp);
     auto form = OpenForm();
     QVERIFY(form);
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget* target = form.get();
+    if (fromHelp) {
+        form->Helponderwerpen1->trigger();
+        target = helpform;
+        QVERIFY(QTest::qWaitForWindowExposed(target));
+    }
+    target->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(target));
     const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     Click(*form, Qt::RightButton, PixelOfCell(*form, c));
     QCOMPARE(ShownCounter(*form), CounterPicture(9));
 
     const TBoard before = form->TheGame().State().GameBoard;
-    QTest::keyClick(form.get(), Qt::Key_F2);
+    QTest::keyClick(target, Qt::Key_F2);
     const GameState& state = form->TheGame().State();
     QVERIFY(!(state.GameBoard == before));
     for (int i = 1; i <= CellCount; ++i) {
@@ -393,9 +482,13 @@ void Form1Test::winEntersTheNameAndShowsItInRed() {
 void Form1Test::helpDialogStaysSingle() {
     auto form = OpenForm();
     QVERIFY(form);
-    form->Helponderwerpen1->trigger();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // F1 opens it, as the menu item does.
+    QTest::keyClick(form.get(), Qt::Key_F1);
     QPointer<Thelpform> first = helpform;
     QVERIFY(first);
+    QVERIFY(first->isVisible());
     first->TabControl1->setCurrentIndex(2);
     form->Helponderwerpen1->trigger();
     QCOMPARE(helpform, first.data());
@@ -404,7 +497,6 @@ void Form1Test::helpDialogStaysSingle() {
         dialogs += dynamic_cast<Thelpform*>(widget) != nullptr ? 1 : 0;
     }
     QCOMPARE(dialogs, 1);
-    QVERIFY(first->isVisible());
     // The main window stays usable while the help is open.
     QVERIFY(!first->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -415,6 +507,42 @@ void Form1Test::helpDialogStaysSingle() {
     form->Helponderwerpen1->trigger();
     QVERIFY(helpform != nullptr);
     QCOMPARE(helpform->TabControl1->currentIndex(), 0);
+}
+
+// An ordinary window that the player can put behind the game: no parent, not
+// transient for the main window, of its designed size, placed beside the game
+// when the screen has room, and gone when the game closes.
+void Form1Test::helpWindowIsItsOwnAndGoesWithTheGame_data() {
+    QTest::addColumn<bool>("closeFirst");
+    QTest::newRow("game window closed") << true;
+    QTest::newRow("game window destroyed") << false;
+}
+
+void Form1Test::helpWindowIsItsOwnAndGoesWithTheGame() {
+    QFETCH(bool, closeFirst);
+    auto form = OpenForm();
+    QVERIFY(form);
+    form->Helponderwerpen1->trigger();
+    QPointer<Thelpform> help = helpform;
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help.data()));
+    QCOMPARE(help->parentWidget(), nullptr);
+    QCOMPARE(help->windowType(), Qt::Window);
+    QVERIFY(help->windowHandle() != nullptr);
+    QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(help->size(), QSize(468, 409));
+    const QScreen* screen = form->screen();
+    QCOMPARE(help->pos(), HelpWindowPlace(form->frameGeometry(), help->frameGeometry().size(),
+                                          screen->availableGeometry(),
+                                          screen->geometry().topLeft() + HelpDesignedPosition));
+
+    if (closeFirst) {
+        form->close();
+    } else {
+        form.reset();
+    }
+    QTRY_VERIFY(help.isNull());
+    QCOMPARE(helpform, nullptr);
 }
 
 void Form1Test::closingWritesTheStoreFile() {

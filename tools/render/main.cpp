@@ -2,6 +2,7 @@
 // at the start of a game (or with every cell opened), written as a PNG.
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 #include <cstdio>
 #include <span>
@@ -26,10 +27,6 @@ namespace {
 
 constexpr int ExitFailed = 1;
 constexpr int ExitBadArguments = 2;
-
-// Qt Fusion's window colour stands in for the system's button face, so the
-// picture does not depend on the desktop it is made on.
-constexpr Color FormColour = Rgb(240, 240, 240);
 
 }  // namespace
 
@@ -71,10 +68,18 @@ int main(int argc, char** argv) {
         PlaceMines(game, random);
     }
 
+    // The frame's background comes from where the window takes it, the button
+    // colour of the application's palette: here the offscreen platform's,
+    // so the picture does not depend on the desktop it is made on.
+    const QColor face = QGuiApplication::palette().color(QPalette::Button);
+    const Color formColour =
+        Rgb(static_cast<uint8_t>(face.red()), static_cast<uint8_t>(face.green()),
+            static_cast<uint8_t>(face.blue()));
+
     QtTextSource text;
     Bitmap image(ImageWidth, ImageHeight);
     Canvas imageCanvas(image, &text);
-    DrawFrame(imageCanvas, FormColour);
+    DrawFrame(imageCanvas, formColour);
     DrawCounter(imageCanvas, Counter::Mines, MineCount);
     DrawCounter(imageCanvas, Counter::Clock, 0);
     const FaceBitmaps faces = MakeFaces();

@@ -1,0 +1,68 @@
+#include "ui/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace zandvonk {
+
+namespace {
+
+const char* const Usage =
+    "Gebruik: zandvonk [--help | --version]\n"
+    "Zandvonk, mijnen zoeken op een veld van 42 grillige vakjes.\n"
+    "\n"
+    "  -h, --help     toont deze hulp\n"
+    "  -v, --version  toont het versienummer\n"
+    "\n"
+    "Zie zandvonk(6).\n";
+
+CommandLineOutcome Refuse(const QString& why) {
+    return {ExitBadArgument, QString(),
+            QStringLiteral("zandvonk: ") + why + QLatin1Char('\n') + QLatin1Char('\n') +
+                QString::fromUtf8(Usage)};
+}
+
+}  // namespace
+
+CommandLineOutcome ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("toont deze hulp"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("toont het versienummer"));
+    // "-platform" is one unknown option, not seven unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        return Refuse(unknown.isEmpty()
+                          ? parser.errorText()
+                          : QStringLiteral("onbekende optie '%1'").arg(unknown.first()));
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Refuse(
+            QStringLiteral("onbekend argument '%1'").arg(parser.positionalArguments().first()));
+    }
+    if (parser.isSet(help)) {
+        return {ExitNormal, QString::fromUtf8(Usage), QString()};
+    }
+    if (parser.isSet(version)) {
+        return {ExitNormal, QStringLiteral("zandvonk " ZANDVONK_VERSION "\n"), QString()};
+    }
+    return {};
+}
+
+std::optional<int> HandleCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLineOutcome outcome = ReadCommandLine(arguments);
+    std::fputs(outcome.out.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
+    return outcome.exitCode;
+}
+
+}  // namespace zandvonk

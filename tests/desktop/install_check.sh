@@ -1,0 +1,76 @@
+#!/bin/sh
+# Installs the build, stripped, into a temporary prefix and checks what a
+# desktop needs: the program and the launcher the desktop entry starts, the
+# icons in every size, the metainfo, the manual pages and the command line;
+# then runs the launcher and checks it works in the per-user data folder.
+set -eu
+build="$1"
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+prefix="$root/prefix"
+fail() { echo "install check: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" --component Unspecified --strip >/dev/null
+
+program="$prefix/games/zandvonk"
+test -x "$program" || fail "no $program"
+test -x "$prefix/games/zandvonk-launcher" || fail "no launcher"
+if readelf -S "$program" | grep -q '\.symtab'; then fail "the program is not stripped"; fi
+
+for size in 16 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zandvonk.png"
+  # A PNG of the right size: signature, then width and height in IHDR.
+  test "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ||
+    fail "$icon is no PNG"
+  test "$(od -An -j16 -N8 -tu4 --endian=big "$icon" | tr -s ' ' | sed 's/^ //')" = "$size $size" ||
+    fail "$icon is not $size x $size"
+done
+svg="$prefix/share/icons/hicolor/scalable/apps/zandvonk.svg"
+xmllint --noout "$svg" || fail "$svg is not well-formed"
+grep -q '<svg [^>]*viewBox="0 0 256 256"' "$svg" || fail "$svg has no square viewBox"
+
+desktop="$prefix/share/applications/zandvonk.desktop"
+grep -qx 'Exec='"$prefix"'/games/zandvonk-launcher' "$desktop" || fail "Exec in $desktop"
+grep -qx 'Icon=zandvonk' "$desktop" || fail "Icon in $desktop"
+grep -qx 'Name=Zandvonk' "$desktop" || fail "Name in $desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+metainfo="$prefix/share/metainfo/nl.zandvonk.Zandvonk.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli validate"
+
+# The manual pages read without a warning; the launcher's leads to the game's.
+for page in zandvonk zandvonk-launcher; do
+  file="$prefix/share/man/man6/$page.6.gz"
+  warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)
+  test -z "$warnings" || fail "man -l $file: $warnings"
+  MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q 'zandvonk-zondergokken.cfg' ||
+    fail "$file does not describe zandvonk-zondergokken.cfg"
+done
+
+# The command line answers without a display or a window.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
+  fail "--version failed"
+test "$out" = "zandvonk 2007.0" || fail "--version printed '$out'"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help | grep -q '^Gebruik: zandvonk' ||
+  fail "--help printed no usage"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --speed=fast \
+  >"$root/out" 2>"$root/err" || status=$?
+test "$status" = 2 || fail "--speed=fast exited with $status"
+test ! -s "$root/out" || fail "a refusal wrote to standard output"
+grep -q '^Gebruik: zandvonk' "$root/err" || fail "a refusal printed no usage on standard error"
+
+# Started from the menu, the game runs in the data folder, created on demand,
+# so its store file lands there and not in the home folder.
+home="$root/home"
+mkdir -p "$home"
+cd "$home"
+HOME="$home" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen "$prefix/games/zandvonk-launcher" \
+  >/dev/null 2>&1 &
+game=$!
+trap 'kill $game 2>/dev/null || true; rm -rf "$root"' EXIT
+sleep 1
+cwd=$(readlink "/proc/$game/cwd")
+kill $game
+wait $game 2>/dev/null || true
+test "$cwd" = "$home/.local/share/zandvonk" || fail "the launcher ran the game in $cwd"
+echo "install check passed"

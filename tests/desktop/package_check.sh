@@ -1,0 +1,65 @@
+#!/bin/sh
+# Builds the Debian package from the build tree with CPack, into a folder of
+# its own, and checks it as a user's apt would get it: its control fields,
+# the exact list of files with their owners and modes, the installed paths
+# the launcher and the desktop entry name, a stripped program, and lintian.
+# Needs neither the network nor any particular user: root, as in CI, works.
+set -eu
+build="$1"
+expected_files="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "package check: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+set -- "$work"/out/zandvonk_*.deb
+test $# = 1 && test -f "$1" || fail "expected one zandvonk_*.deb, found: $*"
+deb="$1"
+echo "built $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+test "$(field Package)" = zandvonk || fail "Package: $(field Package)"
+test "$(field Version)" = 2007.0 || fail "Version: $(field Version)"
+test "$(field Section)" = games || fail "Section: $(field Section)"
+test "$(field Priority)" = optional || fail "Priority: $(field Priority)"
+test "$(field Architecture)" = "$(dpkg --print-architecture)" || fail "Architecture: $(field Architecture)"
+field Maintainer | grep -Eq '^[^<>]+ <[^<>@ ]+@[^<> ]+>$' || fail "Maintainer: $(field Maintainer)"
+test "$(field Description | head -1)" = "mine-finding puzzle on 42 irregular cells" ||
+  fail "Description: $(field Description | head -1)"
+# The dependencies come from the program's own libraries (dpkg-shlibdeps),
+# with the versions their symbols need.
+depends=$(field Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  echo ", $depends" | grep -Fq ", $library (>= " ||
+    fail "Depends lacks a versioned $library: $depends"
+done
+
+# Every file and link, nothing more; owned by root, with the usual modes.
+dpkg-deb -c "$deb" >"$work/contents"
+awk '$6 !~ /\/$/ { $1 = $1; print }' "$work/contents" |
+  sed -E 's/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ //' | sort >"$work/files"
+sort "$expected_files" | diff -u - "$work/files" || fail "the file list differs (- expected, + found)"
+awk '{ print $2 }' "$work/contents" | sort -u | grep -vqx 'root/root' && fail "files not owned by root"
+awk '$6 ~ /\/$/ && $1 != "drwxr-xr-x" { print }
+     $6 ~ /^\.\/usr\/games\/[^\/]+$/ && $1 != "-rwxr-xr-x" { print }
+     $6 ~ /^\.\/usr\/share\/.*[^/]$/ && $1 != "-rw-r--r--" && $1 !~ /^l/ { print }' \
+  "$work/contents" >"$work/modes"
+test ! -s "$work/modes" || { cat "$work/modes" >&2; fail "unusual modes"; }
+
+# What gets installed names the installed paths.
+dpkg-deb -x "$deb" "$work/root"
+grep -qx 'exec "/usr/games/zandvonk"' "$work/root/usr/games/zandvonk-launcher" ||
+  fail "the launcher does not start /usr/games/zandvonk"
+grep -qx 'Exec=/usr/games/zandvonk-launcher' "$work/root/usr/share/applications/zandvonk.desktop" ||
+  fail "the desktop entry does not start /usr/games/zandvonk-launcher"
+if readelf -S "$work/root/usr/games/zandvonk" | grep -q '\.symtab'; then
+  fail "the program is not stripped"
+fi
+
+# Debian's own checks: no error and no warning; the informational tags show.
+status=0
+lintian --display-info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian" || true
+test "$status" = 0 || fail "lintian reports errors or warnings (status $status)"
+echo "package check passed"
