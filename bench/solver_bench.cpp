@@ -1,10 +1,12 @@
-// The solver on positions of generated boards. "Played" positions are those
-// a player meets who opens, from the game's start cell, every certainly safe
-// cell round after round (and, when none is left, a random safe one, as if he
-// had guessed right). "Scattered" positions have random safe cells opened
+// The solver on positions of generated boards, and the check and the search
+// a new game without guessing runs. "Played" positions are those a player
+// meets who opens, from the game's start cell, every certainly safe cell
+// round after round (and, when none is left, a random safe one, as if he had
+// guessed right). "Scattered" positions have random safe cells opened
 // anywhere, with loose counts all over the board: the hard cases. Each
 // family is timed whole and on its slowest positions, picked once at start.
-// Rounds times the check a new game without guessing makes per placement.
+// Mines, start cell and openings are the game's own (PlaceMinesAroundStart,
+// OpenSafeCell).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,70 +16,62 @@
 
 #include <benchmark/benchmark.h>
 
+#include "game/mine_placement.h"
+#include "game/opening.h"
 #include "generator/board_generator.h"
+#include "solver/placement_search.h"
 #include "solver/solver.h"
+#include "solver/without_guessing.h"
 
 namespace zandvonk {
 namespace {
 
 constexpr uint32_t BoardCount = 8;
+// The search is timed over more boards: how often a placement passes
+// depends on the board, above all on its corner.
+constexpr uint32_t SearchBoardCount = 64;
 
 struct BenchBoard {
+    std::unique_ptr<GameState> game;  // the board; mines and cells are scratch
     NeighbourSets neighbours;
-    int32_t start;  // the safe start cell, as a new game chooses it
 };
 
-// The cell on the top and the left border with the leftmost seed.
-int32_t StartCell(const TBoard& board) {
-    int32_t s = 0;
-    for (int32_t i = 1; i <= CellCount; ++i) {
-        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
-            (s == 0 || board.Points[i].X < board.Points[s].X)) {
-            s = i;
-        }
+std::vector<BenchBoard> BuildBoards(uint32_t count) {
+    std::vector<BenchBoard> built;
+    auto generator = std::make_unique<BoardGenerator>();
+    const std::atomic<bool> stop{false};
+    for (uint32_t seed = 1; seed <= count; ++seed) {
+        SeededRandom random(seed);
+        generator->GenerateBoard(random, stop);
+        auto game = std::make_unique<GameState>();
+        game->GameBoard = generator->WorkBoard;
+        built.push_back({std::move(game), MakeNeighbourSets(generator->WorkBoard)});
     }
-    return s == 0 ? 1 : s;
+    return built;
 }
 
 const std::vector<BenchBoard>& Boards() {
-    static const std::vector<BenchBoard> boards = [] {
-        std::vector<BenchBoard> built;
-        auto generator = std::make_unique<BoardGenerator>();
-        const std::atomic<bool> stop{false};
-        for (uint32_t seed = 1; seed <= BoardCount; ++seed) {
-            SeededRandom random(seed);
-            generator->GenerateBoard(random, stop);
-            built.push_back(
-                {MakeNeighbourSets(generator->WorkBoard), StartCell(generator->WorkBoard)});
-        }
-        return built;
-    }();
+    static const std::vector<BenchBoard> boards = BuildBoards(BoardCount);
     return boards;
 }
 
-// Ten mines on distinct cells other than `free`.
-CellSet RandomMines(std::mt19937& rng, int32_t free) {
-    CellSet mines = 0;
-    std::uniform_int_distribution<int32_t> cell(1, CellCount);
-    while (CellsIn(mines) < MineCount) {
-        const int32_t c = cell(rng);
-        mines |= c == free ? 0 : CellBit(c);
-    }
-    return mines;
+const std::vector<BenchBoard>& SearchBoards() {
+    static const std::vector<BenchBoard> boards = BuildBoards(SearchBoardCount);
+    return boards;
 }
 
-// A click on a safe cell: cells without mined neighbours open theirs too.
-CellSet Open(const NeighbourSets& neighbours, CellSet mines, CellSet opened, int32_t c) {
-    CellSet work = CellBit(c);
-    while (work != 0) {
-        const int32_t cell = LowestCell(work);
-        work &= work - 1;
-        if (!HasCell(opened, cell)) {
-            opened |= CellBit(cell);
-            if ((neighbours[cell] & mines) == 0) {
-                work |= neighbours[cell] & ~opened;
-            }
-        }
+CellSet MinedCells(const GameState& game) {
+    CellSet mined = 0;
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        mined |= game.Mined[c] ? CellBit(c) : 0;
+    }
+    return mined;
+}
+
+CellSet OpenedCells(const GameState& game) {
+    CellSet opened = 0;
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        opened |= game.CellState[c] == csOpened ? CellBit(c) : 0;
     }
     return opened;
 }
@@ -87,34 +81,36 @@ struct Position {
     VisiblePosition visible;
 };
 
-// Rounds of opening every certainly safe cell from the start cell. Returns
-// whether the game is won that way; `stuck` is called where no cell is
-// certainly safe and may open a cell to go on (returning the new opened set)
-// or return the set unchanged to stop.
-template <typename Visit, typename Stuck>
-bool PlayRounds(const BenchBoard& board, CellSet mines, Visit visit, Stuck stuck, int32_t& rounds) {
-    const CellSet safeCells = AllCells & ~mines;
-    CellSet opened = Open(board.neighbours, mines, 0, board.start);
-    bool guessed = false;
-    rounds = 0;
-    while (opened != safeCells) {
-        const VisiblePosition visible = ShownPosition(board.neighbours, opened, mines);
-        visit(visible);
-        const SolveResult result = SolvePosition(board.neighbours, visible);
-        ++rounds;
-        if (result.Safe == 0) {
-            const CellSet before = opened;
-            opened = stuck(opened);
-            if (opened == before) {
-                return false;
+// A game played from its start cell by certainly safe cells; where none is
+// left, a player who knows the mines opens a random safe cell.
+void PlayWithGuesses(const BenchBoard& board, std::mt19937& rng, std::vector<Position>& positions) {
+    SeededRandom mines(static_cast<uint32_t>(rng()));
+    GameState& game = *board.game;
+    const int32_t start = PlaceMinesAroundStart(game, mines);
+    const CellSet mined = MinedCells(game);
+    game.CellState.Fill(csCovered);
+    game.SafeLeft = CellCount - MineCount;
+    OpenSafeCell(game, start);
+    while (game.SafeLeft > 0) {
+        const VisiblePosition visible = ShownPosition(board.neighbours, OpenedCells(game), mined);
+        positions.push_back({&board.neighbours, visible});
+        CellSet next = SolvePosition(board.neighbours, visible).Safe;
+        if (next == 0) {
+            std::vector<int32_t> cells;
+            for (int32_t c = 1; c <= CellCount; ++c) {
+                if (!game.Mined[c] && game.CellState[c] == csCovered) {
+                    cells.push_back(c);
+                }
             }
-            guessed = true;
+            next = CellBit(
+                cells[std::uniform_int_distribution<std::size_t>(0, cells.size() - 1)(rng)]);
         }
-        for (CellSet next = result.Safe; next != 0; next &= next - 1) {
-            opened = Open(board.neighbours, mines, opened, LowestCell(next));
+        for (; next != 0; next &= next - 1) {
+            if (game.CellState[LowestCell(next)] == csCovered) {
+                OpenSafeCell(game, LowestCell(next));
+            }
         }
     }
-    return !guessed;
 }
 
 std::vector<Position> PlayedPositions() {
@@ -122,27 +118,20 @@ std::vector<Position> PlayedPositions() {
     std::mt19937 rng(2007);
     for (const BenchBoard& board : Boards()) {
         for (int game = 0; game < 200; ++game) {
-            const CellSet mines = RandomMines(rng, board.start);
-            int32_t rounds = 0;
-            PlayRounds(
-                board, mines,
-                [&](const VisiblePosition& v) {
-                    positions.push_back({&board.neighbours, v});
-                },
-                [&](CellSet opened) {
-                    const CellSet left = AllCells & ~mines & ~opened;
-                    std::vector<int32_t> cells;
-                    for (CellSet rest = left; rest != 0; rest &= rest - 1) {
-                        cells.push_back(LowestCell(rest));
-                    }
-                    const auto pick =
-                        std::uniform_int_distribution<std::size_t>(0, cells.size() - 1)(rng);
-                    return Open(board.neighbours, mines, opened, cells[pick]);
-                },
-                rounds);
+            PlayWithGuesses(board, rng, positions);
         }
     }
     return positions;
+}
+
+// Ten mines on distinct cells, anywhere.
+CellSet RandomMines(std::mt19937& rng) {
+    CellSet mines = 0;
+    std::uniform_int_distribution<int32_t> cell(1, CellCount);
+    while (CellsIn(mines) < MineCount) {
+        mines |= CellBit(cell(rng));
+    }
+    return mines;
 }
 
 std::vector<Position> ScatteredPositions() {
@@ -150,7 +139,7 @@ std::vector<Position> ScatteredPositions() {
     std::mt19937 rng(2008);
     for (const BenchBoard& board : Boards()) {
         for (int p = 0; p < 5000; ++p) {
-            const CellSet mines = RandomMines(rng, 0);
+            const CellSet mines = RandomMines(rng);
             // Mostly few opened cells: their counts are the loosest.
             const double share = std::uniform_real_distribution<double>(0, 1)(rng);
             std::bernoulli_distribution opens(0.7 * share * share);
@@ -224,31 +213,69 @@ void BM_SolveScatteredSlowest(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveScatteredSlowest)->Unit(benchmark::kMicrosecond);
 
-// One placement checked the way a new game without guessing will: rounds of
-// opening every certainly safe cell from the start cell until the game is
-// won or no cell is certain. "won" is the share of placements won so,
-// "rounds" the mean number of solver calls per placement.
-void BM_Rounds(benchmark::State& state) {
-    std::mt19937 rng(2009);
+// One placement checked the way a new game without guessing checks it
+// (PlayByReasoning): "won" is the share of placements won so, "rounds" the
+// mean number of rounds of certainly safe cells per placement.
+void BM_PlayByReasoning(benchmark::State& state) {
+    SeededRandom mines(2009);
     std::size_t board = 0;
     double won = 0;
     double rounds = 0;
     for (auto _ : state) {
         const BenchBoard& b = Boards()[board];
         board = board + 1 == Boards().size() ? 0 : board + 1;
-        const CellSet mines = RandomMines(rng, b.start);
-        int32_t n = 0;
-        won +=
-            PlayRounds(
-                b, mines, [](const VisiblePosition&) {}, [](CellSet opened) { return opened; }, n)
-                ? 1
-                : 0;
-        rounds += n;
+        const int32_t start = PlaceMinesAroundStart(*b.game, mines);
+        const ReasonedPlay play = PlayByReasoning(*b.game, b.neighbours, start);
+        won += play.Won ? 1 : 0;
+        rounds += play.Rounds;
     }
     state.counters["won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
     state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_Rounds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayByReasoning)->Unit(benchmark::kMicrosecond);
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+// From a board to an accepted placement, as a new game without guessing
+// searches: placements from the game's random source until one passes, and
+// after PlacementsPerBoard failures the next board. Each search starts on
+// the next of SearchBoardCount boards. Reported: "pass" the share of
+// placements that pass, "placements" the mean per search, "median_ms" and
+// "p99_ms" the time of one search, "boards" the mean boards per search.
+void BM_SearchPlacement(benchmark::State& state) {
+    SeededRandom mines(2010);
+    const std::vector<BenchBoard>& boards = SearchBoards();
+    std::size_t next = 0;
+    double placements = 0;
+    double boardsTaken = 0;
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (SearchEnd end = SearchEnd::AttemptsUsed; end != SearchEnd::Found;) {
+            const BenchBoard& b = boards[next];
+            next = next + 1 == boards.size() ? 0 : next + 1;
+            const PlacementSearch search =
+                SearchPlacement(*b.game, mines, PlacementsPerBoard, [] { return true; });
+            end = search.End;
+            placements += search.Attempts;
+            ++boardsTaken;
+        }
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - begin;
+        millis.push_back(took.count());
+    }
+    const auto searches = static_cast<double>(millis.size());
+    state.counters["pass"] = searches / placements;
+    state.counters["placements"] = placements / searches;
+    state.counters["boards"] = boardsTaken / searches;
+    state.counters["median_ms"] = Percentile(millis, 0.5);
+    state.counters["p99_ms"] = Percentile(millis, 0.99);
+}
+BENCHMARK(BM_SearchPlacement)->Unit(benchmark::kMillisecond)->Iterations(4000);
 
 }  // namespace
 }  // namespace zandvonk

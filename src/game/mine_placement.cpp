@@ -17,6 +17,11 @@ int32_t SafeCornerCell(const TBoard& board) {
 }
 
 int32_t PlaceMines(GameState& state, RandomSource& random) {
+    PlaceMinesAroundStart(state, random);
+    return MineCount;
+}
+
+int32_t PlaceMinesAroundStart(GameState& state, RandomSource& random) {
     // 1. The safe cell in the top-left corner.
     int32_t s = SafeCornerCell(state.GameBoard);
     // 2. No corner cell: any cell will do.
@@ -36,7 +41,7 @@ int32_t PlaceMines(GameState& state, RandomSource& random) {
     }
     // 5. Free s again.
     state.Mined[s] = false;
-    return MineCount;
+    return s;
 }
 
 }  // namespace zandvonk

@@ -19,4 +19,8 @@ int32_t SafeCornerCell(const TBoard& board);
 // MineCount.
 int32_t PlaceMines(GameState& state, RandomSource& random);
 
+// PlaceMines with the same draws, returning the cell it kept free: the cell
+// the game starts from.
+int32_t PlaceMinesAroundStart(GameState& state, RandomSource& random);
+
 }  // namespace zandvonk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/game_state.h"
+#include "model/random_source.h"
+#include "solver/without_guessing.h"
+
+namespace zandvonk {
+
+// The mines of a new game without guessing: placed as every new game places
+// them (PlaceMinesAroundStart, from the game's own random source), and
+// placed again while the placement needs a guess.
+
+// Placements tried on one board before the new game takes the next one.
+inline constexpr int32_t PlacementsPerBoard = 2000;
+// Placements between two calls of the search's goOn. A placement that fails
+// costs some microseconds and one that passes rarely more than a
+// millisecond (bench/solver_bench.cpp), so the window still handles its
+// events every few milliseconds.
+inline constexpr int32_t PlacementsBetweenEvents = 16;
+
+enum class SearchEnd {
+    Found,         // state.Mined holds a placement without guessing
+    AttemptsUsed,  // maxAttempts placements all needed a guess
+    Stopped,       // goOn said no
+};
+
+struct PlacementSearch {
+    SearchEnd End = SearchEnd::AttemptsUsed;
+    int32_t Attempts = 0;  // placements made
+    int32_t Start = 0;     // the start cell of the last placement
+    ReasonedPlay Play;     // how the last placement played
+};
+
+// Places the mines on state.GameBoard until a placement is without guessing
+// or maxAttempts placements have failed. Before every further
+// PlacementsBetweenEvents placements it calls goOn, which lets the window
+// handle its events, and stops when that returns false. state.Mined holds
+// the last placement; CellState and SafeLeft are the search's scratch.
+PlacementSearch SearchPlacement(GameState& state, RandomSource& random, int32_t maxAttempts,
+                                const std::function<bool()>& goOn);
+
+}  // namespace zandvonk
