@@ -36,6 +36,12 @@ constexpr std::size_t Slot(int slot) {
 
 static_assert(store_offset::Slot(SlotCount + 1) == StoreFileSize);
 
+// The ten entries of a best-times list as the store file lays them out, rank
+// 1 first; other files hold their lists the same way.
+inline constexpr std::size_t ScoreListImageSize = store_offset::Slots;
+void WriteScoreListImage(const ScoreList& scores, std::span<uint8_t, ScoreListImageSize> out);
+ScoreList ReadScoreListImage(std::span<const uint8_t, ScoreListImageSize> in);
+
 // Every byte of the record goes to the image as it is, the name bytes after
 // the length and the fill bytes included.
 void WriteStoreImage(const TStoreRecord& store, std::span<uint8_t, StoreFileSize> out);

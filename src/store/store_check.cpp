@@ -41,13 +41,17 @@ bool IsSoundBoard(const TBoard& board) {
     return true;
 }
 
-void CheckStoreContent(TStoreRecord& store) {
+void CheckScoreNames(ScoreList& scores) {
     for (int r = 1; r <= ScoreCount; ++r) {
-        TScoreEntry& entry = store.Scores[r];
+        TScoreEntry& entry = scores[r];
         if (entry.NameLength > MaxNameLength) {
             entry.NameLength = MaxNameLength;
         }
     }
+}
+
+void CheckStoreContent(TStoreRecord& store) {
+    CheckScoreNames(store.Scores);
     for (int s = 1; s <= SlotCount; ++s) {
         TMinefield& slot = store.Slots[s];
         if (slot.Ready != 0) {

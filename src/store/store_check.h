@@ -14,6 +14,9 @@ namespace zandvonk {
 // uses them.
 bool IsSoundBoard(const TBoard& board);
 
+// Cuts every name length above 24 to 24, so no reader goes past the name.
+void CheckScoreNames(ScoreList& scores);
+
 // Makes a freshly read record safe to use, changing only what is unsafe:
 // a ready slot whose board is not sound becomes empty (the generator refills
 // it), any other non-zero Ready becomes 1, and a name length above 24 becomes

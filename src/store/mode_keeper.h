@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "model/mode_record.h"
+
+namespace zandvonk {
+
+// The mode file of one running game, kept as StoreKeeper keeps the store
+// file: other games started in the same folder may save their times without
+// guessing to it as well, so each save merges them in. The option is each
+// game's own; the last save has its way.
+class ModeKeeper {
+public:
+    explicit ModeKeeper(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    // LoadModeFile, and the best times read (or the defaults) become the base.
+    void Load(ModeRecord& mode);
+
+    // Merges into mode.Scores the times other games saved since this one
+    // last read or wrote the file, with highlightRank following its entry,
+    // then writes the whole record. Returns the system's text for the error
+    // when the write failed, std::nullopt when it was written and when the
+    // file could not be created or replaced at all.
+    std::optional<std::string> Save(ModeRecord& mode, int32_t& highlightRank);
+
+private:
+    std::filesystem::path path_;
+    ScoreList base_;
+};
+
+}  // namespace zandvonk
