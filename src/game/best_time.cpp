@@ -20,7 +20,9 @@ int32_t RankFor(const ScoreList& scores, int32_t seconds) {
 }  // namespace
 
 void Game::EnterBestTime() {
-    auto& scores = store_.Scores;
+    // The list of the mode the game was set up in.
+    ScoreList& scores =
+        gameMode_ == PlayMode::WithoutGuessing ? withoutGuessingScores_ : store_.Scores;
     const int32_t seconds = state_.Seconds;
     // 1. 999 is the clock's end, never a time.
     if (seconds >= 999) {
@@ -53,9 +55,9 @@ void Game::EnterBestTime() {
     // 9. The new entry in red, saved before the list shows it (the save may
     // move it, merging another game's times).
     highlightRank_ = r;
-    view_.BestTimesChanged();
+    view_.BestTimesChanged(gameMode_);
     // 10. The list.
-    view_.ShowBestTimes();
+    view_.ShowBestTimes(gameMode_);
 }
 
 }  // namespace zandvonk

@@ -3,8 +3,13 @@
 namespace zandvonk {
 
 Game::Game(GameView& view, BoardRing& ring, RandomSource& random, TStoreRecord& store,
-           int32_t& highlightRank)
-    : view_(view), ring_(ring), random_(random), store_(store), highlightRank_(highlightRank) {
+           ScoreList& withoutGuessingScores, int32_t& highlightRank)
+    : view_(view),
+      ring_(ring),
+      random_(random),
+      store_(store),
+      withoutGuessingScores_(withoutGuessingScores),
+      highlightRank_(highlightRank) {
     // Until the first board is set up, GameOver keeps every press off the
     // field; GameState starts that way.
 }

@@ -4,6 +4,7 @@
 
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "game/play_mode.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
 
@@ -20,12 +21,13 @@ struct MouseButtons {
 };
 
 // One game and its rules, the mouse protocol, the clock and the best-time
-// entry. Screen work goes through the view; the store's scores and the
-// highlighted rank belong to the caller (the main window).
+// entry. Screen work goes through the view; the store's scores, the list of
+// the games without guessing and the highlighted rank belong to the caller
+// (the main window).
 class Game {
 public:
     Game(GameView& view, BoardRing& ring, RandomSource& random, TStoreRecord& store,
-         int32_t& highlightRank);
+         ScoreList& withoutGuessingScores, int32_t& highlightRank);
 
     // New game
     void NewGame();
@@ -57,16 +59,27 @@ public:
     // every question mark and redraws when any was cleared.
     void SetQuestionMarks(bool on);
 
+    // The mode of the new games to come; the running game keeps its own.
+    void SetPlayMode(PlayMode mode) { mode_ = mode; }
+    PlayMode Mode() const { return mode_; }
+    // The mode the running game was set up in: its win goes to that list.
+    PlayMode GameMode() const { return gameMode_; }
+
     const GameState& State() const { return state_; }
     GameState& MutableState() { return state_; }  // for tests and start-up
 
 private:
+    bool DealWithoutGuessing(GameState& dealt);
+
     GameView& view_;
     BoardRing& ring_;
     RandomSource& random_;
     TStoreRecord& store_;
+    ScoreList& withoutGuessingScores_;
     int32_t& highlightRank_;
     GameState state_;
+    PlayMode mode_ = PlayMode::Normal;
+    PlayMode gameMode_ = PlayMode::Normal;
 };
 
 }  // namespace zandvonk

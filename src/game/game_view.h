@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/play_mode.h"
 #include "model/window_layout.h"
 
 namespace zandvonk {
@@ -34,10 +35,11 @@ public:
     // The modal name prompt; std::nullopt when cancelled or closed. Text is
     // UTF-8 both ways.
     virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
-    // The best-times list has a new entry, complete with its name; the window
-    // saves it at once, before the list is shown.
-    virtual void BestTimesChanged() = 0;
-    virtual void ShowBestTimes() = 0;
+    // The best-times list of mode has a new entry, complete with its name;
+    // the window saves it at once, before the list is shown.
+    virtual void BestTimesChanged(PlayMode mode) = 0;
+    // The best-times list of mode, with the highlighted rank.
+    virtual void ShowBestTimes(PlayMode mode) = 0;
 };
 
 }  // namespace zandvonk

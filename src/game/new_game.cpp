@@ -1,21 +1,38 @@
+#include <memory>
+
 #include "game/game.h"
 #include "game/mine_placement.h"
 #include "generator/take_board.h"
+#include "solver/placement_search.h"
 
 namespace zandvonk {
 
 void Game::NewGame() {
+    const PlayMode mode = mode_;
     // 1. The face button pops up with the normal face.
     view_.RaiseFaceButton();
-    // 2. Hourglass while a board may have to be awaited.
+    // 2. Hourglass while a board may have to be awaited, or mines searched.
     view_.SetBusyCursor(true);
-    // 3. Take a ready board; window events, a new game among them, run meanwhile.
-    if (!TakeBoard(
-            ring_, [this] { view_.ProcessPendingEvents(); }, state_.GameBoard)) {
-        // The generator is gone and no board is left: keep the old game.
+    // 3. Take a ready board; window events, a new game among them, run
+    // meanwhile, on the game on screen. Without guessing its mines come with
+    // it, found while the events go on; so the board and mines are dealt
+    // aside, and only a complete deal replaces the game.
+    auto dealt = std::make_unique<GameState>();
+    const bool taken = mode == PlayMode::WithoutGuessing
+                           ? DealWithoutGuessing(*dealt)
+                           : TakeBoard(
+                                 ring_, [this] { view_.ProcessPendingEvents(); }, dealt->GameBoard);
+    if (mode_ != mode) {
+        // The mode changed meanwhile, and its own new game has replaced this one.
+        return;
+    }
+    if (!taken) {
+        // The generator is gone (the window closing) and no board is left,
+        // or the search was told to stop: keep the old game.
         view_.SetBusyCursor(false);
         return;
     }
+    state_.GameBoard = dealt->GameBoard;
     // 4. Where the numbers and icons go.
     view_.ComputeLabelPoints();
     // 5. Everything covered.
@@ -25,8 +42,13 @@ void Game::NewGame() {
     view_.DrawBorders();
     // 7. The board is in; normal cursor.
     view_.SetBusyCursor(false);
-    // 8. Mines.
-    state_.MinesPlaced = PlaceMines();
+    // 8. Mines; without guessing, those found with the board.
+    if (mode == PlayMode::WithoutGuessing) {
+        state_.Mined = dealt->Mined;
+        state_.MinesPlaced = MineCount;
+    } else {
+        state_.MinesPlaced = PlaceMines();
+    }
     // 9. Counters.
     state_.MinesUnflagged = state_.MinesPlaced;
     state_.SafeLeft = CellCount - state_.MinesPlaced;
@@ -43,6 +65,32 @@ void Game::NewGame() {
     // 13. Play.
     state_.GameOver = false;
     state_.GameWon = false;
+    gameMode_ = mode;
+}
+
+// Boards from the ring, each with up to PlacementsPerBoard placements from
+// the game's random source, until one needs no guess. The window handles its
+// events while the search goes on; a stop request (the window closing) or a
+// change of mode ends it. False when it ended without a deal.
+bool Game::DealWithoutGuessing(GameState& dealt) {
+    const auto goOn = [this] {
+        view_.ProcessPendingEvents();
+        return !ring_.StopRequested() && mode_ == PlayMode::WithoutGuessing;
+    };
+    for (;;) {
+        if (!TakeBoard(
+                ring_, [this] { view_.ProcessPendingEvents(); }, dealt.GameBoard)) {
+            return false;
+        }
+        switch (SearchPlacement(dealt, random_, PlacementsPerBoard, goOn).End) {
+            case SearchEnd::Found:
+                return true;
+            case SearchEnd::Stopped:
+                return false;
+            case SearchEnd::AttemptsUsed:
+                break;
+        }
+    }
 }
 
 int32_t Game::PlaceMines() {

@@ -20,6 +20,7 @@
 #include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
+#include "store/mode_file.h"
 #include "ui/app_icon.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
@@ -41,7 +42,10 @@ Color ToColor(const QColor& c) {
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
-    : QMainWindow(parent), keeper_(std::move(storePath)), windowBitmap_(ImageWidth, ImageHeight) {
+    : QMainWindow(parent),
+      keeper_(storePath),
+      modeKeeper_(ModeFileBeside(storePath)),
+      windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
     CreateMainMenu();
     FormCreate();
@@ -96,6 +100,9 @@ void TForm1::CreateMainMenu() {
     Vraagtekenaktiveren1->setChecked(true);
     connect(Vraagtekenaktiveren1, &QAction::triggered, this,
             [this] { Vraagtekenaktiveren1Click(); });
+    Zondergokken1 = Spel1->addAction(QStringLiteral("&Zonder gokken"));
+    Zondergokken1->setCheckable(true);
+    connect(Zondergokken1, &QAction::triggered, this, [this] { Zondergokken1Click(); });
     Spel1->addSeparator();
     Bestetijden1 = Spel1->addAction(QStringLiteral("Bes&te tijden..."));
     connect(Bestetijden1, &QAction::triggered, this, [this] { Bestetijden1Click(); });
@@ -116,19 +123,24 @@ void TForm1::FormCreate() {
     // 1. Random numbers from the clock: one source for the mines, one of its
     // own for the generator, so the two threads share no random state.
     random_ = std::make_unique<SeededRandom>(ClockSeed());
-    // 2. Best times and the three board slots, or their defaults.
+    // 2. Best times and the three board slots, or their defaults; the mode
+    // and its best times, or theirs.
     keeper_.Load(Store);
+    modeKeeper_.Load(Mode);
     // 3. The generator thread, running at once; the loaded boards count as ready.
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
-    game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, HighlightRank);
+    game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, Mode.Scores, HighlightRank);
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
     text_ = std::make_unique<QtTextSource>();
     field_ = std::make_unique<FieldPicture>(text_.get());
-    // 6. The question-mark option as the menu shows it.
+    // 6. The question-mark option as the menu shows it; the mode as its file
+    // has it, shown by its menu item.
     game_->MutableState().QuestionMarks = Vraagtekenaktiveren1->isChecked();
+    Zondergokken1->setChecked(Mode.WithoutGuessing);
+    game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
     // 7. The four field borders are the constants FieldBorders.
     // 8. The four faces.
     faceBitmaps_ = MakeFaces();
@@ -150,8 +162,8 @@ void TForm1::FormDestroy() {
     // 1. No slot may be half written when the store is saved: the thread is
     // stopped and waited for.
     rekenThread_.reset();
-    // 2. Best times and all three slots, ready or not.
-    SaveStoreFile();
+    // 2. Best times and all three slots, ready or not; the mode and its times.
+    SaveFiles();
     // 3.-4. BoardBitmap and the faces go with the window.
     SetBusyCursor(false);
 }
@@ -182,9 +194,18 @@ void TForm1::Vraagtekenaktiveren1Click() {
     Vraagtekenaktiveren1->setChecked(on);
 }
 
+void TForm1::Zondergokken1Click() {
+    // The opposite of what the mode was, as with the question marks.
+    Mode.WithoutGuessing = !Mode.WithoutGuessing;
+    Zondergokken1->setChecked(Mode.WithoutGuessing);
+    game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
+    // The game on screen had its mines placed under the other rule.
+    game_->NewGame();
+}
+
 void TForm1::Bestetijden1Click() {
     HighlightRank = 0;
-    ShowBestTimes();
+    ShowBestTimes(game_->Mode());
 }
 
 void TForm1::Afsluiten1Click() {
@@ -300,17 +321,39 @@ std::optional<std::string> TForm1::AskName(const std::string& prompt) {
     return name->toStdString();
 }
 
-void TForm1::BestTimesChanged() {
-    SaveStoreFile();
+void TForm1::BestTimesChanged(PlayMode mode) {
+    highlightList_ = mode;
+    if (mode == PlayMode::WithoutGuessing) {
+        SaveModeFile();
+    } else {
+        SaveStoreFile();
+    }
 }
 
-void TForm1::ShowBestTimes() {
+void TForm1::ShowBestTimes(PlayMode mode) {
     if (destroyed_) {
         return;
     }
-    TScoresForm form(Store.Scores, HighlightRank, this);
-    form.OnReset = [this] { SaveStoreFile(); };
+    TScoresForm form(ScoresOf(mode), HighlightRank, this);
+    if (mode == PlayMode::WithoutGuessing) {
+        form.setWindowTitle(QStringLiteral("Beste tijden (zonder gokken)"));
+    }
+    // Saved as a new entry is; the reset has cleared the highlight,
+    // whichever list it was in.
+    form.OnReset = [this, mode] { BestTimesChanged(mode); };
     form.exec();
+}
+
+ScoreList& TForm1::ScoresOf(PlayMode mode) {
+    return mode == PlayMode::WithoutGuessing ? Mode.Scores : Store.Scores;
+}
+
+int32_t& TForm1::HighlightFor(PlayMode mode) {
+    if (mode == highlightList_) {
+        return HighlightRank;
+    }
+    otherHighlight_ = 0;
+    return otherHighlight_;
 }
 
 void TForm1::SaveStoreFile() {
@@ -320,9 +363,22 @@ void TForm1::SaveStoreFile() {
         ring_->CopyFullSlots(*running);
     }
     const SlotArray& boards = running ? *running : Store.Slots;
-    if (const std::optional<std::string> error = keeper_.Save(Store.Scores, boards, HighlightRank)) {
+    if (const std::optional<std::string> error =
+            keeper_.Save(Store.Scores, boards, HighlightFor(PlayMode::Normal))) {
         QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
     }
+}
+
+void TForm1::SaveModeFile() {
+    if (const std::optional<std::string> error =
+            modeKeeper_.Save(Mode, HighlightFor(PlayMode::WithoutGuessing))) {
+        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
+    }
+}
+
+void TForm1::SaveFiles() {
+    SaveStoreFile();
+    SaveModeFile();
 }
 
 }  // namespace zandvonk

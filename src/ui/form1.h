@@ -7,10 +7,13 @@
 
 #include "game/game.h"
 #include "game/game_view.h"
+#include "game/play_mode.h"
+#include "model/mode_record.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
 #include "render/bitmap.h"
 #include "render/faces.h"
+#include "store/mode_keeper.h"
 #include "store/store_file.h"
 #include "store/store_keeper.h"
 
@@ -28,8 +31,9 @@ class WindowImage;
 
 // The main window "Zandvonk": the window image with its mouse, the menu, the
 // one-second timer, and the screen side of the game. It owns the store record
-// for the whole run, loading it at creation and saving it when a best time is
-// entered, when the list is reset, and when the window closes.
+// and the mode record for the whole run, loading them at creation; each file
+// is saved when a best time of its list is entered, when its list is reset,
+// and when the window closes. The mode file lives beside the store file.
 class TForm1 : public QMainWindow, public GameView {
 public:
     explicit TForm1(std::filesystem::path storePath = std::filesystem::path(StoreFileName),
@@ -39,6 +43,7 @@ public:
     // Menu commands.
     void NieuwF21Click();
     void Vraagtekenaktiveren1Click();
+    void Zondergokken1Click();
     void Bestetijden1Click();
     void Afsluiten1Click();
     void Helponderwerpen1Click();
@@ -57,8 +62,8 @@ public:
     void SetBusyCursor(bool busy) override;
     void ProcessPendingEvents() override;
     std::optional<std::string> AskName(const std::string& prompt) override;
-    void BestTimesChanged() override;
-    void ShowBestTimes() override;
+    void BestTimesChanged(PlayMode mode) override;
+    void ShowBestTimes(PlayMode mode) override;
 
     // Writes the store file now, merged with the best times other games in
     // the same folder saved meanwhile; a failed write shows the error box.
@@ -67,12 +72,17 @@ public:
     // which is all an empty slot means at the next start; once it has
     // ended, at the close, every slot as it is.
     void SaveStoreFile();
+    // Writes the mode file now, merged in the same way.
+    void SaveModeFile();
+    // Both, as at the close.
+    void SaveFiles();
 
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
     const BoardRing& Ring() const { return *ring_; }
 
     TStoreRecord Store;
+    ModeRecord Mode;
     int32_t HighlightRank = 0;
 
     WindowImage* Image1 = nullptr;
@@ -80,6 +90,7 @@ public:
     QMenu* Spel1 = nullptr;
     QAction* NieuwF21 = nullptr;
     QAction* Vraagtekenaktiveren1 = nullptr;
+    QAction* Zondergokken1 = nullptr;
     QAction* Bestetijden1 = nullptr;
     QAction* Afsluiten1 = nullptr;
     QMenu* Help1 = nullptr;
@@ -96,8 +107,15 @@ private:
     void FormDestroy();
     void PlaceHelpWindow(QWidget& help) const;
     Canvas ImageCanvas();
+    ScoreList& ScoresOf(PlayMode mode);
+    // The highlighted rank for a save of mode's list, which moves it with its
+    // entry; another list's save gets a rank of its own to move.
+    int32_t& HighlightFor(PlayMode mode);
 
     StoreKeeper keeper_;
+    ModeKeeper modeKeeper_;
+    PlayMode highlightList_ = PlayMode::Normal;  // the list HighlightRank is in
+    int32_t otherHighlight_ = 0;
     std::unique_ptr<SeededRandom> random_;  // the mine placement's
     std::unique_ptr<BoardRing> ring_;
     std::unique_ptr<TRekenThread> rekenThread_;

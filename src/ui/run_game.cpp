@@ -20,7 +20,7 @@ int RunGame(const std::function<void(TForm1&)>& started) {
     // Logging out may end the program without another word, so the best
     // times go to disk when the session manager asks for the data.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager&) { form.SaveStoreFile(); });
+                     [&form](QSessionManager&) { form.SaveFiles(); });
     if (started) {
         QTimer::singleShot(0, &form, [&form, &started] { started(form); });
     }

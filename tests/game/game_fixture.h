@@ -18,7 +18,10 @@ namespace zandvonk::testing {
 // slots themselves.
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() { SetStoreDefaults(store); }
+    GameFixture() {
+        SetStoreDefaults(store);
+        ResetScores(modeScores);
+    }
 
     // A hand-made board: no links and no mines until the test adds them, every
     // cell covered, the game running.
@@ -44,11 +47,12 @@ protected:
     }
 
     TStoreRecord store;
+    ScoreList modeScores;  // the list of the games without guessing
     BoardRing ring{store.Slots};
     SeededRandom random{7};
     int32_t highlightRank = 0;
     RecorderView view;
-    Game game{view, ring, random, store, highlightRank};
+    Game game{view, ring, random, store, modeScores, highlightRank};
 };
 
 using Calls = std::vector<std::string>;

@@ -141,7 +141,7 @@ TEST_F(RandomPlayTest, InvariantsHoldAfterEveryEvent) {
         RecorderView eventView;
         SeededRandom mines(seed);
         int32_t rank = 0;
-        Game g(eventView, ring, mines, store, rank);
+        Game g(eventView, ring, mines, store, modeScores, rank);
         RandomPlayer player(seed, g, eventView, store);
         g.SetQuestionMarks(seed % 2 == 0);
         player.FillSlot(1);

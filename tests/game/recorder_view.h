@@ -65,13 +65,14 @@ public:
         answers.pop_front();
         return answer;
     }
-    void BestTimesChanged() override {
-        Log("BestTimesChanged");
+    // The normal list's calls are logged by their names alone.
+    void BestTimesChanged(PlayMode mode) override {
+        Log("BestTimesChanged" + NameOf(mode));
         if (onBestTimesChanged) {
             onBestTimesChanged();
         }
     }
-    void ShowBestTimes() override { Log("ShowBestTimes"); }
+    void ShowBestTimes(PlayMode mode) override { Log("ShowBestTimes" + NameOf(mode)); }
 
     // The calls since the last Take.
     std::vector<std::string> Take() {
@@ -95,6 +96,9 @@ private:
                 return "Lost";
         }
         return std::to_string(static_cast<int>(face));
+    }
+    static std::string NameOf(PlayMode mode) {
+        return mode == PlayMode::WithoutGuessing ? "(WithoutGuessing)" : "";
     }
     static std::string NameOf(Counter which) {
         switch (which) {

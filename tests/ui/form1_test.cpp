@@ -22,12 +22,12 @@
 #include "game/game_state.h"
 #include "game/mine_placement.h"
 #include "generator/board_ring.h"
+#include "model/pixel_round.h"
 #include "model/window_layout.h"
 #include "pixel_probe.h"
 #include "ready_store.h"
 #include "render/canvas.h"
 #include "render/drawing_geometry.h"
-#include "model/pixel_round.h"
 #include "render/seven_segment.h"
 #include "store/store_file.h"
 #include "ui/form1.h"
@@ -246,8 +246,8 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
     for (QAction* action : form->Spel1->actions()) {
         spel << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(spel, QStringList({"&Nieuw", "-", "&Vraagteken aktiveren", "-", "Bes&te tijden...",
-                                "-", "&Afsluiten"}));
+    QCOMPARE(spel, QStringList({"&Nieuw", "-", "&Vraagteken aktiveren", "&Zonder gokken", "-",
+                                "Bes&te tijden...", "-", "&Afsluiten"}));
     QStringList hulp;
     for (QAction* action : form->Help1->actions()) {
         hulp << (action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -258,6 +258,8 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
     QCOMPARE(form->NieuwF21->shortcut(), QKeySequence(Qt::Key_F2));
     QVERIFY(form->Vraagtekenaktiveren1->isCheckable());
     QVERIFY(form->Vraagtekenaktiveren1->isChecked());
+    QVERIFY(form->Zondergokken1->isCheckable());
+    QVERIFY(!form->Zondergokken1->isChecked());
 }
 
 // Every device pixel shows the image pixel under its centre: at ratio 1 one
