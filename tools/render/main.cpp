@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <span>
 
+#include "../common/store_slot.h"
 #include "game/game_state.h"
 #include "game/mine_placement.h"
 #include "model/random_source.h"
@@ -18,7 +19,6 @@
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
 #include "render_options.h"
-#include "store/store_file.h"
 
 using namespace zandvonk;
 using namespace zandvonk::render_tool;
@@ -48,18 +48,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
 
     TStoreRecord store;
-    LoadStore(store, options.storePath);
-    const TMinefield& slot = store.Slots[options.slot];
-    if (slot.Ready == 0) {
-        std::fprintf(stderr,
-                     "zandvonk-render: slot %d of '%s' holds no board (or the file is not a "
-                     "121184-byte store file)\n",
-                     options.slot, options.storePath.c_str());
+    const TMinefield* slot =
+        tools::LoadStoreSlot("zandvonk-render", options.storePath, options.slot, store);
+    if (slot == nullptr) {
         return ExitFailed;
     }
 
     GameState game;
-    game.GameBoard = slot;
+    game.GameBoard = *slot;
     game.Mined.Fill(false);
     game.CellState.Fill(options.openAll ? csOpened : csCovered);
     if (options.openAll) {

@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include "../common/whole_number.h"
-
-#include "model/constants.h"
+#include "../common/slot_options.h"
 
 namespace zandvonk::render_tool {
 
@@ -24,7 +22,8 @@ const char* const Usage =
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
     "                  0..4294967295 (default 1)\n";
 
-using tools::ParseWhole;
+using tools::ParseMinesSeed;
+using tools::ParseSlot;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptions& options) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -46,17 +45,16 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
         } else if (name == "--out") {
             options.outPath = value;
         } else if (name == "--slot") {
-            if (!ParseWhole(value, options.slot) || options.slot < 1 || options.slot > SlotCount) {
-                return "--slot takes 1, 2 or 3, not '" + std::string(value) + "'";
+            if (auto error = ParseSlot(value, options.slot)) {
+                return error;
             }
         } else if (name == "--open") {
             if (value != "all") {
                 return "--open takes 'all', not '" + std::string(value) + "'";
             }
             options.openAll = true;
-        } else if (!ParseWhole(value, options.minesSeed)) {
-            return "--mines-seed takes a whole number 0..4294967295, not '" + std::string(value) +
-                   "'";
+        } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
+            return error;
         }
     }
     if (options.storePath.empty()) {
