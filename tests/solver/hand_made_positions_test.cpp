@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "solver/brute_force.h"
 #include "solver/solver_checks.h"
+#include "support/brute_force.h"
 
 namespace zandvonk {
 namespace {

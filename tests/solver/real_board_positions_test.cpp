@@ -11,9 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "generator/board_generator.h"
-#include "solver/brute_force.h"
 #include "solver/solver_checks.h"
+#include "support/brute_force.h"
+#include "support/brute_force_play.h"
+#include "support/generated_boards.h"
 
 namespace zandvonk {
 namespace {
@@ -32,12 +33,9 @@ struct RealBoard {
 const std::vector<RealBoard>& RealBoards() {
     static const std::vector<RealBoard> boards = [] {
         std::vector<RealBoard> built;
-        auto generator = std::make_unique<BoardGenerator>();
-        const std::atomic<bool> stop{false};
-        for (uint32_t seed = 1; seed <= BoardCount; ++seed) {
-            SeededRandom random(seed);
-            EXPECT_TRUE(generator->GenerateBoard(random, stop));
-            built.push_back({seed, MakeNeighbourSets(generator->WorkBoard)});
+        uint32_t seed = 1;
+        for (const TMinefield& board : testing::GeneratedBoards(seed, BoardCount)) {
+            built.push_back({seed++, MakeNeighbourSets(board)});
         }
         return built;
     }();
@@ -57,26 +55,6 @@ CellSet RandomMines(std::mt19937& rng, CellSet allowed) {
         mines |= CellBit(cells[m]);
     }
     return mines;
-}
-
-// Opens c as a player's click does: a cell without mined neighbours opens
-// its neighbours too, and so on through every such cell reached.
-CellSet OpenWithSpreading(const NeighbourSets& neighbours, CellSet mines, CellSet opened,
-                          int32_t c) {
-    std::vector<int32_t> work{c};
-    opened |= CellBit(c);
-    while (!work.empty()) {
-        const int32_t cell = work.back();
-        work.pop_back();
-        if ((neighbours[cell] & mines) != 0) {
-            continue;
-        }
-        for (CellSet rest = neighbours[cell] & ~opened; rest != 0; rest &= rest - 1) {
-            opened |= CellBit(LowestCell(rest));
-            work.push_back(LowestCell(rest));
-        }
-    }
-    return opened;
 }
 
 struct Tally {
