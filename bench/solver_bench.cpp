@@ -60,14 +60,6 @@ const std::vector<BenchBoard>& SearchBoards() {
     return boards;
 }
 
-CellSet MinedCells(const GameState& game) {
-    CellSet mined = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        mined |= game.Mined[c] ? CellBit(c) : 0;
-    }
-    return mined;
-}
-
 CellSet OpenedCells(const GameState& game) {
     CellSet opened = 0;
     for (int32_t c = 1; c <= CellCount; ++c) {
@@ -87,7 +79,7 @@ void PlayWithGuesses(const BenchBoard& board, std::mt19937& rng, std::vector<Pos
     SeededRandom mines(static_cast<uint32_t>(rng()));
     GameState& game = *board.game;
     const int32_t start = PlaceMinesAroundStart(game, mines);
-    const CellSet mined = MinedCells(game);
+    const CellSet mined = CellsWhere(game.Mined);
     game.CellState.Fill(csCovered);
     game.SafeLeft = CellCount - MineCount;
     OpenSafeCell(game, start);

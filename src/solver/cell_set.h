@@ -27,6 +27,15 @@ inline constexpr int32_t LowestCell(CellSet set) {
     return std::countr_zero(set) + 1;
 }
 
+// The cells whose entry is true, such as the mined cells of a game.
+inline CellSet CellsWhere(const CellArray<bool>& flags) {
+    CellSet set = 0;
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        set |= flags[c] ? CellBit(c) : 0;
+    }
+    return set;
+}
+
 // For each cell, the cells it shares an edge with; borders are left out.
 using NeighbourSets = CellArray<CellSet>;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/game.h"
@@ -56,5 +57,10 @@ protected:
 };
 
 using Calls = std::vector<std::string>;
+
+// The screen work of a new game that finds a board ready, in its order.
+inline const Calls NewGameCalls = {"RaiseFaceButton",       "BusyCursor",   "ComputeLabelPoints",
+                                   "ClearBoardBitmap",      "DrawBorders",  "NormalCursor",
+                                   "DrawCounter(Mines,10)", "DrawBoard(0)", "DrawCounter(Clock,0)"};
 
 }  // namespace zandvonk::testing

@@ -11,10 +11,6 @@ namespace {
 
 using NewGameTest = GameFixture;
 
-const Calls NewGameCalls = {"RaiseFaceButton",       "BusyCursor",   "ComputeLabelPoints",
-                            "ClearBoardBitmap",      "DrawBorders",  "NormalCursor",
-                            "DrawCounter(Mines,10)", "DrawBoard(0)", "DrawCounter(Clock,0)"};
-
 int32_t MinedCount(const GameState& s) {
     int32_t n = 0;
     for (int32_t c = 1; c <= CellCount; ++c) {

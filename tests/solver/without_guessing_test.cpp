@@ -118,14 +118,6 @@ const std::vector<RealBoard>& RealBoards() {
     return boards;
 }
 
-CellSet MinedCells(const GameState& state) {
-    CellSet mined = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        mined |= state.Mined[c] ? CellBit(c) : 0;
-    }
-    return mined;
-}
-
 // Placements as a new game makes them, mostly needing a guess, and searched
 // ones, which need none: the answer and the rounds match the brute force.
 TEST(WithoutGuessing, GamesOfGeneratedBoardsMatchTheBruteForce) {
@@ -149,7 +141,7 @@ TEST(WithoutGuessing, GamesOfGeneratedBoardsMatchTheBruteForce) {
             ASSERT_FALSE(state.Mined[start]);
             const ReasonedPlay play = PlayByReasoning(state, board.neighbours, start);
             const BruteForcePlay slow =
-                BruteForcePlayByReasoning(board.neighbours, MinedCells(state), start);
+                BruteForcePlayByReasoning(board.neighbours, CellsWhere(state.Mined), start);
             EXPECT_EQ(play.Won, slow.Won);
             EXPECT_EQ(play.Rounds, slow.Rounds);
             if (p % 3 == 0) {
