@@ -16,7 +16,9 @@
 #include <QWindow>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "game/game_state.h"
@@ -29,6 +31,8 @@
 #include "render/canvas.h"
 #include "render/drawing_geometry.h"
 #include "render/seven_segment.h"
+#include "solver/without_guessing.h"
+#include "store/mode_file.h"
 #include "store/store_file.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
@@ -133,6 +137,18 @@ TStoreRecord OnDisk(const std::filesystem::path& path) {
     return store;
 }
 
+ModeRecord ModeOnDisk(const std::filesystem::path& path) {
+    ModeRecord mode;
+    LoadModeFile(mode, path);
+    return mode;
+}
+
+// Whether the running game is won by reasoning alone from its start cell.
+bool RunningGameNeedsNoGuess(TForm1& form) {
+    const GameState& state = form.TheGame().State();
+    return IsWithoutGuessing(state.GameBoard, state.Mined, SafeCornerCell(state.GameBoard));
+}
+
 // A right press and release at a position between whole logical pixels,
 // which Qt Test's own clicks cannot give.
 void RightClickAt(TForm1& form, QPointF at) {
@@ -180,6 +196,9 @@ private Q_SLOTS:
     void closingWritesTheStoreFile();
     void bestTimeAndResetReachTheDiskAtOnce();
     void twoGamesInOneFolderKeepEachOthersTimes();
+    void modeItemStartsANewGameAndItsWinsHaveTheirOwnList();
+    void modeAndItsListComeFromTheirFileAndGoBackAtTheClose();
+    void closingDuringTheSearchEndsIt();
 
 private:
     std::unique_ptr<TForm1> OpenForm();
@@ -187,6 +206,7 @@ private:
     TStoreRecord ready_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::filesystem::path storePath_;
+    std::filesystem::path modePath_;
 };
 
 void Form1Test::initTestCase() {
@@ -197,6 +217,7 @@ void Form1Test::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     storePath_ = std::filesystem::path(dir_->path().toStdString()) / "zandvonk.cfg";
+    modePath_ = storePath_.parent_path() / "zandvonk-zondergokken.cfg";
     QVERIFY(!SaveStore(ready_, storePath_).has_value());
 }
 
@@ -558,6 +579,7 @@ void Form1Test::closingWritesTheStoreFile() {
     QVERIFY(!form->isVisible());
     QVERIFY(form->Ring().StopRequested());
     QCOMPARE(std::filesystem::file_size(storePath_), std::uintmax_t{121184});
+    QCOMPARE(std::filesystem::file_size(modePath_), std::uintmax_t{328});
     TStoreRecord saved;
     LoadStore(saved, storePath_);
     QVERIFY(saved.Scores == form->Store.Scores);
@@ -634,6 +656,140 @@ void Form1Test::twoGamesInOneFolderKeepEachOthersTimes() {
             QCOMPARE(saved.Scores[r].Seconds, UnfilledSeconds);
         }
     }
+}
+
+// The designed list and the mode's list side by side: a win of each goes to
+// its own, each file holds its own at once, and the dialog shows, names and
+// resets the list of the mode that is on.
+void Form1Test::modeItemStartsANewGameAndItsWinsHaveTheirOwnList() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    Answerer answerer;
+    QString caption;
+    answerer.OnList = [&](TScoresForm& list) { caption = list.windowTitle(); };
+    answerer.Name = QStringLiteral("Gewoon");
+    WinGame(*form);
+    QVERIFY(form->TheGame().State().GameWon);
+    QCOMPARE(caption, QStringLiteral("Beste tijden"));
+    const TStoreRecord designed = OnDisk(storePath_);
+    QCOMPARE(designed.Scores[1].Name(), std::string("Gewoon"));
+
+    // Switched on: a new game at once, with mines that need no guess.
+    const TBoard before = form->TheGame().State().GameBoard;
+    form->Zondergokken1->trigger();
+    QVERIFY(form->Zondergokken1->isChecked());
+    QVERIFY(form->Mode.WithoutGuessing);
+    QCOMPARE(form->TheGame().GameMode(), PlayMode::WithoutGuessing);
+    QVERIFY(!form->TheGame().State().GameOver);
+    QVERIFY(!(form->TheGame().State().GameBoard == before));
+    QVERIFY(RunningGameNeedsNoGuess(*form));
+
+    answerer.Name = QStringLiteral("Zonder");
+    std::optional<ModeRecord> listed;
+    answerer.OnList = [&](TScoresForm& list) {
+        caption = list.windowTitle();
+        listed = ModeOnDisk(modePath_);
+    };
+    WinGame(*form);
+    QVERIFY(form->TheGame().State().GameWon);
+    QCOMPARE(caption, QStringLiteral("Beste tijden (zonder gokken)"));
+    QCOMPARE(form->HighlightRank, 1);
+    QCOMPARE(form->Mode.Scores[1].Name(), std::string("Zonder"));
+    QCOMPARE(form->Mode.Scores[1].Seconds, form->TheGame().State().Seconds);
+    QCOMPARE(form->Store.Scores[1].Name(), std::string("Gewoon"));
+    QCOMPARE(form->Store.Scores[2].Seconds, UnfilledSeconds);
+    QVERIFY(listed.has_value());
+    QCOMPARE(listed->Scores[1].Name(), std::string("Zonder"));
+    QVERIFY(OnDisk(storePath_).Scores == designed.Scores);
+
+    // The reset in the mode's dialog clears the mode's list alone.
+    answerer.OnList = [&](TScoresForm& list) {
+        caption = list.windowTitle();
+        QTest::mouseClick(list.btnBeginwaarden, Qt::LeftButton);
+        listed = ModeOnDisk(modePath_);
+    };
+    form->Bestetijden1->trigger();
+    QCOMPARE(caption, QStringLiteral("Beste tijden (zonder gokken)"));
+    ScoreList defaults;
+    ResetScores(defaults);
+    QVERIFY(form->Mode.Scores == defaults);
+    QVERIFY(listed->Scores == defaults);
+    QCOMPARE(form->Store.Scores[1].Name(), std::string("Gewoon"));
+    QVERIFY(OnDisk(storePath_).Scores == designed.Scores);
+
+    // Switched off: a new game again, and the designed list in its dialog.
+    form->Zondergokken1->trigger();
+    QVERIFY(!form->Zondergokken1->isChecked());
+    QCOMPARE(form->TheGame().GameMode(), PlayMode::Normal);
+    QVERIFY(!form->TheGame().State().GameOver);
+    QString shownFirst;
+    answerer.OnList = [&](TScoresForm& list) {
+        caption = list.windowTitle();
+        shownFirst = QString::fromStdString(form->Store.Scores[1].NameUtf8());
+    };
+    form->Bestetijden1->trigger();
+    QCOMPARE(caption, QStringLiteral("Beste tijden"));
+    QCOMPARE(shownFirst, QStringLiteral("Gewoon"));
+
+    form->close();
+    const ModeRecord saved = ModeOnDisk(modePath_);
+    QVERIFY(!saved.WithoutGuessing);
+    QVERIFY(saved.Scores == defaults);
+}
+
+void Form1Test::modeAndItsListComeFromTheirFileAndGoBackAtTheClose() {
+    ModeRecord mode;
+    SetModeDefaults(mode);
+    mode.WithoutGuessing = true;
+    mode.Scores[1].Seconds = 12;
+    mode.Scores[1].SetName("Eerder");
+    QCOMPARE(WriteModeFile(mode, modePath_).Outcome, WriteOutcome::Written);
+
+    auto form = OpenForm();
+    QVERIFY(form);
+    QVERIFY(form->Zondergokken1->isChecked());
+    QCOMPARE(form->TheGame().Mode(), PlayMode::WithoutGuessing);
+    QCOMPARE(form->TheGame().GameMode(), PlayMode::WithoutGuessing);
+    QVERIFY(RunningGameNeedsNoGuess(*form));
+    QCOMPARE(form->Mode.Scores[1].Name(), std::string("Eerder"));
+
+    form->close();
+    std::ifstream in(modePath_, std::ios::binary);
+    const std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    QCOMPARE(bytes.size(), std::size_t{328});
+    QCOMPARE(bytes[5], uint8_t{1});
+    QVERIFY(ModeOnDisk(modePath_).Scores == mode.Scores);
+    // The store file keeps its own list.
+    QVERIFY(OnDisk(storePath_).Scores == ready_.Scores);
+}
+
+// The window closes while a new game without guessing searches its mines:
+// the search ends at its next look at the window's events, the game on
+// screen stays, and both files are written.
+void Form1Test::closingDuringTheSearchEndsIt() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Ring().IsFull(1), 120000);
+    // The generator sleeps while all slots are full. The first two boards
+    // become boards of lone cells, on which every placement needs a guess; a
+    // search that went on would take the third.
+    for (int k = 1; k <= 2; ++k) {
+        for (int i = FirstSite; i <= LastSite; ++i) {
+            form->Store.Slots[k].Adjacent[i].Fill(0);
+        }
+    }
+    const TBoard before = form->TheGame().State().GameBoard;
+    QTimer::singleShot(0, form.get(), [&form] { form->close(); });
+
+    form->Zondergokken1->trigger();
+
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->Ring().StopRequested());
+    QVERIFY(form->TheGame().State().GameBoard == before);
+    QCOMPARE(form->TheGame().GameMode(), PlayMode::Normal);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(ModeOnDisk(modePath_).WithoutGuessing);
+    QCOMPARE(std::filesystem::file_size(storePath_), std::uintmax_t{121184});
 }
 
 QTEST_MAIN(Form1Test)
