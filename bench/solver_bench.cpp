@@ -8,7 +8,6 @@
 // Mines, start cell and openings are the game's own (PlaceMinesAroundStart,
 // OpenSafeCell).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -18,10 +17,11 @@
 
 #include "game/mine_placement.h"
 #include "game/opening.h"
-#include "generator/board_generator.h"
+#include "generated_boards.h"
 #include "solver/placement_search.h"
 #include "solver/solver.h"
 #include "solver/without_guessing.h"
+#include "timings.h"
 
 namespace zandvonk {
 namespace {
@@ -38,14 +38,10 @@ struct BenchBoard {
 
 std::vector<BenchBoard> BuildBoards(uint32_t count) {
     std::vector<BenchBoard> built;
-    auto generator = std::make_unique<BoardGenerator>();
-    const std::atomic<bool> stop{false};
-    for (uint32_t seed = 1; seed <= count; ++seed) {
-        SeededRandom random(seed);
-        generator->GenerateBoard(random, stop);
+    for (const TMinefield& board : GeneratedBoards(count)) {
         auto game = std::make_unique<GameState>();
-        game->GameBoard = generator->WorkBoard;
-        built.push_back({std::move(game), MakeNeighbourSets(generator->WorkBoard)});
+        game->GameBoard = board;
+        built.push_back({std::move(game), MakeNeighbourSets(board)});
     }
     return built;
 }
@@ -207,37 +203,39 @@ BENCHMARK(BM_SolveScatteredSlowest)->Unit(benchmark::kMicrosecond);
 
 // One placement checked the way a new game without guessing checks it
 // (PlayByReasoning): "won" is the share of placements won so, "rounds" the
-// mean number of rounds of certainly safe cells per placement.
+// mean number of rounds of certainly safe cells per placement, "max_us" the
+// slowest placement with its check.
 void BM_PlayByReasoning(benchmark::State& state) {
     SeededRandom mines(2009);
     std::size_t board = 0;
     double won = 0;
     double rounds = 0;
+    double slowest = 0;
     for (auto _ : state) {
         const BenchBoard& b = Boards()[board];
         board = board + 1 == Boards().size() ? 0 : board + 1;
+        const auto begin = std::chrono::steady_clock::now();
         const int32_t start = PlaceMinesAroundStart(*b.game, mines);
         const ReasonedPlay play = PlayByReasoning(*b.game, b.neighbours, start);
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - begin;
+        slowest = std::max(slowest, took.count());
         won += play.Won ? 1 : 0;
         rounds += play.Rounds;
     }
     state.counters["won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
     state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kAvgIterations);
+    state.counters["max_us"] = slowest;
 }
 BENCHMARK(BM_PlayByReasoning)->Unit(benchmark::kMicrosecond);
-
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[at];
-}
 
 // From a board to an accepted placement, as a new game without guessing
 // searches: placements from the game's random source until one passes, and
 // after PlacementsPerBoard failures the next board. Each search starts on
 // the next of SearchBoardCount boards. Reported: "pass" the share of
-// placements that pass, "placements" the mean per search, "median_ms" and
-// "p99_ms" the time of one search, "boards" the mean boards per search.
+// placements that pass; "placements" the mean number per search, with its
+// median and 99th percentile; "median_ms", "p99_ms" and "max_ms" the time of
+// one search; "boards" the mean number of boards per search.
 void BM_SearchPlacement(benchmark::State& state) {
     SeededRandom mines(2010);
     const std::vector<BenchBoard>& boards = SearchBoards();
@@ -245,27 +243,32 @@ void BM_SearchPlacement(benchmark::State& state) {
     double placements = 0;
     double boardsTaken = 0;
     std::vector<double> millis;
+    std::vector<double> perSearch;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
+        double made = 0;
         for (SearchEnd end = SearchEnd::AttemptsUsed; end != SearchEnd::Found;) {
             const BenchBoard& b = boards[next];
             next = next + 1 == boards.size() ? 0 : next + 1;
             const PlacementSearch search =
                 SearchPlacement(*b.game, mines, PlacementsPerBoard, [] { return true; });
             end = search.End;
-            placements += search.Attempts;
+            made += search.Attempts;
             ++boardsTaken;
         }
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - begin;
         millis.push_back(took.count());
+        perSearch.push_back(made);
+        placements += made;
     }
     const auto searches = static_cast<double>(millis.size());
     state.counters["pass"] = searches / placements;
     state.counters["placements"] = placements / searches;
+    state.counters["median_placements"] = Percentile(perSearch, 0.5);
+    state.counters["p99_placements"] = Percentile(perSearch, 0.99);
     state.counters["boards"] = boardsTaken / searches;
-    state.counters["median_ms"] = Percentile(millis, 0.5);
-    state.counters["p99_ms"] = Percentile(millis, 0.99);
+    ReportTimes(state, millis);
 }
 BENCHMARK(BM_SearchPlacement)->Unit(benchmark::kMillisecond)->Iterations(4000);
 

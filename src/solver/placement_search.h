@@ -15,10 +15,10 @@ namespace zandvonk {
 
 // Placements tried on one board before the new game takes the next one.
 inline constexpr int32_t PlacementsPerBoard = 2000;
-// Placements between two calls of the search's goOn. A placement that fails
-// costs some microseconds and one that passes rarely more than a
-// millisecond (bench/solver_bench.cpp), so the window still handles its
-// events every few milliseconds.
+// Placements between two calls of the search's goOn. A placement with its
+// check takes some 5 microseconds on average and well under a millisecond
+// at the slowest (BM_PlayByReasoning in bench/solver_bench.cpp), so the
+// window still handles its events every few milliseconds at the most.
 inline constexpr int32_t PlacementsBetweenEvents = 16;
 
 enum class SearchEnd {

@@ -1,0 +1,122 @@
+// A whole new game as the window runs it, from taking the board to showing
+// the field, with the drawing of the real window image: as designed, and
+// without guessing, where the search for the mines comes in. Each new game is
+// timed on its own, over boards taken in turn from a set of generated ones;
+// reported are the median, 99th percentile and largest time.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "box_text.h"
+#include "game/game.h"
+#include "generated_boards.h"
+#include "generator/board_ring.h"
+#include "model/random_source.h"
+#include "model/store_record.h"
+#include "model/window_layout.h"
+#include "render/faces.h"
+#include "render/field_picture.h"
+#include "render/seven_segment.h"
+#include "render/window_frame.h"
+#include "timings.h"
+
+namespace zandvonk {
+namespace {
+
+constexpr uint32_t BoardCount = 64;
+
+// The window's screen work on its own image, without a window system.
+class DrawingView final : public GameView {
+public:
+    explicit DrawingView(const Game*& game) : game_(game), field_(&text_) {
+        Canvas image(image_, &text_);
+        DrawFrame(image, Rgb(240, 240, 240));
+    }
+
+    void ShowFace(Face face) override {
+        Canvas image(image_, &text_);
+        zandvonk::ShowFace(image, faces_, face);
+    }
+    void RaiseFaceButton() override {
+        Canvas image(image_, &text_);
+        zandvonk::RaiseFaceButton(image, faces_);
+    }
+    void PressFaceButton() override {
+        Canvas image(image_, &text_);
+        zandvonk::PressFaceButton(image, faces_);
+    }
+    void DrawCounter(Counter which, int value) override {
+        Canvas image(image_, &text_);
+        zandvonk::DrawCounter(image, which, value);
+    }
+    void ComputeLabelPoints() override { field_.ComputeLabelPoints(game_->State().GameBoard); }
+    void ClearBoardBitmap() override { field_.ClearBoardBitmap(); }
+    void DrawBorders() override { field_.DrawBorders(); }
+    void DrawBoard(int pressedCell) override {
+        field_.DrawBoard(game_->State(), pressedCell, image_);
+    }
+    void SetBusyCursor(bool) override {}
+    void ProcessPendingEvents() override {}
+    std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
+    void BestTimesChanged(PlayMode) override {}
+    void ShowBestTimes(PlayMode) override {}
+
+private:
+    const Game*& game_;
+    BoxText text_;
+    Bitmap image_{ImageWidth, ImageHeight};
+    FaceBitmaps faces_ = MakeFaces();
+    FieldPicture field_;
+};
+
+void RunNewGames(benchmark::State& state, PlayMode mode) {
+    static const std::vector<TMinefield> boards = GeneratedBoards(BoardCount);
+    auto store = std::make_unique<TStoreRecord>();
+    SetStoreDefaults(*store);
+    ScoreList modeScores;
+    ResetScores(modeScores);
+    int32_t highlightRank = 0;
+    BoardRing ring(store->Slots);
+    SeededRandom random(2011);
+    const Game* shown = nullptr;
+    DrawingView view(shown);
+    Game game(view, ring, random, *store, modeScores, highlightRank);
+    shown = &game;
+    game.SetPlayMode(mode);
+
+    std::size_t next = 0;
+    std::vector<double> millis;
+    for (auto _ : state) {
+        // The generator's part, outside the time: a ready board in every slot.
+        state.PauseTiming();
+        for (int k = 1; k <= SlotCount; ++k) {
+            if (!ring.IsFull(k)) {
+                store->Slots[k] = boards[next];
+                next = next + 1 == boards.size() ? 0 : next + 1;
+            }
+        }
+        state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
+        game.NewGame();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - begin;
+        millis.push_back(took.count());
+    }
+    ReportTimes(state, millis);
+}
+
+void BM_NewGame(benchmark::State& state) {
+    RunNewGames(state, PlayMode::Normal);
+}
+BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+void BM_NewGameWithoutGuessing(benchmark::State& state) {
+    RunNewGames(state, PlayMode::WithoutGuessing);
+}
+BENCHMARK(BM_NewGameWithoutGuessing)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+}  // namespace
+}  // namespace zandvonk
