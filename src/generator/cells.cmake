@@ -5,5 +5,8 @@ add_library(zandvonk_generator
   neighbour_sort.cpp
   seed_placement.cpp
   vertex_merge.cpp
+  fast_board_generator.cpp
+  nearby_cell.cpp
+  spaced_seeds.cpp
 )
 target_link_libraries(zandvonk_generator PUBLIC zandvonk_model)

@@ -8,6 +8,9 @@ zandvonk_test(generator_tests
     generated_boards_test.cpp
     seed_placement_test.cpp
     vertex_merge_test.cpp
+    same_cells.cpp
+    nearby_cell_test.cpp
+    fast_generator_test.cpp
   LIBS zandvonk_generator
 )
 
