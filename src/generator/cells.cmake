@@ -8,5 +8,6 @@ add_library(zandvonk_generator
   fast_board_generator.cpp
   nearby_cell.cpp
   spaced_seeds.cpp
+  threaded_board_generator.cpp
 )
 target_link_libraries(zandvonk_generator PUBLIC zandvonk_model)

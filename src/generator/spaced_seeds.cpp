@@ -7,7 +7,6 @@
 // over all earlier seeds.
 #include "generator/spaced_seeds.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace zandvonk {
@@ -31,7 +30,7 @@ int SeedGrid::PlaceSeeds(Source& random, SiteArray<TFieldPoint>& points) {
             if (!TooClose(x, y)) {
                 points[k] = {static_cast<double>(x), static_cast<double>(y)};
                 const int column = (x - SeedMinX) / BucketSize;
-                const int row = (y - SeedMinY) / BucketSize;
+                const int row = (y - SeedMinY) / BucketSize + Reach;
                 occupied_[static_cast<std::size_t>(row)] |= uint64_t{1} << column;
                 seedX_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
                     static_cast<int16_t>(x);
@@ -49,16 +48,19 @@ template int SeedGrid::PlaceSeeds(SeededRandom&, SiteArray<TFieldPoint>&);
 
 bool SeedGrid::TooClose(int32_t x, int32_t y) const {
     const int column = (x - SeedMinX) / BucketSize;
-    const int row = (y - SeedMinY) / BucketSize;
-    const int low = std::max(column - Reach, 0);
-    const int high = std::min(column + Reach, Columns - 1);
-    const uint64_t columns = ((uint64_t{2} << high) - 1) & ~((uint64_t{1} << low) - 1);
-    for (int r = std::max(row - Reach, 0); r <= std::min(row + Reach, Rows - 1); ++r) {
-        const std::size_t at = static_cast<std::size_t>(r);
-        for (uint64_t near = occupied_[at] & columns; near != 0; near &= near - 1) {
+    const std::size_t row = static_cast<std::size_t>((y - SeedMinY) / BucketSize);
+    // Buckets column - 2 .. column + 2; bits shifted out at either end are
+    // columns that do not exist.
+    const uint64_t columns = (uint64_t{0x1F} << column) >> Reach;
+    const uint64_t* rows = occupied_.data() + row;  // padded: rows row - 2 .. row + 2
+    if (((rows[0] | rows[1] | rows[2] | rows[3] | rows[4]) & columns) == 0) {
+        return false;
+    }
+    for (std::size_t r = row; r <= row + 2 * Reach; ++r) {
+        for (uint64_t near = occupied_[r] & columns; near != 0; near &= near - 1) {
             const std::size_t q = static_cast<std::size_t>(std::countr_zero(near));
-            const int32_t dx = seedX_[at][q] - x;
-            const int32_t dy = seedY_[at][q] - y;
+            const int32_t dx = seedX_[r][q] - x;
+            const int32_t dy = seedY_[r][q] - y;
             if (dx * dx + dy * dy <= SpacingSquared) {
                 return true;
             }

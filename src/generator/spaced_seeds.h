@@ -34,9 +34,11 @@ private:
 
     bool TooClose(int32_t x, int32_t y) const;
 
-    std::array<uint64_t, Rows> occupied_{};
-    std::array<std::array<int16_t, Columns>, Rows> seedX_{};
-    std::array<std::array<int16_t, Columns>, Rows> seedY_{};
+    // Rows of occupied buckets with Reach empty rows on either side, so the
+    // rows around any bucket can be read without bounds.
+    std::array<uint64_t, Rows + 2 * Reach> occupied_{};
+    std::array<std::array<int16_t, Columns>, Rows + 2 * Reach> seedX_{};
+    std::array<std::array<int16_t, Columns>, Rows + 2 * Reach> seedY_{};
 };
 
 }  // namespace zandvonk

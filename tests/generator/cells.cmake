@@ -11,6 +11,7 @@ zandvonk_test(generator_tests
     same_cells.cpp
     nearby_cell_test.cpp
     fast_generator_test.cpp
+    threaded_generator_test.cpp
   LIBS zandvonk_generator
 )
 
