@@ -2,5 +2,7 @@
 zandvonk_test(ring_tests
   SOURCES
     ring_test.cpp
+    same_cells.cpp
+    hurried_ring_test.cpp
   LIBS zandvonk_ring
 )
