@@ -13,10 +13,10 @@
 //   is drawn again from the copy of the stream taken before it, up to and
 //   including that attempt.
 // - LastAttempts counts the attempts up to the accepted one, as on one thread.
-// - A stop is looked at before every batch drawn (and by the builders before
-//   every attempt); it ends the search without touching WorkBoard, after
-//   every builder has put its batch down, and leaves the stream after the
-//   last attempt drawn, as if one thread had seen the stop there.
+// - A stop is looked at before every batch drawn; it ends the search without
+//   touching WorkBoard, once every builder has put its batch down (they look
+//   before every attempt whether the search is over), and leaves the stream
+//   after the last attempt drawn, as if one thread had seen the stop there.
 #include "generator/threaded_board_generator.h"
 
 #include <algorithm>
@@ -135,8 +135,9 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
                 workReady_.notify_one();
             }
             if (BatchDrawn) {
+                const int64_t b = drawn_ - 1;
                 lock.unlock();
-                BatchDrawn(drawn_ - 1);
+                BatchDrawn(b);
                 lock.lock();
             }
         } else if (claimed_ < drawn_) {

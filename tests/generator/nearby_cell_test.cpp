@@ -52,6 +52,16 @@ TEST_P(RandomAttempts, EveryCellEqualsTheFullWalk) {
                 GetParam(), counts.firstCircle, counts.widened, counts.allSites);
 }
 
+// Run once by hand, not in the suite: ten streams of 10^5 attempts each,
+// 4.2 * 10^7 cells (generator_tests --gtest_also_run_disabled_tests
+// --gtest_filter='*TenTimesLonger*', one process per stream if you like).
+TEST_P(RandomAttempts, DISABLED_TenTimesLonger) {
+    WalkCounts counts;
+    CompareAttempts(GetParam(), 10 * AttemptsPerStream, counts);
+    std::printf("[ walks    ] stream %u: %ld first circle, %ld widened, %ld all sites\n",
+                GetParam(), counts.firstCircle, counts.widened, counts.allSites);
+}
+
 // Ten streams of 10^4 attempts each: 4.2 million cells.
 INSTANTIATE_TEST_SUITE_P(Streams, RandomAttempts,
                          ::testing::Values(1u, 2u, 3u, 2007u, 20070101u, 4000000000u, 77u, 123456u,
