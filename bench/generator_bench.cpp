@@ -1,27 +1,69 @@
-// Board generation: a whole accepted board, one attempt, and the seed draw.
+// Board generation, the straightforward construction beside the fast one.
+//
+// A board case times BoardsPerRun boards in a row from one random stream, so
+// every case times the same boards (their attempt counts vary from a handful
+// to thousands, so a short run says little); "attempts" is the mean number
+// of attempts per board and "per_attempt" the time of one attempt. The
+// attempt cases time single attempts as GenerateBoard runs them: the seeds,
+// then the cells up to the first short edge ("cells" built on average).
 #include <atomic>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "generator/board_generator.h"
+#include "generator/fast_board_generator.h"
+#include "generator/threaded_board_generator.h"
 
 namespace zandvonk {
 namespace {
 
-// Time per accepted board; "attempts" is the mean number of attempts per board.
-void BM_GenerateBoard(benchmark::State& state) {
-    auto generator = std::make_unique<BoardGenerator>();
-    SeededRandom random(2007);
+constexpr int BoardsPerRun = 300;
+constexpr uint32_t StreamSeed = 2007;
+
+void ReportBoards(benchmark::State& state, double attempts) {
+    state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
+    state.counters["per_attempt"] =
+        benchmark::Counter(attempts, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+template <typename Generator>
+void RunBoards(benchmark::State& state, Generator& generator) {
+    SeededRandom random(StreamSeed);
     const std::atomic<bool> stop{false};
     double attempts = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(generator->GenerateBoard(random, stop));
-        attempts += generator->LastAttempts;
+        benchmark::DoNotOptimize(generator.GenerateBoard(random, stop));
+        attempts += generator.LastAttempts;
     }
-    state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
+    ReportBoards(state, attempts);
 }
-BENCHMARK(BM_GenerateBoard)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateBoard_Reference(benchmark::State& state) {
+    auto generator = std::make_unique<BoardGenerator>();
+    RunBoards(state, *generator);
+}
+BENCHMARK(BM_GenerateBoard_Reference)->Iterations(BoardsPerRun)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateBoard_Fast(benchmark::State& state) {
+    auto generator = std::make_unique<FastBoardGenerator>();
+    RunBoards(state, *generator);
+}
+BENCHMARK(BM_GenerateBoard_Fast)->Iterations(BoardsPerRun)->Unit(benchmark::kMillisecond);
+
+// The waiting path: hurried from the first attempt, on state.range(0)
+// threads (the calling thread included); wall-clock time.
+void BM_GenerateBoard_Threaded(benchmark::State& state) {
+    auto generator = std::make_unique<ThreadedBoardGenerator>(static_cast<int>(state.range(0)));
+    RunBoards(state, *generator);
+    state.counters["threads"] = generator->Threads();
+}
+BENCHMARK(BM_GenerateBoard_Threaded)
+    ->ArgName("threads")
+    ->DenseRange(2, 6)
+    ->Iterations(BoardsPerRun)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One attempt's seeds and cells, the way GenerateBoard builds them; with
 // giveUp, the attempt ends at the first cell that brings the shortest edge
@@ -35,37 +77,73 @@ int RunAttempt(BoardGenerator& generator, RandomSource& random, bool giveUp) {
 
 // One attempt with all 42 cells built, as if no edge were too short: the
 // upper bound of an attempt's cost.
-void BM_AttemptAllCells(benchmark::State& state) {
+void BM_AttemptAllCells_Reference(benchmark::State& state) {
     auto generator = std::make_unique<BoardGenerator>();
-    SeededRandom random(2007);
+    SeededRandom random(StreamSeed);
     for (auto _ : state) {
         RunAttempt(*generator, random, false);
     }
 }
-BENCHMARK(BM_AttemptAllCells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AttemptAllCells_Reference)->Unit(benchmark::kMicrosecond);
 
-// One attempt as GenerateBoard runs it, given up at the first short edge;
-// "cells" is the mean number of cells built before that.
-void BM_AttemptAbandoned(benchmark::State& state) {
+void BM_AttemptAllCells_Fast(benchmark::State& state) {
+    auto grid = std::make_unique<SeedGrid>();
+    auto walk = std::make_unique<NearbyWalk>();
+    auto cells = std::make_unique<CellArray<CellOutline>>();
+    SiteArray<TFieldPoint> points;
+    SeededRandom random(StreamSeed);
+    for (auto _ : state) {
+        grid->PlaceSeeds(random, points);
+        walk->SetSeeds(points);
+        for (int c = 1; c <= CellCount; ++c) {
+            walk->BuildCell(c, (*cells)[c]);
+        }
+        benchmark::DoNotOptimize((*cells)[CellCount].Shortest);
+    }
+}
+BENCHMARK(BM_AttemptAllCells_Fast)->Unit(benchmark::kMicrosecond);
+
+// One attempt as GenerateBoard runs it, given up at the first short edge.
+void BM_Attempt_Reference(benchmark::State& state) {
     auto generator = std::make_unique<BoardGenerator>();
-    SeededRandom random(2007);
+    SeededRandom random(StreamSeed);
     double cells = 0;
     for (auto _ : state) {
         cells += RunAttempt(*generator, random, true);
     }
     state.counters["cells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AttemptAbandoned)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Attempt_Reference)->Unit(benchmark::kMicrosecond);
 
-void BM_PlaceSeeds(benchmark::State& state) {
+void BM_Attempt_Fast(benchmark::State& state) {
+    auto generator = std::make_unique<FastBoardGenerator>();
+    SeededRandom random(StreamSeed);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(generator->TryAttempt(random));
+    }
+}
+BENCHMARK(BM_Attempt_Fast)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaceSeeds_Reference(benchmark::State& state) {
     auto generator = std::make_unique<BoardGenerator>();
-    SeededRandom random(2007);
+    SeededRandom random(StreamSeed);
     for (auto _ : state) {
         generator->PlaceSeeds(random);
         benchmark::DoNotOptimize(generator->WorkBoard.Points);
     }
 }
-BENCHMARK(BM_PlaceSeeds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlaceSeeds_Reference)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaceSeeds_Fast(benchmark::State& state) {
+    auto grid = std::make_unique<SeedGrid>();
+    SiteArray<TFieldPoint> points;
+    SeededRandom random(StreamSeed);
+    for (auto _ : state) {
+        grid->PlaceSeeds(random, points);
+        benchmark::DoNotOptimize(points);
+    }
+}
+BENCHMARK(BM_PlaceSeeds_Fast)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zandvonk

@@ -85,11 +85,15 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
         WorkBoard.Adjacent[g][c] = 1;
     }
 
-    // 7. The polygon.
+    // 7. Entries beyond the count are zeroed, so a board's image depends only
+    // on its seeds and not on the attempts built before it.
     const int n = vertexCount;
     WorkBoard.VertexCounts[c] = n;
     for (int k = 0; k < n; ++k) {
         WorkBoard.Polygons[c][k] = vertices[-3 + k];
+    }
+    for (int k = n; k < MaxVertices; ++k) {
+        WorkBoard.Polygons[c][k] = TFieldPoint{};
     }
 
     // 8. Includes the closing edge (n - 1, 0).

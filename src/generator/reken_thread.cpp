@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "generator/board_generator.h"
+#include "generator/threaded_board_generator.h"
 #include "model/random_source.h"
 
 namespace zandvonk {
@@ -44,19 +44,21 @@ void TRekenThread::Execute() {
 namespace {
 
 struct ProductionBuilder {
-    explicit ProductionBuilder(uint32_t seed) : random(seed) {}
-    BoardGenerator generator;
+    ProductionBuilder(uint32_t seed, std::function<bool()> hurry)
+        : random(seed), hurry(hurry ? std::move(hurry) : [] { return false; }) {}
+    ThreadedBoardGenerator generator{WaitingThreads};
     SeededRandom random;
+    std::function<bool()> hurry;
 };
 
 }  // namespace
 
-BuildBoard MakeBoardBuilder(uint32_t seed) {
+BuildBoard MakeBoardBuilder(uint32_t seed, std::function<bool()> hurry) {
     // Shared so the std::function stays copyable; only the generator thread
     // ever calls it.
-    auto builder = std::make_shared<ProductionBuilder>(seed);
+    auto builder = std::make_shared<ProductionBuilder>(seed, std::move(hurry));
     return [builder](const std::atomic<bool>& stop) -> const TMinefield* {
-        if (!builder->generator.GenerateBoard(builder->random, stop)) {
+        if (!builder->generator.GenerateBoard(builder->random, stop, builder->hurry)) {
             return nullptr;
         }
         return &builder->generator.WorkBoard;
@@ -64,7 +66,8 @@ BuildBoard MakeBoardBuilder(uint32_t seed) {
 }
 
 std::unique_ptr<TRekenThread> StartRekenThread(BoardRing& ring, uint32_t seed) {
-    return std::make_unique<TRekenThread>(ring, MakeBoardBuilder(seed));
+    return std::make_unique<TRekenThread>(
+        ring, MakeBoardBuilder(seed, [&ring] { return !ring.AnyFull(); }));
 }
 
 }  // namespace zandvonk

@@ -37,11 +37,15 @@ private:
     std::jthread thread_;  // last, so it starts after everything above exists
 };
 
-// The production builder: a BoardGenerator with a random source of its own,
+// The production builder: the fast generator with a random source of its own,
 // seeded with seed, so it never shares random state with the mine placement.
-BuildBoard MakeBoardBuilder(uint32_t seed);
+// It builds on its own thread, and on WaitingThreads threads while hurry()
+// says a game is waiting (asked before every attempt; never without one).
+BuildBoard MakeBoardBuilder(uint32_t seed, std::function<bool()> hurry = {});
 
-// The generator thread over ring with the production builder.
+// The generator thread over ring with the production builder, hurried while
+// every slot is empty: at a start without a store file, or when the games
+// have drained the ring, a game waits now or will at its next new game.
 std::unique_ptr<TRekenThread> StartRekenThread(BoardRing& ring, uint32_t seed);
 
 }  // namespace zandvonk

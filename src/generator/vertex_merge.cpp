@@ -5,20 +5,26 @@
 // inner corner of three cells ends up close but not necessarily identical.
 #include <cmath>
 
+#include "generator/vertex_merge.h"
+
 #include "generator/board_generator.h"
 #include "generator/generator_limits.h"
 
 namespace zandvonk {
 
 void BoardGenerator::MergeVertices() {
-    auto& polygons = WorkBoard.Polygons;
+    zandvonk::MergeVertices(WorkBoard);
+}
+
+void MergeVertices(TBoard& board) {
+    auto& polygons = board.Polygons;
     for (int i = 1; i <= CellCount; ++i) {
         for (int j = 1; j <= CellCount; ++j) {
-            if (WorkBoard.Adjacent[i][j] != 1) {
+            if (board.Adjacent[i][j] != 1) {
                 continue;
             }
-            for (int k = 0; k < WorkBoard.VertexCounts[i]; ++k) {
-                for (int l = 0; l < WorkBoard.VertexCounts[j]; ++l) {
+            for (int k = 0; k < board.VertexCounts[i]; ++k) {
+                for (int l = 0; l < board.VertexCounts[j]; ++l) {
                     TFieldPoint& P = polygons[i][k];
                     TFieldPoint& Q = polygons[j][l];
                     if (std::fabs(P.X - Q.X) < MergeTolerance &&

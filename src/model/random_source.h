@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <random>
 
@@ -23,6 +24,20 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+// Inline, so that a caller holding a SeededRandom with a constant bound (the
+// seed draw) gets the divisions folded away.
+inline int32_t SeededRandom::Random(int32_t n) {
+    assert(n > 0);
+    const auto range = static_cast<uint32_t>(n);
+    // Largest multiple of range that fits, so every residue is equally likely.
+    const uint32_t limit = UINT32_MAX - UINT32_MAX % range;
+    uint32_t v = 0;
+    do {
+        v = static_cast<uint32_t>(engine_());
+    } while (v >= limit);
+    return static_cast<int32_t>(v % range);
+}
 
 // A seed taken from the clock, as the program does at start-up.
 uint32_t ClockSeed();

@@ -18,7 +18,7 @@
 namespace zandvonk::testing {
 namespace {
 
-using testing_support::BruteForcePlayByReasoning;
+using testing::BruteForcePlayByReasoning;
 
 const std::vector<TMinefield>& Boards() {
     static const std::vector<TMinefield> boards = GeneratedBoards(3000, 30);

@@ -123,5 +123,30 @@ TEST(GenerateBoard, RejectedAttemptsDrawEverySeedAnew) {
     EXPECT_TRUE(AdjacencyIsWellFormed(g->WorkBoard));
 }
 
+// Rejected attempts and earlier boards leave nothing behind: a generator that
+// built other boards first gives the same record, byte for byte, as a fresh
+// one, and polygon entries beyond the counts are zero.
+TEST(GenerateBoard, BoardDependsOnlyOnItsStream) {
+    const std::atomic<bool> stop{false};
+    auto fresh = std::make_unique<BoardGenerator>();
+    SeededRandom random(5);
+    ASSERT_TRUE(fresh->GenerateBoard(random, stop));
+
+    auto used = std::make_unique<BoardGenerator>();
+    SeededRandom other(6);
+    ASSERT_TRUE(used->GenerateBoard(other, stop));
+    ASSERT_TRUE(used->GenerateBoard(other, stop));
+    SeededRandom same(5);
+    ASSERT_TRUE(used->GenerateBoard(same, stop));
+
+    EXPECT_TRUE(used->WorkBoard == fresh->WorkBoard);
+    for (int c = 1; c <= CellCount; ++c) {
+        for (int v = fresh->WorkBoard.VertexCounts[c]; v < MaxVertices; ++v) {
+            ASSERT_EQ(fresh->WorkBoard.Polygons[c][v], TFieldPoint{})
+                << "cell " << c << " entry " << v;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zandvonk

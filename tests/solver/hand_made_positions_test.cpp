@@ -12,7 +12,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing_support;
+using namespace testing;
 
 struct HandMadeCase {
     const char* name;

@@ -19,7 +19,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing_support;
+using namespace testing;
 
 constexpr uint32_t BoardCount = 8;
 constexpr int PositionsPerBoard = 40;

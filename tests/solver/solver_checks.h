@@ -7,7 +7,7 @@
 
 #include "solver/solver.h"
 
-namespace zandvonk::testing_support {
+namespace zandvonk::testing {
 
 inline CellSet Cells(std::initializer_list<int32_t> cells) {
     CellSet set = 0;
@@ -48,4 +48,4 @@ inline ::testing::AssertionResult SameCertainCells(const SolveResult& actual,
            << "got " << text(actual) << "\n  expected " << text(expected);
 }
 
-}  // namespace zandvonk::testing_support
+}  // namespace zandvonk::testing

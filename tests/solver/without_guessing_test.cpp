@@ -18,7 +18,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing_support;
+using namespace testing;
 
 // Cells first..last in a chain, each a neighbour of the next.
 std::vector<std::pair<int32_t, int32_t>> Chain(int32_t first, int32_t last) {

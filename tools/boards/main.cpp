@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "generator/board_generator.h"
+#include "generator/fast_board_generator.h"
 #include "model/board_image.h"
 #include "model/store_image.h"
 #include "model/store_record.h"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
     SeededRandom random(seed);
     const std::atomic<bool> stop{false};
-    auto generator = std::make_unique<BoardGenerator>();
+    auto generator = std::make_unique<FastBoardGenerator>();
     std::vector<uint8_t> images(static_cast<std::size_t>(outCount) * MinefieldImageSize);
     auto store = std::make_unique<TStoreRecord>();
     SetStoreDefaults(*store);

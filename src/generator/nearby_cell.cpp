@@ -1,0 +1,409 @@
+// The walk around one seed over the sites near it. It yields the cell of
+// SortNeighbours and BuildCell over all 45 other sites bit for bit: the same
+// vertices, neighbours and shortest edge. Why:
+//
+// Same operations. Distances, bisectors, crossings, angles and edge lengths
+// are the expressions of Distance, Bisector, IntersectLines and
+// SortNeighbours with the same operands in the same order, and the build
+// allows no fused multiply-add, so every value has the same bits. A bisector
+// depends only on its two points, so it is computed once per cell.
+//
+// Same nearest site. Seeds and mirror images have whole coordinates, so a
+// squared distance is an exact whole number below 2^22; sqrt is correctly
+// rounded, monotonic and gives distinct values for distinct whole numbers of
+// that size, so squared distances pick the nearest site, ties included.
+//
+// Same candidates at every step, without sorting. The full walk orders the
+// sites by their computed angle (ties by index) and, at a step, looks at the
+// later positions whose angle is below the current one's plus pi. Two
+// whole-number directions this short differ by at least 5.6e-7, while a
+// computed angle is within 1e-12 of the true one (near +-pi/2 the angle from
+// the vertical is at least 1/1335, which bounds how asin enlarges the
+// rounding of its argument; exactly vertical gives exactly +-1). So for sites
+// in different directions the computed angles order them as the true ones
+// do, and a site lies below the limit exactly when it is less than a
+// half-turn further round: when the cross product of the two directions is
+// positive. A site in the current direction or the opposite one has a
+// parallel bisector (equal slopes from proportional whole numbers, or both
+// vertical), which IntersectLines passes over. So a step's candidates are
+// the kept sites after the current one in the order (RoundFrom below, exact
+// between directions) with a positive cross product, and a tie in distance
+// goes to the one earlier in the order.
+//
+// Sites in one direction need no order among themselves, nor the turn of
+// SortNeighbours' step 4 for those in the nearest site's direction: of two
+// sites in one direction the farther one's bisector is parallel to the
+// nearer one's and at least 0.5 beyond it, the nearer one is kept whenever
+// the farther one is (or is the nearest site, closing the walk) and is a
+// candidate at the same steps, and its crossing lies nearer to M by far more
+// than any rounding. So the farther one is never taken and never ties.
+//
+// Same choice on squared distances. sqrt is monotonic and correctly rounded,
+// so a square smaller by more than 1e-15 (relative) gives a distance smaller
+// by more than an ulp; only squares closer than that are compared as
+// distances, as the full walk compares them.
+//
+// A left-out site s would not be taken. If the current vertex M is closer to
+// the seed S than D(s)/2, it lies inside the half-plane of s, and if s is a
+// candidate (less than a half-turn further round) the walk's line leaves
+// that half-plane ahead of M, at a point at least D(s)/2 from S. When the
+// chosen vertex B lies ahead of M and both are within D(s)/2 of S, so is
+// everything between them, so that crossing lies beyond B: farther from M
+// than bestD. When B lies behind M (at nearly cocircular sites the walk can
+// step back by a rounding error), a crossing ahead within bestD would be
+// within |M - S| + bestD of S. So every step checks, against the nearest
+// left-out site,
+//     max(|M - S|, |B - S|, or |M - S| + bestD when B is behind) + ReachMargin
+//         < D(nearest left-out site) / 2.
+// The margin, 1e-6, covers all rounding with room to spare: sites lie within
+// -560..1125 x -361..727 and seeds within 3..560 x 3..361, so a bisector that
+// is not vertical has |slope| <= 1122 and a midpoint within 843 of the
+// origin; its computed line stays within 1e-9 of the true bisector anywhere
+// within 4000 of the origin (a vertical bisector is exact), and a computed
+// crossing lies within 1e-8 of the exact crossing of the computed lines when
+// that one is within 4000 of the origin. A crossing farther out is more than
+// 3300 from S, farther than any check lets through (D(s)/2 <= 668).
+// Distances carry a relative error of a few units in the last place, about
+// 1e-13 here, and a wrong "ahead" means a step back of less than 1e-9.
+//
+// Widening. A step that cannot be proven, or finds no next vertex while sites
+// are left out, takes in the sites of a wider circle and is taken again. The
+// steps before it stand: each was proven against every site then left out,
+// so each is a step of the full walk whatever comes in. With all sites in
+// there is nothing left to check. An edge between two proven vertices is an
+// edge of the full walk's cell, so a short one may end the walk early.
+#include "generator/nearby_cell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "generator/generator_limits.h"
+#include "model/constants.h"
+
+namespace zandvonk {
+
+namespace {
+
+// The first circle of kept sites, and how a step that cannot be proven
+// widens it: to twice the reach it needs plus some slack, at least by a
+// quarter, and to all sites from AllSitesRadius on.
+constexpr double FirstRadius = 150.0;
+constexpr double WidenSlack = 8.0;
+constexpr double WidenGrowth = 1.25;
+constexpr double AllSitesRadius = 400.0;
+constexpr double ReachMargin = 1e-6;
+
+// Squares of two distances this close (relative) may round to one distance.
+constexpr double NearTie = 1e-15;
+
+// Beyond every other round: the nearest site again, closing the walk.
+constexpr double ClosingRound = 4.0;
+
+// Beyond every distance and every square of one on the field: where the
+// searches for a nearest start, and the radius that takes in all sites.
+constexpr double Unbounded = MinSearchStart;
+
+// Where the nearest site stands among the kept sites.
+constexpr int Start = 0;
+constexpr int Closing = 1;
+
+// Distance(A, B), operand for operand.
+inline double DistanceOf(TFieldPoint A, TFieldPoint B) {
+    const double dx = A.X - B.X;
+    const double dy = A.Y - B.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Bisector(A, B), operand for operand.
+inline TLineEq BisectorOf(TFieldPoint A, TFieldPoint B) {
+    const double mx = (A.X + B.X) / 2;
+    const double my = (A.Y + B.Y) / 2;
+    TLineEq L;
+    if (A.Y == B.Y) {
+        L.Vertical = true;
+        L.Slope = mx;
+        return L;
+    }
+    L.Vertical = false;
+    L.Slope = -(B.X - A.X) / (B.Y - A.Y);
+    L.Intercept = my - L.Slope * mx;
+    return L;
+}
+
+// IntersectLines(L1, L2, P), operand for operand.
+inline bool Cross(const TLineEq& L1, const TLineEq& L2, TFieldPoint& P) {
+    if (L1.Vertical && L2.Vertical) {
+        return false;
+    }
+    if (!L1.Vertical && !L2.Vertical && L1.Slope == L2.Slope) {
+        return false;
+    }
+    if (L1.Vertical) {
+        P.X = L1.Slope;
+        P.Y = L2.Slope * P.X + L2.Intercept;
+    } else if (L2.Vertical) {
+        P.X = L2.Slope;
+        P.Y = L1.Slope * P.X + L1.Intercept;
+    } else {
+        P.X = (L2.Intercept - L1.Intercept) / (L1.Slope - L2.Slope);
+        P.Y = L1.Slope * P.X + L1.Intercept;
+    }
+    return true;
+}
+
+inline double CrossOf(TFieldPoint a, TFieldPoint b) {
+    return a.X * b.Y - a.Y * b.X;
+}
+
+inline double DotOf(TFieldPoint a, TFieldPoint b) {
+    return a.X * b.X + a.Y * b.Y;
+}
+
+// How far round from direction `from` the direction `to` lies, as a number
+// in 0..4 that grows with the angle, from the exact dot and cross products
+// of the two whole-number vectors: u = x / (|x| + |y|) falls from 1 to -1
+// over the first half-turn and rises again over the second, by at least
+// half as much as the angle. Whole-number vectors this short differ in
+// direction by at least 5.6e-7, far beyond the rounding of these few
+// operations, so different directions get different numbers in the right
+// order; vectors in one direction get exactly the same number.
+inline double RoundFrom(TFieldPoint from, TFieldPoint to) {
+    const double x = DotOf(from, to);
+    const double y = CrossOf(from, to);
+    const double u = x / (std::fabs(x) + std::fabs(y));
+    // -0.0 counts as the first half.
+    const double half = static_cast<double>(2 * static_cast<int>(y < 0) - 1);
+    return 2 + half * (1 + u);
+}
+
+}  // namespace
+
+void NearbyWalk::SetSeeds(const SiteArray<TFieldPoint>& points) {
+    for (int i = 1; i <= CellCount; ++i) {
+        site_[i] = points[i];
+    }
+}
+
+void NearbyWalk::BuildCell(int c, CellOutline& cell) {
+    WalkAround(c, false, cell);
+}
+
+bool NearbyWalk::HasShortEdge(int c, CellOutline& cell) {
+    return WalkAround(c, true, cell) || cell.Shortest <= MinEdgeLength;
+}
+
+// BuildCell's steps over the kept sites, widening the circle whenever a step
+// cannot be proven and taking that step again. True when stopAtShortEdge
+// ended the walk at an edge of MinEdgeLength or less.
+bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
+    FindSites(c);
+    Widen(FirstRadius);
+    cell.Widenings = 0;
+    const TFieldPoint S = seed_;
+    const TFieldPoint PN = site_[nearest_];
+    int n = 0;
+
+    // 1.
+    int cur = 0;
+    TFieldPoint M{(S.X + PN.X) / 2, (S.Y + PN.Y) / 2};
+    double reachM = DistanceOf(M, S);
+
+    for (;;) {
+        // 2. The sites after the current one and less than a half-turn
+        // further round; those in the current or the opposite direction have
+        // parallel bisectors and never cross.
+        const TLineEq L = line_[static_cast<std::size_t>(cur)];
+        const TFieldPoint along = direction_[static_cast<std::size_t>(cur)];
+        const double curRound = round_[static_cast<std::size_t>(cur)];
+        std::array<int, MaxKept> candidates;
+        int count = 0;
+        for (int k = 1; k < kept_; ++k) {
+            const std::size_t at = static_cast<std::size_t>(k);
+            candidates[static_cast<std::size_t>(count)] = k;
+            count += static_cast<int>(round_[at] > curRound) &
+                     static_cast<int>(CrossOf(along, direction_[at]) > 0);
+        }
+        // The nearest crossing, on squared distances: sqrt is correctly
+        // rounded and monotonic, so a square smaller by more than NearTie
+        // (relative) has the smaller distance and a larger one the larger;
+        // only in between are the distances themselves compared.
+        int best = -1;
+        double bestSquared = Unbounded;
+        TFieldPoint B;
+        for (int m = 0; m < count; ++m) {
+            const int k = candidates[static_cast<std::size_t>(m)];
+            TFieldPoint Q;
+            if (!Cross(L, line_[static_cast<std::size_t>(k)], Q)) {
+                continue;
+            }
+            const double dx = Q.X - M.X;
+            const double dy = Q.Y - M.Y;
+            const double squared = dx * dx + dy * dy;
+            if (squared < bestSquared * (1 - NearTie)) {
+                bestSquared = squared;
+                best = k;
+                B = Q;
+            } else if (squared <= bestSquared * (1 + NearTie)) {
+                const double d = std::sqrt(squared);
+                const double bestD = std::sqrt(bestSquared);
+                if (d < bestD || (d == bestD && Before(k, best))) {
+                    bestSquared = squared;
+                    best = k;
+                    B = Q;
+                }
+            }
+        }
+        const double bestD = std::sqrt(bestSquared);
+
+        // 3. Without a next vertex the walk ends, unless sites were left out.
+        if (best < 0) {
+            if (leftOut_) {
+                WidenTo(2 * keptRadius_);
+                ++cell.Widenings;
+                continue;
+            }
+            break;
+        }
+
+        // The step stands if no left-out site could have been nearer.
+        const double reachB = DistanceOf(B, S);
+        if (leftOut_) {
+            const bool ahead = (B.X - M.X) * -along.Y + (B.Y - M.Y) * along.X >= 0;
+            double reach = reachM > reachB ? reachM : reachB;
+            if (!ahead && reachM + bestD > reach) {
+                reach = reachM + bestD;
+            }
+            if (!(reach + ReachMargin < halfLeftOut_)) {
+                WidenTo(2 * (reach + ReachMargin) + WidenSlack);
+                ++cell.Widenings;
+                continue;
+            }
+        }
+
+        // 4.
+        cell.Polygon[n] = B;
+        cell.Neighbours[n] = keptSite_[static_cast<std::size_t>(best)];
+        ++n;
+        cell.VertexCount = n;
+        if (stopAtShortEdge && n >= 2 &&
+            DistanceOf(cell.Polygon[n - 2], cell.Polygon[n - 1]) <= MinEdgeLength) {
+            return true;
+        }
+        cur = best;
+        M = B;
+        reachM = reachB;
+
+        // 5. Back at the nearest site: closed.
+        if (best == Closing) {
+            break;
+        }
+    }
+    cell.AllSites = !leftOut_;
+
+    // 7. and 8. Zeros beyond the count, as BuildCell leaves them.
+    for (int k = n; k < MaxVertices; ++k) {
+        cell.Polygon[k] = TFieldPoint{};
+    }
+    cell.Shortest = Unbounded;
+    for (int k = 1; k <= n; ++k) {
+        const double d = DistanceOf(cell.Polygon[k - 1], cell.Polygon[k % n]);
+        if (d < cell.Shortest) {
+            cell.Shortest = d;
+        }
+    }
+    return false;
+}
+
+// SortNeighbours' steps 1 and 2 on squared distances, and the nearest site
+// kept twice: where the walk starts and where it closes.
+void NearbyWalk::FindSites(int c) {
+    cell_ = c;
+    const TFieldPoint S = site_[c];
+    seed_ = S;
+    site_[BorderRight] = {2.0 * FieldWidth - S.X, S.Y};
+    site_[BorderBottom] = {S.X, -S.Y};
+    site_[BorderLeft] = {-S.X, S.Y};
+    site_[BorderTop] = {S.X, 2.0 * FieldHeight - S.Y};
+
+    for (int i = FirstSite; i <= LastSite; ++i) {
+        const double dx = S.X - site_[i].X;
+        const double dy = S.Y - site_[i].Y;
+        squared_[i] = dx * dx + dy * dy;
+    }
+    squared_[c] = Unbounded;  // never nearest
+    double nearest = Unbounded;
+    SiteIndex N = c;
+    for (int i = FirstSite; i <= LastSite; ++i) {
+        const bool nearer = squared_[i] < nearest;
+        nearest = nearer ? squared_[i] : nearest;
+        N = nearer ? i : N;
+    }
+    nearest_ = N;
+
+    for (const int k : {Start, Closing}) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        keptSite_[at] = N;
+        direction_[at] = {site_[N].X - S.X, site_[N].Y - S.Y};
+        round_[at] = k == Start ? 0.0 : ClosingRound;
+        line_[at] = BisectorOf(S, site_[N]);
+    }
+    kept_ = 2;
+    keptRadius_ = 0.0;
+    keptSquared_ = -1.0;
+}
+
+// At least the growth step, and every site from AllSitesRadius on.
+void NearbyWalk::WidenTo(double radius) {
+    if (radius < WidenGrowth * keptRadius_) {
+        radius = WidenGrowth * keptRadius_;
+    }
+    Widen(radius < AllSitesRadius ? radius : Unbounded);
+}
+
+// Takes in every site within radius (all for Unbounded) that is not in yet.
+void NearbyWalk::Widen(double radius) {
+    const double squared = radius * radius;
+    std::array<SiteIndex, MaxKept> taken;
+    int count = 0;
+    double leftOutSquared = Unbounded;
+    for (int i = FirstSite; i <= LastSite; ++i) {
+        const double d = squared_[i];
+        const bool within = d <= squared;
+        taken[static_cast<std::size_t>(count)] = i;
+        count += static_cast<int>((i != cell_) & (i != nearest_) & within & !(d <= keptSquared_));
+        // The seed itself counts as infinitely far; the nearest site can
+        // only make the check stricter.
+        leftOutSquared = std::min(leftOutSquared, within ? Unbounded : d);
+    }
+    for (int m = 0; m < count; ++m) {
+        Keep(taken[static_cast<std::size_t>(m)]);
+    }
+    keptRadius_ = radius;
+    keptSquared_ = squared;
+    leftOut_ = leftOutSquared != Unbounded;
+    halfLeftOut_ = leftOut_ ? std::sqrt(leftOutSquared) / 2 : Unbounded;
+}
+
+void NearbyWalk::Keep(SiteIndex i) {
+    const TFieldPoint S = seed_;
+    const int k = kept_++;
+    const std::size_t at = static_cast<std::size_t>(k);
+    keptSite_[at] = i;
+    direction_[at] = {site_[i].X - S.X, site_[i].Y - S.Y};
+    line_[at] = BisectorOf(S, site_[i]);
+    round_[at] = RoundFrom(direction_[Start], direction_[at]);
+}
+
+// The order of the full walk's positions between sites in different
+// directions; sites in one direction never tie (see the top), so any order
+// among them will do.
+bool NearbyWalk::Before(int a, int b) const {
+    const std::size_t i = static_cast<std::size_t>(a);
+    const std::size_t j = static_cast<std::size_t>(b);
+    if (round_[i] != round_[j]) {
+        return round_[i] < round_[j];
+    }
+    return keptSite_[i] < keptSite_[j];
+}
+
+}  // namespace zandvonk

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/board.h"
+#include "model/constants.h"
+#include "model/line_eq.h"
+
+namespace zandvonk {
+
+// One cell as the walk around its seed leaves it.
+struct CellOutline {
+    TPolygon Polygon;  // vertices 0..VertexCount - 1, counter-clockwise; zero beyond
+    int32_t VertexCount = 0;
+    // Neighbours[k]: the site across the edge from vertex k to vertex k + 1;
+    // the last one, across the closing edge, is the seed's nearest site.
+    RangeArray<SiteIndex, 0, MaxVertices - 1> Neighbours;
+    double Shortest = MinSearchStart;  // the shortest edge, the closing edge included
+    // How often the walk had to take in more sites, and whether it ended
+    // with all of them (for the tests and the benchmark).
+    int Widenings = 0;
+    bool AllSites = false;
+};
+
+// The cells of one set of seeds, each vertex for vertex, neighbour for
+// neighbour and bit for bit as SortNeighbours(c) and BuildCell(c) build it,
+// but walking over the sites near the seed as long as that provably gives
+// the same walk. Holds its own copy of the seeds and its scratch: one walker
+// per thread.
+class NearbyWalk {
+public:
+    // Takes points[1..42]; points[-3..0] are not read (the mirror images of
+    // each seed are made here).
+    void SetSeeds(const SiteArray<TFieldPoint>& points);
+
+    void BuildCell(int c, CellOutline& cell);
+
+    // Whether cell c has an edge of MinEdgeLength or less, as BuildCell
+    // finds it. A true answer may come before the walk is done, and cell
+    // then holds only its first vertices; after a false one, cell is the
+    // whole cell.
+    bool HasShortEdge(int c, CellOutline& cell);
+
+private:
+    // The nearest site twice (start and close) and the 44 others.
+    static constexpr int MaxKept = LastSite - FirstSite + 1;
+
+    bool WalkAround(int c, bool stopAtShortEdge, CellOutline& cell);
+    void FindSites(int c);
+    void Widen(double radius);
+    void WidenTo(double radius);
+    void Keep(SiteIndex i);
+    bool Before(int a, int b) const;
+
+    // The seed, the sites with the seed's mirror images, their exact squared
+    // distances from the seed, and its nearest site.
+    int cell_ = 0;
+    TFieldPoint seed_;
+    SiteArray<TFieldPoint> site_;
+    SiteArray<double> squared_;
+    SiteIndex nearest_ = 0;
+
+    // The kept sites as they came in, the nearest site first and again as
+    // the closing one: direction from the seed (whole numbers), how far round
+    // from the nearest site, and the bisector.
+    std::array<SiteIndex, MaxKept> keptSite_;
+    std::array<TFieldPoint, MaxKept> direction_;
+    std::array<double, MaxKept> round_;
+    std::array<TLineEq, MaxKept> line_;
+    int kept_ = 0;
+
+    double keptRadius_ = 0.0;              // sites up to this distance are kept
+    double keptSquared_ = -1.0;            // its square (exact for whole numbers)
+    bool leftOut_ = false;                 // some site is farther
+    double halfLeftOut_ = MinSearchStart;  // half the distance of the nearest left-out site
+};
+
+}  // namespace zandvonk
