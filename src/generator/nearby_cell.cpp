@@ -79,6 +79,7 @@
 
 #include "generator/generator_limits.h"
 #include "model/constants.h"
+#include "model/geometry.h"
 
 namespace zandvonk {
 
@@ -106,50 +107,6 @@ constexpr double Unbounded = MinSearchStart;
 // Where the nearest site stands among the kept sites.
 constexpr int Start = 0;
 constexpr int Closing = 1;
-
-// Distance(A, B), operand for operand.
-inline double DistanceOf(TFieldPoint A, TFieldPoint B) {
-    const double dx = A.X - B.X;
-    const double dy = A.Y - B.Y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-// Bisector(A, B), operand for operand.
-inline TLineEq BisectorOf(TFieldPoint A, TFieldPoint B) {
-    const double mx = (A.X + B.X) / 2;
-    const double my = (A.Y + B.Y) / 2;
-    TLineEq L;
-    if (A.Y == B.Y) {
-        L.Vertical = true;
-        L.Slope = mx;
-        return L;
-    }
-    L.Vertical = false;
-    L.Slope = -(B.X - A.X) / (B.Y - A.Y);
-    L.Intercept = my - L.Slope * mx;
-    return L;
-}
-
-// IntersectLines(L1, L2, P), operand for operand.
-inline bool Cross(const TLineEq& L1, const TLineEq& L2, TFieldPoint& P) {
-    if (L1.Vertical && L2.Vertical) {
-        return false;
-    }
-    if (!L1.Vertical && !L2.Vertical && L1.Slope == L2.Slope) {
-        return false;
-    }
-    if (L1.Vertical) {
-        P.X = L1.Slope;
-        P.Y = L2.Slope * P.X + L2.Intercept;
-    } else if (L2.Vertical) {
-        P.X = L2.Slope;
-        P.Y = L1.Slope * P.X + L1.Intercept;
-    } else {
-        P.X = (L2.Intercept - L1.Intercept) / (L1.Slope - L2.Slope);
-        P.Y = L1.Slope * P.X + L1.Intercept;
-    }
-    return true;
-}
 
 inline double CrossOf(TFieldPoint a, TFieldPoint b) {
     return a.X * b.Y - a.Y * b.X;
@@ -203,10 +160,10 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     const TFieldPoint PN = site_[nearest_];
     int n = 0;
 
-    // 1.
+    // 1. Start at the midpoint towards the nearest site, on its bisector.
     int cur = 0;
     TFieldPoint M{(S.X + PN.X) / 2, (S.Y + PN.Y) / 2};
-    double reachM = DistanceOf(M, S);
+    double reachM = Distance(M, S);
 
     for (;;) {
         // 2. The sites after the current one and less than a half-turn
@@ -233,7 +190,7 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
         for (int m = 0; m < count; ++m) {
             const int k = candidates[static_cast<std::size_t>(m)];
             TFieldPoint Q;
-            if (!Cross(L, line_[static_cast<std::size_t>(k)], Q)) {
+            if (!IntersectLines(L, line_[static_cast<std::size_t>(k)], Q)) {
                 continue;
             }
             const double dx = Q.X - M.X;
@@ -266,7 +223,7 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
         }
 
         // The step stands if no left-out site could have been nearer.
-        const double reachB = DistanceOf(B, S);
+        const double reachB = Distance(B, S);
         if (leftOut_) {
             const bool ahead = (B.X - M.X) * -along.Y + (B.Y - M.Y) * along.X >= 0;
             double reach = reachM > reachB ? reachM : reachB;
@@ -280,13 +237,13 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
             }
         }
 
-        // 4.
+        // 4. The crossing is the next vertex; walk on along that site's bisector.
         cell.Polygon[n] = B;
         cell.Neighbours[n] = keptSite_[static_cast<std::size_t>(best)];
         ++n;
         cell.VertexCount = n;
         if (stopAtShortEdge && n >= 2 &&
-            DistanceOf(cell.Polygon[n - 2], cell.Polygon[n - 1]) <= MinEdgeLength) {
+            Distance(cell.Polygon[n - 2], cell.Polygon[n - 1]) <= MinEdgeLength) {
             return true;
         }
         cur = best;
@@ -306,7 +263,7 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     }
     cell.Shortest = Unbounded;
     for (int k = 1; k <= n; ++k) {
-        const double d = DistanceOf(cell.Polygon[k - 1], cell.Polygon[k % n]);
+        const double d = Distance(cell.Polygon[k - 1], cell.Polygon[k % n]);
         if (d < cell.Shortest) {
             cell.Shortest = d;
         }
@@ -345,7 +302,7 @@ void NearbyWalk::FindSites(int c) {
         keptSite_[at] = N;
         direction_[at] = {site_[N].X - S.X, site_[N].Y - S.Y};
         round_[at] = k == Start ? 0.0 : ClosingRound;
-        line_[at] = BisectorOf(S, site_[N]);
+        line_[at] = Bisector(S, site_[N]);
     }
     kept_ = 2;
     keptRadius_ = 0.0;
@@ -390,7 +347,7 @@ void NearbyWalk::Keep(SiteIndex i) {
     const std::size_t at = static_cast<std::size_t>(k);
     keptSite_[at] = i;
     direction_[at] = {site_[i].X - S.X, site_[i].Y - S.Y};
-    line_[at] = BisectorOf(S, site_[i]);
+    line_[at] = Bisector(S, site_[i]);
     round_[at] = RoundFrom(direction_[Start], direction_[at]);
 }
 
