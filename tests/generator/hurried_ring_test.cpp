@@ -14,6 +14,7 @@
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
 #include "generator/same_cells.h"
+#include "generator/wait_until.h"
 #include "model/store_record.h"
 
 namespace zandvonk {
@@ -33,18 +34,6 @@ std::vector<TMinefield> ReferenceBoards(int count) {
         boards.push_back(generator->WorkBoard);
     }
     return boards;
-}
-
-template <typename Pred>
-bool WaitUntil(Pred pred) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > limit) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 TEST(HurriedRing, FillsTheSlotsWithTheReferenceBoardsInOrder) {

@@ -12,6 +12,7 @@
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
 #include "generator/take_board.h"
+#include "generator/wait_until.h"
 #include "model/store_record.h"
 
 namespace zandvonk::testing {
@@ -43,19 +44,6 @@ TMinefield FullSlot(int serial) {
     StampBoard(slot, serial);
     slot.Ready = 1;
     return slot;
-}
-
-// Waits for pred with a generous limit; the ring does not depend on speed.
-template <typename Pred>
-bool WaitUntil(Pred pred) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > limit) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 // A fast fake generator numbering its boards 1, 2, 3, ...
