@@ -85,6 +85,10 @@ double Percentile(std::vector<double> sorted, double p) {
 
 int main(int argc, char** argv) {
     const zandvonk::StartupOptions options = zandvonk::ParseStartupOptions(argc, argv);
+    if (options.help) {
+        std::fputs(zandvonk::StartupUsage, stdout);
+        return 0;
+    }
     if (!options.valid) {
         std::fputs(zandvonk::StartupUsage, stderr);
         return 2;

@@ -1,7 +1,8 @@
 #include "startup_options.h"
 
-#include <cstdlib>
 #include <string_view>
+
+#include "../common/whole_number.h"
 
 namespace zandvonk {
 
@@ -9,6 +10,10 @@ StartupOptions ParseStartupOptions(int argc, char** argv) {
     StartupOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+            return options;
+        }
         if (i + 1 >= argc) {
             return options;
         }
@@ -18,12 +23,10 @@ StartupOptions ParseStartupOptions(int argc, char** argv) {
         } else if (flag == "--store") {
             options.storePath = value;
         } else if (flag == "--runs") {
-            char* end = nullptr;
-            const long runs = std::strtol(value, &end, 10);
-            if (*end != '\0' || runs < 1 || runs > 10000) {
+            if (!tools::ParseWhole(std::string_view(value), options.runs) || options.runs < 1 ||
+                options.runs > 10000) {
                 return options;
             }
-            options.runs = static_cast<int>(runs);
         } else {
             return options;
         }
