@@ -96,7 +96,7 @@ void DrawLostFeatures(Canvas& c) {
 
 FaceBitmaps MakeFaces() {
     // 1. Four bitmaps of the face size, in index order.
-    FaceBitmaps result{{EmptyFace(), EmptyFace(), EmptyFace(), EmptyFace()}};
+    FaceBitmaps result{{{EmptyFace(), EmptyFace(), EmptyFace(), EmptyFace()}}};
     auto& faces = result.Faces;
 
     // 2. Base picture on face 0: a yellow disc with a black outline on silver,

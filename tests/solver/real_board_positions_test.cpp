@@ -51,7 +51,7 @@ CellSet RandomMines(std::mt19937& rng, CellSet allowed) {
     }
     std::shuffle(cells.begin(), cells.end(), rng);
     CellSet mines = 0;
-    for (int32_t m = 0; m < MineCount; ++m) {
+    for (std::size_t m = 0; m < std::size_t{MineCount}; ++m) {
         mines |= CellBit(cells[m]);
     }
     return mines;

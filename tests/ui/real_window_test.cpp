@@ -182,8 +182,8 @@ TEST_P(RealWindowSignalTest, SignalClosesTheProgramInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, RealWindowSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(sigabbrev_np(info.param));
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return std::string(sigabbrev_np(row.param));
                          });
 
 }  // namespace

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"HupWithTheListOpen", SIGHUP, OpenDialog::List, "Signaal"},
                       QuitCase{"IntWithTheListOpen", SIGINT, OpenDialog::List, "Signaal"},
                       QuitCase{"TermWithThePromptOpen", SIGTERM, OpenDialog::Prompt, "Anoniem"}),
-    [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<QuitCase>& row) { return std::string(row.param.name); });
 
 // Qt ends the program at once when its X connection breaks, without closing
 // the window; what was saved when the time was entered is what survives.
