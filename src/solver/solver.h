@@ -21,9 +21,9 @@ struct SolveResult {
 
 // The steps of enumeration one call may do over all its groups (a step is a
 // search node or one count it checks, some 5 to 10 ns): a few milliseconds
-// at the most, while the hardest positions of real boards need a small part
-// of it.
-inline constexpr int32_t SearchWorkBound = 400000;
+// at the most. The hardest of 384,000 positions played on 300 generated
+// boards took some 15,000.
+inline constexpr int32_t SearchWorkBound = 300000;
 
 // The covered cells of `position` that are certainly safe and certainly
 // mined, knowing the board's adjacency, every count shown and that exactly

@@ -72,6 +72,8 @@ SolveResult CheckPosition(const NeighbourSets& neighbours, CellSet mines,
     // The real placement agrees with what it shows, so it must bear out every
     // certainty.
     EXPECT_TRUE(result.Consistent);
+    // Real boards stay far within the bound on the solver's work.
+    EXPECT_FALSE(result.Bounded);
     EXPECT_EQ(result.Safe & mines, 0u) << CellList(result.Safe & mines);
     EXPECT_EQ(result.Mined & ~mines, 0u) << CellList(result.Mined & ~mines);
     EXPECT_EQ((result.Safe | result.Mined) & ~covered, 0u);
