@@ -15,13 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/generated_boards.h"
 #include "bench/timings.h"
 #include "game_state/mine_placement.h"
 #include "game_state/opening.h"
 #include "solver/placement_search.h"
 #include "solver/solver.h"
 #include "solver/without_guessing.h"
+#include "support/generated_boards.h"
 
 namespace zandvonk {
 namespace {
@@ -38,7 +38,7 @@ struct BenchBoard {
 
 std::vector<BenchBoard> BuildBoards(uint32_t count) {
     std::vector<BenchBoard> built;
-    for (const TMinefield& board : GeneratedBoards(count)) {
+    for (const TMinefield& board : testing::GeneratedBoards(1, count)) {
         auto game = std::make_unique<GameState>();
         game->GameBoard = board;
         built.push_back({std::move(game), MakeNeighbourSets(board)});

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/board_fixtures.h"
-#include "generator/same_cells.h"
+#include "support/same_cells.h"
 #include "generator/spaced_seeds.h"
 
 namespace zandvonk {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/board_generator.h"
-#include "generator/same_cells.h"
+#include "support/same_cells.h"
 #include "generator/threaded_board_generator.h"
 
 namespace zandvonk {

@@ -21,6 +21,7 @@
 #include "model/window_layout.h"
 #include "ready_store.h"
 #include "store/store_file.h"
+#include "support/temp_folder.h"
 #include "x_client.h"
 
 namespace zandvonk::testing {
@@ -47,16 +48,12 @@ long ResidentKilobytes(pid_t pid) {
 class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zandvonk-real-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
+        dir_ = folder_.Path();
         store_ = dir_ / "zandvonk.cfg";
         ASSERT_TRUE(x_.Connected()) << "Xvfb did not start";
     }
-    void TearDown() override {
-        program_.Kill();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { program_.Kill(); }
 
     void StartProgram() {
         started_ = Clock::now();
@@ -97,6 +94,7 @@ protected:
 
     XServer x_;
     Child program_;
+    TempFolder folder_;
     std::filesystem::path dir_;
     std::filesystem::path store_;
     Clock::time_point started_;
