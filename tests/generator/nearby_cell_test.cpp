@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "generator/board_fixtures.h"
-#include "support/same_cells.h"
 #include "generator/spaced_seeds.h"
+#include "support/same_cells.h"
 
 namespace zandvonk {
 namespace {

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "generator/board_generator.h"
-#include "support/same_cells.h"
 #include "generator/threaded_board_generator.h"
+#include "support/same_cells.h"
 
 namespace zandvonk {
 namespace {
