@@ -5,7 +5,8 @@ PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
             xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core \
-            dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils
+            dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils \
+            clang-tidy
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -56,7 +56,7 @@ bool SeedGrid::TooClose(int32_t x, int32_t y) const {
     if (((rows[0] | rows[1] | rows[2] | rows[3] | rows[4]) & columns) == 0) {
         return false;
     }
-    for (std::size_t r = row; r <= row + std::size_t{2 * Reach}; ++r) {
+    for (std::size_t r = row; r <= row + 2 * Reach; ++r) {
         for (uint64_t near = occupied_[r] & columns; near != 0; near &= near - 1) {
             const std::size_t q = static_cast<std::size_t>(std::countr_zero(near));
             const int32_t dx = seedX_[r][q] - x;

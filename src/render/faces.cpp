@@ -2,7 +2,7 @@
 
 #include "model/window_layout.h"
 #include "render/basic_colors.h"
-#include "render/button_ring.h"
+#include "render/ring.h"
 
 namespace zandvonk {
 

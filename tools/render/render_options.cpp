@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/option_table.h"
 #include "common/slot_options.h"
 
 namespace zandvonk::render_tool {
@@ -26,36 +27,34 @@ using tools::ParseMinesSeed;
 using tools::ParseSlot;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view name = args[i];
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            return std::nullopt;
-        }
-        if (name != "--store" && name != "--slot" && name != "--out" && name != "--open" &&
-            name != "--mines-seed") {
-            return "unknown argument '" + std::string(name) + "'";
-        }
-        if (i + 1 >= args.size()) {
-            return std::string(name) + " needs a value";
-        }
-        const std::string_view value = args[++i];
-        if (name == "--store") {
-            options.storePath = value;
-        } else if (name == "--out") {
-            options.outPath = value;
-        } else if (name == "--slot") {
-            if (auto error = ParseSlot(value, options.slot)) {
-                return error;
-            }
-        } else if (name == "--open") {
-            if (value != "all") {
-                return "--open takes 'all', not '" + std::string(value) + "'";
-            }
-            options.openAll = true;
-        } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
-            return error;
-        }
+    const tools::Option table[] = {
+        {"--store", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             options.storePath = value;
+             return std::nullopt;
+         }},
+        {"--slot", false, [&](std::string_view value) { return ParseSlot(value, options.slot); }},
+        {"--out", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             options.outPath = value;
+             return std::nullopt;
+         }},
+        {"--open", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             if (value != "all") {
+                 return "--open takes 'all', not '" + std::string(value) + "'";
+             }
+             options.openAll = true;
+             return std::nullopt;
+         }},
+        {"--mines-seed", false,
+         [&](std::string_view value) { return ParseMinesSeed(value, options.minesSeed); }},
+    };
+    if (auto error = tools::ReadOptions(args, table, options.help, tools::AfterHelp::Stop)) {
+        return error;
+    }
+    if (options.help) {
+        return std::nullopt;
     }
     if (options.storePath.empty()) {
         return std::string("--store is required");
