@@ -22,6 +22,7 @@
 #include "solver/solver.h"
 #include "solver/without_guessing.h"
 #include "support/generated_boards.h"
+#include "support/tangled_position.h"
 
 namespace zandvonk {
 namespace {
@@ -200,6 +201,20 @@ void BM_SolveScatteredSlowest(benchmark::State& state) {
     RunPositions(state, positions);
 }
 BENCHMARK(BM_SolveScatteredSlowest)->Unit(benchmark::kMicrosecond);
+
+// A position no board has, whose enumeration meets the bound on work: the
+// longest a single call can take. "work" is the steps it did.
+void BM_SolveBeyondTheBound(benchmark::State& state) {
+    const testing::TangledPosition tangled = testing::MakeTangledPosition();
+    int32_t work = 0;
+    for (auto _ : state) {
+        const SolveResult result = SolvePosition(tangled.neighbours, tangled.position);
+        work = result.SearchWork;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["work"] = work;
+}
+BENCHMARK(BM_SolveBeyondTheBound)->Unit(benchmark::kMillisecond);
 
 // One placement checked the way a new game without guessing checks it
 // (PlayByReasoning): "won" is the share of placements won so, "rounds" the

@@ -8,6 +8,7 @@
 
 #include "solver/solver_checks.h"
 #include "support/brute_force.h"
+#include "support/tangled_position.h"
 
 namespace zandvonk {
 namespace {
@@ -134,31 +135,10 @@ TEST(HandMadePositions, SolverAndBruteForceGiveTheWorkedOutAnswer) {
     }
 }
 
-// Sixteen opened cells each counting over some two thirds of the other 26,
-// with ten mines among those: a group whose counts tie every cell to every
-// other, which no board has (a damaged store file can). Its enumeration
-// needs far more than the bound.
 TEST(HandMadePositions, AGroupBeyondTheBoundStopsThereAndClaimsNothingFalse) {
-    constexpr int32_t OpenedCells = 16;
-    NeighbourSets neighbours;
-    neighbours.Fill(0);
-    VisiblePosition position;
-    CellSet mines = 0;
-    for (int32_t k = 0; k < MineCount; ++k) {
-        mines |= CellBit(OpenedCells + 1 + 2 * k);
-    }
-    for (int32_t i = 1; i <= OpenedCells; ++i) {
-        position.Opened |= CellBit(i);
-        for (int32_t j = OpenedCells + 1; j <= CellCount; ++j) {
-            if ((i * 7 + j * 5 + i * j) % 4 != 0) {
-                neighbours[i] |= CellBit(j);
-                neighbours[j] |= CellBit(i);
-            }
-        }
-        position.Count[i] = CellsIn(neighbours[i] & mines);
-    }
-
-    const SolveResult result = SolvePosition(neighbours, position);
+    const TangledPosition tangled = MakeTangledPosition();
+    const CellSet mines = tangled.mines;
+    const SolveResult result = SolvePosition(tangled.neighbours, tangled.position);
     EXPECT_TRUE(result.Bounded);
     EXPECT_LE(result.SearchWork, SearchWorkBound);
     EXPECT_GT(result.SearchWork, SearchWorkBound / 2);
