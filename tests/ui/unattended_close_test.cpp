@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnattendedCase{"TermUnderAFileSizeLimit", Failure::FileSizeLimit, SIGTERM},
                       UnattendedCase{"HupUnderAFileSizeLimit", Failure::FileSizeLimit, SIGHUP},
                       UnattendedCase{"TermWithAPlantedLink", Failure::PlantedLink, SIGTERM}),
-    [](const ::testing::TestParamInfo<UnattendedCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<UnattendedCase>& row) {
+        return std::string(row.param.name);
     });
 
 }  // namespace
