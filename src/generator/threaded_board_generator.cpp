@@ -94,7 +94,6 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
     if (workers_.empty()) {
         StartWorkers();
     }
-    const int64_t ringSize = static_cast<int64_t>(ring_.size());
     SeededRandom ahead = random;
     std::unique_lock lock(lock_);
     drawn_ = claimed_ = resolved_ = 0;
@@ -104,42 +103,17 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
     std::fill(built_.begin(), built_.end(), false);
     searching_ = true;
 
+    // Each turn the calling thread does the most useful of three things:
+    // draws ahead while nothing is accepted and the ring has room, else
+    // builds a batch nobody has claimed, else waits for a worker.
     bool stopped = false;
     while (!Settled()) {
         if (stop.load()) {
             stopped = true;
             break;
         }
-        if (acceptedBatch_ == NoBatch && drawn_ - resolved_ < ringSize) {
-            // Draw the next batch outside the lock: its slot is free, as the
-            // batch that used it last is built, and nobody reads it before
-            // drawn_ says it is there.
-            const std::size_t slot = static_cast<std::size_t>(drawn_ % ringSize);
-            Batch& batch = ring_[slot];
-            lock.unlock();
-            before_[slot] = ahead;
-            for (auto& seeds : batch.seeds) {
-                grid_.PlaceSeeds(ahead, drawnSeeds_);
-                for (int k = 1; k <= CellCount; ++k) {
-                    seeds[static_cast<std::size_t>(2 * k - 2)] =
-                        static_cast<int16_t>(drawnSeeds_[k].X);
-                    seeds[static_cast<std::size_t>(2 * k - 1)] =
-                        static_cast<int16_t>(drawnSeeds_[k].Y);
-                }
-            }
-            lock.lock();
-            built_[static_cast<std::size_t>(drawn_ % ringSize)] = false;
-            ++drawn_;
-            unclaimed_.store(drawn_ - claimed_);
-            if (idleWorkers_ > 0) {
-                workReady_.notify_one();
-            }
-            if (BatchDrawn) {
-                const int64_t b = drawn_ - 1;
-                lock.unlock();
-                BatchDrawn(b);
-                lock.lock();
-            }
+        if (acceptedBatch_ == NoBatch && drawn_ - resolved_ < RingSize()) {
+            DrawBatch(ahead, lock);
         } else if (claimed_ < drawn_) {
             const int64_t b = claimed_++;
             unclaimed_.store(drawn_ - claimed_);
@@ -150,14 +124,7 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
             callerWaiting_ = false;
         }
     }
-
-    // Nobody may still build when the ring is drawn anew or the board read.
-    searching_ = false;
-    unclaimed_.store(0);
-    abandon_.store(true);
-    callerWaiting_ = true;
-    progress_.wait(lock, [this] { return busy_ == 0; });
-    callerWaiting_ = false;
+    EndSearch(lock);
 
     if (stopped) {
         LastAttempts += static_cast<int>(drawn_ * BatchSize);
@@ -165,12 +132,56 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
         return false;
     }
     LastAttempts += static_cast<int>(acceptedBatch_ * BatchSize + acceptedAttempt_ + 1);
-    random = before_[static_cast<std::size_t>(acceptedBatch_ % ringSize)];
+    random = before_[static_cast<std::size_t>(acceptedBatch_ % RingSize())];
     for (int a = 0; a <= acceptedAttempt_; ++a) {
         grid_.PlaceSeeds(random, drawnSeeds_);
     }
     WorkBoard = *acceptedBoard_;
     return true;
+}
+
+int64_t ThreadedBoardGenerator::RingSize() const {
+    return static_cast<int64_t>(ring_.size());
+}
+
+void ThreadedBoardGenerator::DrawBatch(SeededRandom& ahead, std::unique_lock<std::mutex>& lock) {
+    // The seeds are drawn outside the lock: the slot is free, as the batch
+    // that used it last is built, and nobody reads it before drawn_ says it
+    // is there.
+    const std::size_t slot = static_cast<std::size_t>(drawn_ % RingSize());
+    Batch& batch = ring_[slot];
+    lock.unlock();
+    before_[slot] = ahead;
+    for (auto& seeds : batch.seeds) {
+        grid_.PlaceSeeds(ahead, drawnSeeds_);
+        for (int k = 1; k <= CellCount; ++k) {
+            seeds[static_cast<std::size_t>(2 * k - 2)] = static_cast<int16_t>(drawnSeeds_[k].X);
+            seeds[static_cast<std::size_t>(2 * k - 1)] = static_cast<int16_t>(drawnSeeds_[k].Y);
+        }
+    }
+    lock.lock();
+    built_[slot] = false;
+    ++drawn_;
+    unclaimed_.store(drawn_ - claimed_);
+    if (idleWorkers_ > 0) {
+        workReady_.notify_one();
+    }
+    if (BatchDrawn) {
+        const int64_t b = drawn_ - 1;
+        lock.unlock();
+        BatchDrawn(b);
+        lock.lock();
+    }
+}
+
+// Nobody may still build when the ring is drawn anew or the board read.
+void ThreadedBoardGenerator::EndSearch(std::unique_lock<std::mutex>& lock) {
+    searching_ = false;
+    unclaimed_.store(0);
+    abandon_.store(true);
+    callerWaiting_ = true;
+    progress_.wait(lock, [this] { return busy_ == 0; });
+    callerWaiting_ = false;
 }
 
 // The accepted attempt is certain once its batch and all before it are built.
@@ -210,7 +221,7 @@ void ThreadedBoardGenerator::Progress() {
 
 void ThreadedBoardGenerator::BuildBatch(int64_t b, Builder& builder,
                                         std::unique_lock<std::mutex>& lock) {
-    const int64_t ringSize = static_cast<int64_t>(ring_.size());
+    const int64_t ringSize = RingSize();
     const std::size_t slot = static_cast<std::size_t>(b % ringSize);
     int accepted = -1;
     if (b < firstAccepted_.load()) {

@@ -78,6 +78,11 @@ private:
     };
 
     bool Search(SeededRandom& random, const std::atomic<bool>& stop);
+    int64_t RingSize() const;
+    // Draws the next batch's seeds into its ring slot and publishes it.
+    void DrawBatch(SeededRandom& ahead, std::unique_lock<std::mutex>& lock);
+    // Ends the search and waits until no worker builds any more.
+    void EndSearch(std::unique_lock<std::mutex>& lock);
     void StartWorkers();
     void Work(std::stop_token stop);
     // Builds batch b (claimed under the lock) and records the result.
@@ -90,24 +95,37 @@ private:
     SeedGrid grid_;
     std::unique_ptr<Builder> ownBuilder_;
 
-    // Shared with the workers, under lock_ (the batch ring's contents are
-    // written by the calling thread before it publishes them by raising
-    // drawn_, and read by the thread that claimed them).
+    // Shared with the workers. What guards what:
+    //  - lock_ guards every counter and flag below that is not atomic. Batches
+    //    are numbered from 0 in stream order: drawn_ of them are drawn (only
+    //    the calling thread raises it), claimed_ handed out for building
+    //    (whoever claims one raises it), and 0..resolved_ - 1 all built
+    //    (raised by whoever finishes the batch at resolved_); built_ marks the
+    //    built ones by ring slot. acceptedBatch_, acceptedAttempt_ and
+    //    acceptedBoard_ hold the earliest accepted attempt found so far.
+    //  - A ring slot's seeds (ring_, before_) are written by the calling
+    //    thread outside the lock, before raising drawn_ publishes them, and
+    //    read only by the thread that claimed the batch; the slot is drawn
+    //    again only after resolved_ has passed it.
+    //  - The atomics are copies for a look without the lock, never the
+    //    decision itself: unclaimed_ (drawn_ - claimed_) lets an idle worker
+    //    spin before it sleeps, firstAccepted_ (acceptedBatch_) and abandon_
+    //    (the search is over) let a builder stop within its batch.
     std::mutex lock_;
     std::condition_variable_any workReady_;  // workers wait here
     std::condition_variable progress_;       // the calling thread waits here
     int idleWorkers_ = 0;
     bool callerWaiting_ = false;
     bool searching_ = false;
-    int64_t drawn_ = 0;                  // batches drawn in this search
-    int64_t claimed_ = 0;                // batches handed out for building
-    std::atomic<int64_t> unclaimed_{0};  // drawn_ - claimed_ while searching, for idle workers
-    int64_t resolved_ = 0;               // batches 0..resolved_ - 1 are all built
+    int64_t drawn_ = 0;
+    int64_t claimed_ = 0;
+    std::atomic<int64_t> unclaimed_{0};
+    int64_t resolved_ = 0;
     std::vector<bool> built_;
     int busy_ = 0;  // workers building a batch
     int64_t acceptedBatch_ = NoBatch;
-    int acceptedAttempt_ = 0;                        // within acceptedBatch_
-    std::atomic<int64_t> firstAccepted_{INT64_MAX};  // acceptedBatch_, for a quick look
+    int acceptedAttempt_ = 0;  // within acceptedBatch_
+    std::atomic<int64_t> firstAccepted_{INT64_MAX};
     std::atomic<bool> abandon_{false};
     std::unique_ptr<TMinefield> acceptedBoard_;
     std::vector<Batch> ring_;

@@ -14,8 +14,8 @@
 // enough cells left for the rest. A count whose last cell is placed is then
 // met exactly, so every complete placement the search reaches satisfies all
 // counts, and every placement that satisfies them is reached (a branch is cut
-// only when one of its counts is already broken). The search is never cut
-// short by a budget.
+// only when one of its counts is already broken). Only the budget of work
+// (see Size) ends it sooner, and then it says so.
 //
 // What lies below a node depends only on its depth, the mines placed so far
 // and what the counts under way still ask (a count not yet begun asks all it

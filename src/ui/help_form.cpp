@@ -12,6 +12,7 @@
 
 #include "ui/dialog_font.h"
 #include "ui/help_pages.h"
+#include "ui/help_place.h"
 #include "ui/paint_box.h"
 
 namespace zandvonk {
@@ -42,8 +43,13 @@ Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFont(DialogFont());
     pageFont_ = PageFont(font());
     setFixedSize(468, 409);
-    move(220, 107);
+    move(HelpDesignedPosition);
 
+    // A bare QTabBar rather than a QTabWidget: the four pages are one scroll
+    // box and one picture, drawn anew for each tab, at the designed place
+    // inside the panel, where a QTabWidget would want a widget per page and
+    // lay them out itself. A QTabBar does not step its tabs on Ctrl+Tab (a
+    // QTabWidget does), hence the shortcuts below.
     TabControl1 = new QTabBar(this);
     for (const char* tab : HelpTabs) {
         TabControl1->addTab(QString::fromUtf8(tab));
