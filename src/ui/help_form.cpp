@@ -13,6 +13,7 @@
 
 #include "ui/dialog_font.h"
 #include "ui/help_pages.h"
+#include "ui/help_place.h"
 #include "ui/paint_box.h"
 
 namespace zandvonk {
@@ -50,8 +51,11 @@ Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFont(DialogFont());
     pageFont_ = FittedPageFont(font());
     setFixedSize(468, 409);
-    move(220, 107);
+    move(HelpDesignedPosition);
 
+    // A bare tab bar over one scroll area: there is one page picture, redrawn
+    // for whichever tab is chosen, where a QTabWidget wants a widget per tab.
+    // The tab keys a QTabWidget would bring itself are shortcuts below.
     TabControl1 = new QTabBar(this);
     for (const char* tab : HelpTabs) {
         TabControl1->addTab(QString::fromUtf8(tab));
