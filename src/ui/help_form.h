@@ -27,6 +27,9 @@ public:
     // The next (step 1) or previous (step -1) tab, round the ends.
     void StepTab(int step);
 
+    // The font the pages are drawn in.
+    const QFont& PageFont() const { return pageFont_; }
+
     QTabBar* TabControl1;
     QScrollArea* ScrollBox1;
     QLabel* Image1;

@@ -17,6 +17,10 @@ constexpr const char* Page1[] = {
     "rechts bovenin zie je de tijd lopen die je al hebt gebruikt.",
     "Hoe sneller je op alle vakjes zonder mijn hebt geklikt, hoe hoger je plaats",
     "bij de beste scores!",
+    "Onder 'Statistieken...' in het menu Spel zie je hoeveel spelletjes je hebt",
+    "gespeeld en gewonnen, hoe lang je reeksen van gewonnen spelletjes zijn en hoeveel",
+    "tijd je gemiddeld nodig had om te winnen, apart voor gewone spelletjes en voor",
+    "spelletjes zonder gokken.",
 };
 
 constexpr const char* Page2[] = {
@@ -46,6 +50,18 @@ constexpr const char* Page2[] = {
     "dat als je je had vergist met de vlaggetjes, je het spel verliest.",
     "Je kunt te allen tijde een nieuw spelletje beginnen door op de knop met het",
     "gezichtje te klikken, of via het menu of de toets F2.",
+    "Je kunt ook met het toetsenbord spelen. Eén vakje van het veld heeft steeds de",
+    "focus; zodra je een toets gebruikt, staat er een ring om dat vakje.",
+    "Met de pijltjestoetsen ga je naar het aangrenzende vakje dat het meest in de",
+    "richting van de pijl ligt, met Home naar het veilige vakje linksboven.",
+    "Met de spatiebalk of Enter open je het vakje met de focus; is dat vakje al",
+    "open, dan worden de vakjes eromheen geopend, net als met beide muisknoppen.",
+    "Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje",
+    "weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit",
+    "een venster.",
+    "Moet je even weg? Kies dan 'Pauze' in het menu Spel, of druk op P of op de",
+    "toets Pause: de klok staat stil en het veld wordt verborgen tot je verder",
+    "speelt. Ook als je het venster minimaliseert, wordt het spel gepauzeerd.",
 };
 
 constexpr const char* Page3[] = {
@@ -61,32 +77,46 @@ constexpr const char* Page3[] = {
     "linker- en rechtermuisknop gelijktijdig ingedrukt te houden achter komen:",
     "de aangrenzende vakjes zien er vlakker uit dan de overige.",
     "Dit kun je ook gebruiken bij blanco vakjes; zorg er dan wel voor dat je eerst",
-    "de linkerknop en dan pas de rechterkop loslaat, om te voorkomen dat je op het",
+    "de linkerknop en dan pas de rechterknop loslaat, om te voorkomen dat je op het",
     "vakje gaat staan.",
+    "Wil je nooit hoeven gokken, zet dan in het menu Spel 'Zonder gokken' aan. Je",
+    "krijgt dan alleen velden die je, te beginnen bij het vakje linksboven, helemaal",
+    "door nadenken kunt oplossen. Zulke spelletjes hebben een eigen lijst met beste",
+    "tijden. Zet je 'Zonder gokken' aan of uit, dan begint er een nieuw spelletje.",
 };
 
 constexpr const char* Page4[] = {
-    "Dit programma is geschikt voor Windows95 of recenter.",
+    "Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.",
     "",
-    "De file 'Zandvonk.cfg' hoeft niet per se mee doorgegeven te worden: ontbreekt",
+    "Het spel bewaart alles in twee files: 'zandvonk.cfg' met de beste tijden en",
+    "drie kant-en-klare mijnenvelden, en 'zandvonk-zondergokken.cfg' met de stand",
+    "van 'Zonder gokken' en de beste tijden zonder gokken. Ze staan in de map waar",
+    "het spel is gestart; vanuit het menu van het bureaublad is dat de map",
+    "'~/.local/share/zandvonk'.",
+    "De file 'zandvonk.cfg' hoeft niet per se mee doorgegeven te worden: ontbreekt",
     "deze file, dan wordt er automatisch een nieuw exemplaar aangemaakt.",
     "Wel ontbreekt dan de reservevoorraad mijnenvelden, waardoor het spel langzamer",
     "opstart, en ook is de scorelijst verdwenen.",
+    "Wil je helemaal opnieuw beginnen, gooi dan gerust een van de files of allebei",
+    "weg.",
     "",
-    "Installeren: Zet het bestand 'zandvonk.exe' ergens op de harde schijf.",
-    "Verwijderen: gooi de bestanden 'zandvonk.exe' en 'zandvonk.cfg' weg. Dat is alles.",
+    "Installeren: installeer het pakket 'zandvonk', of bouw het spel zelf uit de",
+    "broncode met 'make run'.",
+    "Verwijderen: verwijder het pakket 'zandvonk'. De files in de map",
+    "'~/.local/share/zandvonk' blijven dan staan; gooi ze weg als je ze niet meer",
+    "nodig hebt.",
 };
 
 }  // namespace
 
-const std::array<std::span<const char* const>, 4> HelpPages = {
+const std::array<std::span<const char* const>, HelpPageCount> HelpPages = {
     std::span<const char* const>(Page1),
     std::span<const char* const>(Page2),
     std::span<const char* const>(Page3),
     std::span<const char* const>(Page4),
 };
 
-const std::array<const char*, 4> HelpTabs = {
+const std::array<const char*, HelpPageCount> HelpTabs = {
     "doel van het spel",
     "het spel spelen",
     "tips",

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 namespace zandvonk {
 
-// The four pages of help text, one per tab; empty lines keep their place in
-// the spacing. UTF-8.
-extern const std::array<std::span<const char* const>, 4> HelpPages;
-extern const std::array<const char*, 4> HelpTabs;
+inline constexpr std::size_t HelpPageCount = 4;
+
+// The pages of help text, one per tab; empty lines keep their place in the
+// spacing. UTF-8.
+extern const std::array<std::span<const char* const>, HelpPageCount> HelpPages;
+extern const std::array<const char*, HelpPageCount> HelpTabs;
 
 }  // namespace zandvonk
