@@ -139,7 +139,7 @@ See zandvonk(6).
     </message>
     <message>
         <source>Beste tijden (zonder gokken)</source>
-        <translation>Best times</translation>
+        <translation>Best times (no guessing)</translation>
     </message>
 </context>
 <context>
