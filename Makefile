@@ -4,6 +4,7 @@
 PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core \
             dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils
 
