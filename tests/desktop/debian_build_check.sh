@@ -32,6 +32,12 @@ dpkg-deb -c "$deb" | awk '$6 !~ /\/$/ { $1 = $1; print }' |
   sed -E 's/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ //' | sort >"$work/files"
 sort "$expected_files" | diff -u - "$work/files" || fail "the file list differs (- expected, + found)"
 
+# Every file dated the changelog's entry, whenever the tree was checked out
+# or built: a date later than the files would leave their own times.
+stamp=$(date -u -d "@$(dpkg-parsechangelog -l "$tree/debian/changelog" -STimestamp)" '+%Y-%m-%d %H:%M:%S')
+dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u >"$work/times"
+test "$(cat "$work/times")" = "$stamp" || fail "file times other than $stamp: $(tr '\n' ' ' <"$work/times")"
+
 status=0
 lintian --pedantic --info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian" || true

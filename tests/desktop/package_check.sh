@@ -47,6 +47,12 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     fail "Depends lacks a versioned $library: $depends"
 done
 
+# Every file dated the changelog's entry, whenever the tree was checked out
+# or built: a date later than the files would leave their own times.
+stamp=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -STimestamp)" '+%Y-%m-%d %H:%M:%S')
+dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u >"$work/times"
+test "$(cat "$work/times")" = "$stamp" || fail "file times other than $stamp: $(tr '\n' ' ' <"$work/times")"
+
 # Every file and link, nothing more; owned by root, with the usual modes.
 dpkg-deb -c "$deb" >"$work/contents"
 awk '$6 !~ /\/$/ { $1 = $1; print }' "$work/contents" |
