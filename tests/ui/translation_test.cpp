@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMap>
@@ -20,6 +19,7 @@
 
 #include "pixel_probe.h"
 #include "ready_store.h"
+#include "saved_picture.h"
 #include "store/store_file.h"
 #include "ui/command_line.h"
 #include "ui/dialog_font.h"
@@ -56,13 +56,6 @@ bool English() {
 QChar AccessLetter(const QString& text) {
     const qsizetype at = text.indexOf(QLatin1Char('&'));
     return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
-}
-
-void SavePicture(const QImage& picture, const QString& name) {
-    const QString folder = qEnvironmentVariable("ZANDVONK_PICTURE_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        QVERIFY(picture.save(folder + QLatin1Char('/') + name, "PNG"));
-    }
 }
 
 }  // namespace
