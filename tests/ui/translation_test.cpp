@@ -349,8 +349,9 @@ void TranslationTest::commandLineFollowsTheLocale() {
              qPrintable(refused.err));
 }
 
-// The window with both menus let down under their titles, and the four help
-// pages, for looking at (build/pictures, in the English run).
+// The window with both menus let down under their titles, the info box, the
+// best times and the four help pages, for looking at (build/pictures, in the
+// English run).
 void TranslationTest::pictures() {
     if (!English()) {
         QSKIP("pictures are kept of the English run");
@@ -377,6 +378,15 @@ void TranslationTest::pictures() {
     }
     painter.end();
     SavePicture(picture, QStringLiteral("english_menu.png"));
+
+    TInfoForm info;
+    SavePicture(info.grab(), QStringLiteral("english_info.png"));
+    ScoreList scores;
+    ResetScores(scores);
+    scores[1].Seconds = 5;
+    int32_t rank = 1;
+    TScoresForm list(scores, rank);
+    SavePicture(list.grab(), QStringLiteral("english_best_times.png"));
 
     Thelpform help;
     for (int tab = 0; tab < help.TabControl1->count(); ++tab) {
