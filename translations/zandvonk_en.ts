@@ -232,7 +232,7 @@ If you click a blank cell with the left button, different things can
 happen:
 if there is a mine, you have blown yourself up and the game is over;
 if it is a safe cell, a number appears on it that tells you how many
-mines there are in all in the neighbouring cells. This is the
+mines there are altogether in the neighbouring cells. This is the
 information you have to use to work out where the mines are.
 A cell with no mine next to it at all is shown blank; as it is clear that
 all the cells around it are safe, the program opens those cells for you
@@ -256,8 +256,8 @@ left corner.
 The space bar or Enter opens the cell with the focus; if that cell is
 already open, the cells around it are opened, just as with both mouse
 buttons.
-F puts a flag on it, then a question mark, and after that the cell is
-blank again, just as with the right mouse button. F1 opens this help
+Pressing F puts a flag on it, then a question mark, and then makes it
+blank again, just as the right mouse button does. F1 opens this help
 and Esc closes a window.
 Need to step away? Choose &apos;Pause&apos; in the Game menu, or press P or
 the Pause key: the clock stops and the field is hidden until you play
@@ -285,7 +285,7 @@ tijden. Zet je &apos;Zonder gokken&apos; aan of uit, dan begint er een nieuw spe
         <translation>The cell in the top left corner is always safe.
 At some point you will often have to guess. At such a moment, look
 above all at the number of mines still hidden under the blank cells (in
-the top left corner): chances are that it still tells you something.
+the top left corner): there is a good chance it still tells you something.
 If you really do have to guess, it pays to work out your chances: three
 cells that, by the look of it, still hold two mines give you a chance of
 two in three of losing, whereas two cells that share one mine give
@@ -324,16 +324,15 @@ Verwijderen: verwijder het pakket &apos;zandvonk&apos;. De files in de map
 nodig hebt.</source>
         <translation>This program runs on Linux, on an X11 or Wayland desktop.
 
-The game keeps everything in two files: &apos;zandvonk.cfg&apos; with the best
-times and three ready-made minefields, and
-&apos;zandvonk-zondergokken.cfg&apos; with the setting of &apos;No guessing&apos; and
-the best times without guessing. They are in the folder the game was
-started from; from the desktop menu, that is the folder
-&apos;~/.local/share/zandvonk&apos;.
+The game keeps everything in two files. &apos;zandvonk.cfg&apos; holds the best
+times and three ready-made minefields; &apos;zandvonk-zondergokken.cfg&apos;
+holds the setting of &apos;No guessing&apos; and the best times without
+guessing. They are in the folder the game was started from; from the
+desktop menu, that is the folder &apos;~/.local/share/zandvonk&apos;.
 The file &apos;zandvonk.cfg&apos; need not be passed on with the game: if the
 file is missing, a new one is made automatically.
-The reserve of minefields is missing then, though, so the game starts
-more slowly, and the list of best times is gone too.
+Then, though, the reserve of minefields is missing, so the game
+starts more slowly, and the list of best times is gone too.
 To start all over again, simply delete one of the files, or both.
 
 Installing: install the package &apos;zandvonk&apos;, or build the game yourself
