@@ -79,6 +79,10 @@ See zandvonk(6).
         <source>&amp;Info</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>De map %1 kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
+        <translation>The folder %1 could not be created. This time Zandvonk keeps the best times in the temporary folder %2.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMap>
@@ -27,6 +28,7 @@
 #include "ui/help_form.h"
 #include "ui/help_pages.h"
 #include "ui/info_form.h"
+#include "ui/launcher_notice.h"
 #include "ui/name_prompt.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"
@@ -144,6 +146,12 @@ void TranslationTest::CollectTexts() {
         shown_[QStringLiteral("help page %1 line 1").arg(page + 1)] = HelpPageLines(page).first();
     }
 
+    // The launcher's word, with this folder standing in for the temporary one.
+    qputenv(NoDataFolderVariable, "/nergens");
+    shown_[QStringLiteral("launcher notice")] =
+        QString::fromStdString(TakeLauncherNotice().value_or(std::string()))
+            .replace(QDir::currentPath(), QStringLiteral("<here>"));
+
     // The game's own words for the third place, as the window passes them on.
     const QString prompt =
         TranslatedNamePrompt(QStringLiteral("Je hebt de 3e tijd. Je kunt hier je naam vermelden:"));
@@ -219,6 +227,11 @@ void TranslationTest::textsShown_data() {
     row("help page 4 line 1",
         "Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.",
         "This program runs on Linux, on an X11 or Wayland desktop.");
+    row("launcher notice",
+        "De map /nergens kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer "
+        "in de tijdelijke map <here>.",
+        "The folder /nergens could not be created. This time Zandvonk keeps the best times in the "
+        "temporary folder <here>.");
     row("name prompt caption", "Gefeliciteerd", "Congratulations");
     row("name prompt label", "Je hebt de 3e tijd. Je kunt hier je naam vermelden:",
         "Your time is number 3 of the best times. You can enter your name here:");
