@@ -8,6 +8,8 @@
 
 namespace zandvonk {
 
+// The box has nine fixed places, so each line is a text of its own, and a
+// translation words each to fit its place.
 const std::array<const char*, 9> InfoLines = {
     "Zandvonk",
     QT_TRANSLATE_NOOP("TInfoForm", "versie 2007.0"),
