@@ -83,6 +83,10 @@ See zandvonk(6).
         <source>De map %1 kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
         <translation>The folder %1 could not be created. This time Zandvonk keeps the best times in the temporary folder %2.</translation>
     </message>
+    <message>
+        <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
+        <translation>The symbolic link %1 belongs to another user in a shared folder; Zandvonk does not write through it.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

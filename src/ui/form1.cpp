@@ -25,6 +25,7 @@
 #include "render/window_frame.h"
 #include "store/mode_file.h"
 #include "ui/app_icon.h"
+#include "ui/error_text.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
@@ -381,11 +382,13 @@ void TForm1::SaveModeFile() {
 }
 
 void TForm1::ReportError(const std::string& text, const std::filesystem::path& file) {
+    const QString shown = TranslatedErrorText(text);
     if (!unattended_) {
-        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(text));
+        QMessageBox::critical(this, QStringLiteral("Zandvonk"), shown);
         return;
     }
-    const std::string line = "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + text;
+    const std::string line =
+        "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + shown.toStdString();
     std::fprintf(stderr, "%s\n", line.c_str());
     ::syslog(LOG_ERR, "%s", line.c_str());
 }

@@ -21,9 +21,11 @@
 #include "pixel_probe.h"
 #include "ready_store.h"
 #include "saved_picture.h"
+#include "store/link_chain.h"
 #include "store/store_file.h"
 #include "ui/command_line.h"
 #include "ui/dialog_font.h"
+#include "ui/error_text.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
 #include "ui/help_pages.h"
@@ -73,6 +75,7 @@ private slots:
     void textsShown_data();
     void textsShown();
     void accessLettersAreDistinctWithinEachMenu();
+    void everyMenuTextIsTranslated();
     void helpPagesAreTranslatedWhole();
     void everyHelpLineFitsThePageInTheDialogFont();
     void everyHelpLineIsDrawn();
@@ -87,6 +90,7 @@ private:
 
     std::unique_ptr<Translations> translations_;
     std::unique_ptr<QTemporaryDir> dir_;
+    std::filesystem::path store_;
     std::unique_ptr<TForm1> form_;
     QMap<QString, QString> shown_;
 };
@@ -97,10 +101,9 @@ void TranslationTest::initTestCase() {
     translations_ = std::make_unique<Translations>(QStringLiteral(ZANDVONK_TRANSLATIONS_DIR));
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    const std::filesystem::path store =
-        std::filesystem::path(dir_->path().toStdString()) / "zandvonk.cfg";
-    QVERIFY(!SaveStore(ReadyStore(), store).has_value());
-    form_ = std::make_unique<TForm1>(store);
+    store_ = std::filesystem::path(dir_->path().toStdString()) / "zandvonk.cfg";
+    QVERIFY(!SaveStore(ReadyStore(), store_).has_value());
+    form_ = std::make_unique<TForm1>(store_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     CollectTexts();
@@ -151,6 +154,10 @@ void TranslationTest::CollectTexts() {
     shown_[QStringLiteral("launcher notice")] =
         QString::fromStdString(TakeLauncherNotice().value_or(std::string()))
             .replace(QDir::currentPath(), QStringLiteral("<here>"));
+
+    // The store's refusal of a link, as the window's error box shows it.
+    shown_[QStringLiteral("refused link")] =
+        TranslatedErrorText(RefusedLinkText("/tmp/gedeeld/zandvonk.cfg"));
 
     // The game's own words for the third place, as the window passes them on.
     const QString prompt =
@@ -232,6 +239,11 @@ void TranslationTest::textsShown_data() {
         "in de tijdelijke map <here>.",
         "The folder /nergens could not be created. This time Zandvonk keeps the best times in the "
         "temporary folder <here>.");
+    row("refused link",
+        "De symbolische link /tmp/gedeeld/zandvonk.cfg is van een andere gebruiker in een "
+        "gedeelde map; Zandvonk schrijft er niet doorheen.",
+        "The symbolic link /tmp/gedeeld/zandvonk.cfg belongs to another user in a shared "
+        "folder; Zandvonk does not write through it.");
     row("name prompt caption", "Gefeliciteerd", "Congratulations");
     row("name prompt label", "Je hebt de 3e tijd. Je kunt hier je naam vermelden:",
         "Your time is number 3 of the best times. You can enter your name here:");
@@ -270,6 +282,41 @@ void TranslationTest::accessLettersAreDistinctWithinEachMenu() {
             letters.insert(letter);
         }
     }
+}
+
+namespace {
+
+// The menu bar's titles and every menu's items, in order, separators left out.
+QStringList MenuTexts(const TForm1& form) {
+    QStringList texts;
+    for (const QAction* title : form.menuBar()->actions()) {
+        texts << title->text();
+        for (const QAction* item : title->menu()->actions()) {
+            if (!item->isSeparator()) {
+                texts << item->text();
+            }
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+// Beside the untranslated window, every title and item of the English one
+// differs, including any that the rows above do not name.
+void TranslationTest::everyMenuTextIsTranslated() {
+    if (!English()) {
+        QSKIP("only a translation changes the menu");
+    }
+    const QStringList english = MenuTexts(*form_);
+    translations_.reset();
+    const QStringList dutch = MenuTexts(TForm1(store_));
+    translations_ = std::make_unique<Translations>(QStringLiteral(ZANDVONK_TRANSLATIONS_DIR));
+    QCOMPARE(english.size(), dutch.size());
+    for (int i = 0; i < dutch.size(); ++i) {
+        QVERIFY2(english[i] != dutch[i], qPrintable(dutch[i]));
+    }
+    QCOMPARE(dutch.first(), QStringLiteral("&Spel"));
 }
 
 // A translation reflows a whole page; the untranslated program has the
