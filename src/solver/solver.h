@@ -20,9 +20,10 @@ struct SolveResult {
 };
 
 // The steps of enumeration one call may do over all its groups (a step is a
-// search node or one count it checks, some 5 to 10 ns): a few milliseconds
-// at the most. The hardest of 384,000 positions played on 300 generated
-// boards took some 15,000.
+// search node or one count it checks, some 4 to 7 ns): a few milliseconds
+// at the most, about 2 ms for the slowest hostile positions in
+// bench/solver_bench.cpp. The hardest of 384,000 positions played on 300
+// generated boards took some 15,000.
 inline constexpr int32_t SearchWorkBound = 300000;
 
 // The covered cells of `position` that are certainly safe and certainly
