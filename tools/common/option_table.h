@@ -17,6 +17,14 @@ struct Option {
     std::function<std::optional<std::string>(std::string_view value)> take;
 };
 
+// The take of an option whose value is kept as it is, such as a file name.
+inline std::function<std::optional<std::string>(std::string_view)> KeepText(std::string& into) {
+    return [&into](std::string_view value) -> std::optional<std::string> {
+        into = value;
+        return std::nullopt;
+    };
+}
+
 // Whether the arguments after --help are still read (and can still be wrong).
 enum class AfterHelp { Stop, ReadOn };
 

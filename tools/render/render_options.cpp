@@ -28,17 +28,9 @@ using tools::ParseSlot;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptions& options) {
     const tools::Option table[] = {
-        {"--store", false,
-         [&](std::string_view value) -> std::optional<std::string> {
-             options.storePath = value;
-             return std::nullopt;
-         }},
+        {"--store", false, tools::KeepText(options.storePath)},
         {"--slot", false, [&](std::string_view value) { return ParseSlot(value, options.slot); }},
-        {"--out", false,
-         [&](std::string_view value) -> std::optional<std::string> {
-             options.outPath = value;
-             return std::nullopt;
-         }},
+        {"--out", false, tools::KeepText(options.outPath)},
         {"--open", false,
          [&](std::string_view value) -> std::optional<std::string> {
              if (value != "all") {

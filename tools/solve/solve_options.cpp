@@ -30,11 +30,7 @@ using tools::ParseSlot;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, SolveOptions& options) {
     const tools::Option table[] = {
-        {"--store", false,
-         [&](std::string_view value) -> std::optional<std::string> {
-             options.storePath = value;
-             return std::nullopt;
-         }},
+        {"--store", false, tools::KeepText(options.storePath)},
         {"--slot", false, [&](std::string_view value) { return ParseSlot(value, options.slot); }},
         {"--mines-seed", false,
          [&](std::string_view value) { return ParseMinesSeed(value, options.minesSeed); }},
