@@ -14,6 +14,7 @@
 
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
+#include "generator/slot_check.h"
 #include "model/window_layout.h"
 #include "qt_text/qt_text_source.h"
 #include "render/canvas.h"
@@ -123,9 +124,11 @@ void TForm1::FormCreate() {
     // 1. Random numbers from the clock: one source for the mines, one of its
     // own for the generator, so the two threads share no random state.
     random_ = std::make_unique<SeededRandom>(ClockSeed());
-    // 2. Best times and the three board slots, or their defaults; the mode
+    // 2. Best times and the three board slots, or their defaults (a ready
+    // slot that is not the board its seeds make counts as empty); the mode
     // and its best times, or theirs.
     keeper_.Load(Store);
+    EmptySlotsNotBuiltFromTheirSeeds(Store.Slots);
     modeKeeper_.Load(Mode);
     // 3. The generator thread, running at once; the loaded boards count as ready.
     ring_ = std::make_unique<BoardRing>(Store.Slots);
