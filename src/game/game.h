@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
+#include "game/event_pacer.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/play_mode.h"
@@ -68,8 +72,16 @@ public:
     const GameState& State() const { return state_; }
     GameState& MutableState() { return state_; }  // for tests and start-up
 
+    // The clock that paces the window's events during a search for mines
+    // without guessing (steady_clock::now unless a test sets another).
+    void SetSearchClock(EventPacer::Clock clock) { searchClock_ = std::move(clock); }
+
 private:
+    enum class BoardSearch { Found, Exhausted, Stopped };
+
     bool DealWithoutGuessing(GameState& dealt);
+    BoardSearch SearchMinesOnBoard(GameState& dealt, EventPacer& pacer,
+                                   const std::function<bool()>& goOn);
 
     GameView& view_;
     BoardRing& ring_;
@@ -80,6 +92,7 @@ private:
     GameState state_;
     PlayMode mode_ = PlayMode::Normal;
     PlayMode gameMode_ = PlayMode::Normal;
+    EventPacer::Clock searchClock_ = [] { return std::chrono::steady_clock::now(); };
 };
 
 }  // namespace zandvonk

@@ -131,6 +131,9 @@ void TForm1::FormCreate() {
     EmptySlotsNotBuiltFromTheirSeeds(Store.Slots);
     modeKeeper_.Load(Mode);
     // 3. The generator thread, running at once; the loaded boards count as ready.
+    // Its seed is a second clock reading, which a coarse clock can make equal
+    // to the first; the fixed pattern ("ZNDV" in ASCII) keeps the two seeds
+    // apart, so the boards never draw the mines' own stream.
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
     game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, Mode.Scores, HighlightRank);
