@@ -3,11 +3,48 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 namespace zandvonk {
 
+namespace {
+
+// The slice the idle thread asks for. The scheduler (EEVDF, Linux 6.12 and
+// later) lets a task that becomes runnable run a whole slice, some 3 ms by
+// default, however low its class: at the start, that is a stall of the
+// window. Older kernels ignore the request.
+constexpr uint64_t IdleSliceNs = 100'000;
+
+// The kernel's struct sched_attr (its first version); the C library of the
+// day has no wrapper, and the kernel header clashes with <sched.h>.
+struct SchedAttr {
+    uint32_t size;
+    uint32_t sched_policy;
+    uint64_t sched_flags;
+    int32_t sched_nice;
+    uint32_t sched_priority;
+    uint64_t sched_runtime;
+    uint64_t sched_deadline;
+    uint64_t sched_period;
+};
+static_assert(sizeof(SchedAttr) == 48);
+
+}  // namespace
+
 bool LowerThisThread() {
+    SchedAttr attributes{};
+    attributes.size = sizeof attributes;
+    attributes.sched_policy = SCHED_IDLE;
+    attributes.sched_runtime = IdleSliceNs;
+    if (syscall(SYS_sched_setattr, 0, &attributes, 0U) == 0) {
+        // The slice running now was granted at the old length; a yield
+        // ends it, and the next one is the short one.
+        sched_yield();
+        return true;
+    }
     const sched_param none{};
     if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) == 0) {
         return true;
