@@ -44,10 +44,14 @@ int UsableThreads(int threads) {
 
 }  // namespace
 
-ThreadedBoardGenerator::ThreadedBoardGenerator(int threads)
-    : threads_(UsableThreads(threads)),
-      ownBuilder_(std::make_unique<Builder>()),
-      acceptedBoard_(std::make_unique<TMinefield>()) {}
+ThreadedBoardGenerator::ThreadedBoardGenerator(int threads) : requestedThreads_(threads) {}
+
+int ThreadedBoardGenerator::Threads() const {
+    if (threads_ == 0) {
+        threads_ = UsableThreads(requestedThreads_);
+    }
+    return threads_;
+}
 
 ThreadedBoardGenerator::~ThreadedBoardGenerator() {
     for (std::jthread& worker : workers_) {
@@ -68,12 +72,15 @@ bool ThreadedBoardGenerator::GenerateBoard(SeededRandom& random, const std::atom
         // The idle thread hands the stream back at an attempt's end, where
         // this thread goes on with it as if it had made those attempts itself.
         AttemptsEnd end = AttemptsEnd::Hurried;
-        idle_.Run([&] { end = RunAttempts(random, stop, hurry); });
+        idle_.Run([&] {
+            Threads();
+            end = RunAttempts(random, stop, hurry);
+        });
         if (end != AttemptsEnd::Hurried) {
             return end == AttemptsEnd::Accepted;
         }
     }
-    if (threads_ > 1) {
+    if (Threads() > 1) {
         return Search(random, stop);
     }
     // One core: hurrying is building at this thread's own priority.
@@ -82,24 +89,29 @@ bool ThreadedBoardGenerator::GenerateBoard(SeededRandom& random, const std::atom
 
 ThreadedBoardGenerator::AttemptsEnd ThreadedBoardGenerator::RunAttempts(
     SeededRandom& random, const std::atomic<bool>& stop, const std::function<bool()>& hurry) {
+    if (!single_) {
+        single_ = std::make_unique<FastBoardGenerator>();
+    }
     for (;;) {
         if (hurry()) {
             return AttemptsEnd::Hurried;
         }
         ++LastAttempts;
-        const bool accepted = single_.TryAttempt(random);
+        const bool accepted = single_->TryAttempt(random);
         if (stop.load()) {
             return AttemptsEnd::Stopped;
         }
         if (accepted) {
-            single_.CompleteBoard();
-            WorkBoard = single_.WorkBoard;
+            single_->CompleteBoard();
+            WorkBoard = single_->WorkBoard;
             return AttemptsEnd::Accepted;
         }
     }
 }
 
 void ThreadedBoardGenerator::StartWorkers() {
+    ownBuilder_ = std::make_unique<Builder>();
+    acceptedBoard_ = std::make_unique<TMinefield>();
     const std::size_t ringSize = static_cast<std::size_t>(BatchesAheadPerThread * threads_);
     ring_.resize(ringSize);
     before_.assign(ringSize, SeededRandom(0));

@@ -55,7 +55,9 @@ public:
     // Always hurried.
     bool GenerateBoard(SeededRandom& random, const std::atomic<bool>& stop);
 
-    int Threads() const { return threads_; }
+    // Looked up at the first call (or the first board), not at construction,
+    // which may be on a thread with better things to do.
+    int Threads() const;
 
     // Attempts made by the last GenerateBoard call.
     int LastAttempts = 0;
@@ -106,8 +108,12 @@ private:
     bool Settled() const;
     void Progress();
 
-    const int threads_;
-    FastBoardGenerator single_;
+    // The expensive parts come into being on the thread that first needs
+    // them: the single-threaded generator on the idle thread, the search's
+    // builders with the workers.
+    const int requestedThreads_;
+    mutable int threads_ = 0;  // 0 until Threads() has looked
+    std::unique_ptr<FastBoardGenerator> single_;
     SeedGrid grid_;
     std::unique_ptr<Builder> ownBuilder_;
 

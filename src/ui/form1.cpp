@@ -68,8 +68,6 @@ void TForm1::CreateComponents() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(AppIcon());
-
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
@@ -78,6 +76,11 @@ void TForm1::CreateComponents() {
     Image1->OnMouseDown = [this](MouseButtons b, int X, int Y) { game_->Image1MouseDown(b, X, Y); };
     Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) { game_->Image1MouseMove(b, X, Y); };
     Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { game_->Image1MouseUp(b, X, Y); };
+    // The icon at all its sizes takes longer to draw than anything else the
+    // window shows first, and nobody sees it before the window is up.
+    Image1->OnFirstPaint = [this] {
+        QTimer::singleShot(0, this, [this] { setWindowIcon(AppIcon()); });
+    };
     setCentralWidget(Image1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zandvonk {
@@ -64,6 +65,9 @@ void WindowImage::paintEvent(QPaintEvent*) {
         painter.drawImage(QPointF(0, 0), image);
     } else {
         PaintResampled(painter, image, ratio);
+    }
+    if (OnFirstPaint) {
+        std::exchange(OnFirstPaint, nullptr)();
     }
 }
 
