@@ -1,13 +1,12 @@
 #include "generator/usable_cores.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -34,9 +33,20 @@ std::optional<int> CoresOf(int64_t quota, int64_t period) {
     return static_cast<int>(std::min<int64_t>((quota + period - 1) / period, INT32_MAX));
 }
 
+// Plain reads: the first use of a file stream sets up its locale, which
+// costs more than all of these files together.
 std::string ReadSmallFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return text;
+    }
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
 }
 
 // A quota set on a cgroup holds for everything below it, so the tightest one
@@ -58,9 +68,15 @@ std::optional<int> TightestOnTheWayUp(std::string path, const QuotaAt& quotaAt) 
 // Lines of /proc/self/cgroup are "id:controllers:path"; cgroup v2 has the
 // one line "0::path". Assumes the usual mounts under /sys/fs/cgroup.
 std::optional<int> CgroupQuotaCores() {
-    std::istringstream lines(ReadSmallFile("/proc/self/cgroup"));
+    const std::string lines = ReadSmallFile("/proc/self/cgroup");
     std::optional<int> tightest;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::size_t at = 0; at < lines.size();) {
+        std::size_t end = lines.find('\n', at);
+        if (end == std::string::npos) {
+            end = lines.size();
+        }
+        const std::string line = lines.substr(at, end - at);
+        at = end + 1;
         const std::size_t first = line.find(':');
         const std::size_t second = line.find(':', first + 1);
         if (first == std::string::npos || second == std::string::npos) {
