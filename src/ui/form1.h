@@ -29,6 +29,8 @@ class QtTextSource;
 class TRekenThread;
 class WindowImage;
 
+// TForm1 and its Image1, Timer1 and NieuwF21Click-style members follow the
+// original design's form and handler names; new code uses ordinary names.
 // The main window "Zandvonk": the window image with its mouse, the menu, the
 // one-second timer, and the screen side of the game. It owns the store record
 // and the mode record for the whole run, loading them at creation; each file
