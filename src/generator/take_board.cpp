@@ -30,12 +30,12 @@ bool TakeBoard(BoardRing& ring, const std::function<void()>& processPendingEvent
     // 1. Start at the first slot.
     int k = 1;
     int examined = 0;
-    // From the first slot found empty until one is taken, the generator
-    // knows that a game waits.
+    // From the moment no slot is full until one is taken, the generator
+    // knows that a game waits. An empty slot before a full one is no wait.
     std::optional<WaitingMark> waiting;
     // 2. Stop at the first full slot.
     while (!ring.IsFull(k)) {
-        if (!waiting) {
+        if (!waiting && !ring.AnyFull()) {
             waiting.emplace(ring);
         }
         // 3. Let the window breathe, then look at the next slot.

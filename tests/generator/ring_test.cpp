@@ -163,6 +163,13 @@ TEST_F(RingTest, AGameWaitsOnlyWhileTakeBoardFindsNoFullSlot) {
     ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
     EXPECT_FALSE(ring.GameWaiting());  // a board at once: nobody waited
 
+    // An empty slot before a full one: a look at the window, but no wait.
+    store.Slots[3] = FullSlot(103);
+    window.onCall = [&] { EXPECT_FALSE(ring.GameWaiting()); };
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
+    EXPECT_EQ(SerialOf(board), 103);
+    EXPECT_EQ(window.calls, 2);
+
     std::vector<bool> seen;
     int depth = 0;
     window.onCall = [&] {
