@@ -77,11 +77,7 @@ public:
     void SetSearchClock(EventPacer::Clock clock) { searchClock_ = std::move(clock); }
 
 private:
-    enum class BoardSearch { Found, Exhausted, Stopped };
-
     bool DealWithoutGuessing(GameState& dealt);
-    BoardSearch SearchMinesOnBoard(GameState& dealt, EventPacer& pacer,
-                                   const std::function<bool()>& goOn);
 
     GameView& view_;
     BoardRing& ring_;

@@ -3,9 +3,7 @@
 #include "game/game.h"
 #include "game_state/mine_placement.h"
 #include "generator/take_board.h"
-#include "solver/cell_set.h"
 #include "solver/placement_search.h"
-#include "solver/without_guessing.h"
 
 namespace zandvonk {
 
@@ -72,26 +70,27 @@ void Game::NewGame() {
 
 // Boards from the ring, each with up to PlacementsPerBoard placements from
 // the game's random source, until one needs no guess. The window handles its
-// events while the search goes on, paced by the clock, and once more when a
-// board is given up; a stop request (the window closing) or a change of
-// mode ends it. False when it ended without a deal.
+// events while the search goes on, whenever SearchEventInterval has passed,
+// and once more when a board is given up; a stop request (the window
+// closing) or a change of mode ends it. False when it ended without a deal.
 bool Game::DealWithoutGuessing(GameState& dealt) {
     const auto goOn = [this] {
         view_.ProcessPendingEvents();
         return !ring_.StopRequested() && mode_ == PlayMode::WithoutGuessing;
     };
     EventPacer pacer(searchClock_);
+    const auto goOnWhenDue = [&] { return !pacer.Due() || goOn(); };
     for (;;) {
         if (!TakeBoard(
                 ring_, [this] { view_.ProcessPendingEvents(); }, dealt.GameBoard)) {
             return false;
         }
-        switch (SearchMinesOnBoard(dealt, pacer, goOn)) {
-            case BoardSearch::Found:
+        switch (SearchPlacement(dealt, random_, PlacementsPerBoard, goOnWhenDue).End) {
+            case SearchEnd::Found:
                 return true;
-            case BoardSearch::Stopped:
+            case SearchEnd::Stopped:
                 return false;
-            case BoardSearch::Exhausted:
+            case SearchEnd::AttemptsUsed:
                 pacer.Restart();
                 if (!goOn()) {
                     return false;
@@ -99,23 +98,6 @@ bool Game::DealWithoutGuessing(GameState& dealt) {
                 break;
         }
     }
-}
-
-// SearchPlacement's placements, with the clock asked after each one whether
-// the window's events are due.
-Game::BoardSearch Game::SearchMinesOnBoard(GameState& dealt, EventPacer& pacer,
-                                           const std::function<bool()>& goOn) {
-    const NeighbourSets neighbours = MakeNeighbourSets(dealt.GameBoard);
-    for (int32_t placed = 0; placed < PlacementsPerBoard; ++placed) {
-        if (placed > 0 && pacer.Due() && !goOn()) {
-            return BoardSearch::Stopped;
-        }
-        const int32_t start = PlaceMinesAroundStart(dealt, random_);
-        if (PlayByReasoning(dealt, neighbours, start).Won) {
-            return BoardSearch::Found;
-        }
-    }
-    return BoardSearch::Exhausted;
 }
 
 int32_t Game::PlaceMines() {
