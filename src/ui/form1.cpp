@@ -52,6 +52,11 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
       modeKeeper_(ModeFileBeside(storePath)),
       windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
+    // The form's creation steps that need no menu come before it: the menu
+    // bar's first creation is the longest step of Qt's own here, and without
+    // a ready board the generator builds the first one meanwhile, on a core
+    // the window's thread leaves idle. Nothing shows before the window does.
+    StartBoards();
     CreateMainMenu();
     FormCreate();
     CentreOnScreen(*this);
@@ -127,7 +132,8 @@ void TForm1::CreateMainMenu() {
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
 }
 
-void TForm1::FormCreate() {
+// The form's creation, steps 1 to 3.
+void TForm1::StartBoards() {
     // 1. Random numbers from the clock: one source for the mines, one of its
     // own for the generator, so the two threads share no random state.
     random_ = std::make_unique<SeededRandom>(ClockSeed());
@@ -144,6 +150,10 @@ void TForm1::FormCreate() {
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
     game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, Mode.Scores, HighlightRank);
+}
+
+// The form's creation, steps 4 to 11, once the menu is there.
+void TForm1::FormCreate() {
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
