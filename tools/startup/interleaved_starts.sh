@@ -15,8 +15,8 @@ all=$(taskset -pc $$ | sed 's/.*: //')
 for cores in 0 0,1 "$all"; do
     round=0
     while [ "$round" -lt "$rounds" ]; do
-        for spec in "$@"; do
-            label=${spec%%=*} program=${spec#*=}
+        for entry in "$@"; do
+            label=${entry%%=*} program=${entry#*=}
             case $label in
             minimal*) runs="$label:" ;;
             *) runs="$label-cold: $label-warm:--store=$store" ;;
