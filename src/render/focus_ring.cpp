@@ -50,14 +50,14 @@ void DrawFocusRing(const TBoard& board, int32_t Cell, Bitmap& target, Pixel orig
                 const double cross = (B.X - A.X) * (P.Y - A.Y) - (B.Y - A.Y) * (P.X - A.X);
                 inside = std::min(inside, cross / length);
             }
-            if (!(inside >= FocusRingDark && inside < FocusRingEnd)) {
+            if (!(inside >= FocusRingLight && inside < FocusRingEnd)) {
                 continue;
             }
             const int x = origin.X + column;
             const int y = origin.Y + row;
             if (target.Contains(x, y)) {
                 target.Row(y)[x] =
-                    inside < FocusRingLight ? FocusRingDarkColor : FocusRingLightColor;
+                    inside < FocusRingDark ? FocusRingLightColor : FocusRingDarkColor;
             }
         }
     }

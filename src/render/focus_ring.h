@@ -9,16 +9,17 @@
 
 namespace zandvonk {
 
-// The keyboard's focus ring: a band inside the cell's polygon, dark on the
-// outside and light on the inside, so that one of the two stands out on
-// every colour a cell can show (silver, the bevel's white and black, red).
-// A pixel belongs to the band by the distance of its centre, in field units,
-// to the nearest edge of the polygon: from FocusRingDark to FocusRingLight
-// it is dark, from there to FocusRingEnd light. The band starts beyond the
+// The keyboard's focus ring: a band inside the cell's polygon, one light
+// pixel on the outside and two dark ones inside it, so that one of the two
+// stands out on every colour a cell can show (silver, the bevel's white and
+// black, red), and the light line parts the ring from a black bevel. A
+// pixel belongs to the band by the distance of its centre, in field units,
+// to the nearest edge of the polygon: from FocusRingLight to FocusRingDark
+// it is light, from there to FocusRingEnd dark. The band starts beyond the
 // bevel, so the cell keeps its raised or flat look, and it lies wholly in
 // the polygon, so it never touches a neighbour.
-inline constexpr double FocusRingDark = 2.5;
-inline constexpr double FocusRingLight = 4.5;
+inline constexpr double FocusRingLight = 2.5;
+inline constexpr double FocusRingDark = 3.5;
 inline constexpr double FocusRingEnd = 5.5;
 inline constexpr Color FocusRingDarkColor = Rgb(0, 0, 0);
 inline constexpr Color FocusRingLightColor = Rgb(255, 255, 255);

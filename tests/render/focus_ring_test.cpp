@@ -50,9 +50,9 @@ int32_t NearestSeed(const TBoard& board, TFieldPoint P) {
     return cell;
 }
 
-TEST(FocusRing, OnARectangleIsTwoDarkAndOneLightPixelInsideTheEdges) {
-    // The grid's top-left cell: x 0..94, y 313..365, so columns 0..94 and
-    // rows 0..52; pixel centres 3 and 4 units in are dark, 5 light.
+TEST(FocusRing, OnARectangleIsOneLightAndTwoDarkPixelsInsideTheEdges) {
+    // The grid's top-left cell: x 0..80, y 305..365, so columns 0..80 and
+    // rows 0..60; pixel centres 3 units in are light, 4 and 5 dark.
     const TMinefield board = WideGrid.Board();
     Bitmap target(FieldWidth, FieldHeight, Marker);
     DrawFocusRing(board, 1, target, {0, 0});
@@ -61,9 +61,9 @@ TEST(FocusRing, OnARectangleIsTwoDarkAndOneLightPixelInsideTheEdges) {
     const int middleRow = bottom / 2;
     const int middleColumn = right / 2;
     for (int x = 0; x <= 7; ++x) {
-        const Color expected = x == 3 || x == 4 ? FocusRingDarkColor
-                               : x == 5         ? FocusRingLightColor
-                                                : Marker;
+        const Color expected = x == 3             ? FocusRingLightColor
+                               : x == 4 || x == 5 ? FocusRingDarkColor
+                                                  : Marker;
         EXPECT_EQ(target.Pixel(x, middleRow), expected) << "left, column " << x;
         EXPECT_EQ(target.Pixel(right - x, middleRow), expected) << "right, column " << right - x;
         EXPECT_EQ(target.Pixel(middleColumn, x), expected) << "top, row " << x;
@@ -113,7 +113,7 @@ TEST(FocusRing, StaysInsideItsCellOnEveryCellOfGeneratedBoards) {
             EXPECT_EQ(otherColour, 0);
             // Every cell gets a ring one can see: both bands, all the way round.
             EXPECT_GE(dark, 40);
-            EXPECT_GE(light, 20);
+            EXPECT_GE(light, 30);
         }
     }
 }
