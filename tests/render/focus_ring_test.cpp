@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -159,6 +160,31 @@ TEST(FocusRing, StaysInsideItsCellOnEveryCellOfGeneratedBoards) {
                     }
                 }
                 EXPECT_EQ(mismatches, 0);
+            }
+        }
+    }
+}
+
+TEST(FocusRing, ADamagedBoardDrawsNothingOutsideItsBox) {
+    // Boards come from the store file: counts and coordinates may be anything.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double huge = 1e300;
+    TBoard board = WideGrid.Board();
+    board.VertexCounts[1] = 1000;
+    board.VertexCounts[2] = -5;
+    board.Polygons[3][1] = {nan, 20};
+    board.Polygons[4][0] = {huge, -huge};
+    board.Polygons[5][2] = {-huge, nan};
+    for (int32_t cell = 1; cell <= 5; ++cell) {
+        Bitmap target(FieldWidth, FieldHeight, Marker);
+        DrawFocusRing(board, cell, target, {0, 0});
+        const PixelBox box = CellPixelBox(board, cell);
+        for (int y = 0; y < FieldHeight; ++y) {
+            for (int x = 0; x < FieldWidth; ++x) {
+                if (target.Pixel(x, y) != Marker) {
+                    EXPECT_TRUE(x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom)
+                        << "cell " << cell << " pixel " << x << "," << y;
+                }
             }
         }
     }
