@@ -2,10 +2,12 @@
 // the field wherever the window's focus is, the ring shows only while the
 // keys are in use, and the window's own keys keep working.
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void arrowsShowTheRingAroundTheFocusCellOnly();
     void aMousePressTakesTheRingAwayLeavingTheDesignedPixels();
     void spaceOpensAndFMarksTheFocusCell();
+    void theRingStaysOverTheEndOfAGame_data();
+    void theRingStaysOverTheEndOfAGame();
     void keysReachTheFieldWithoutItsFocusToo();
     void windowKeysWorkAsBefore();
 
@@ -201,6 +205,69 @@ void FieldKeysTest::spaceOpensAndFMarksTheFocusCell() {
     QCOMPARE(game.State().CellState[start], TCellState::csOpened);
     // The ring shows over the opened field.
     QVERIFY(game.FocusRingShown());
+}
+
+void FieldKeysTest::theRingStaysOverTheEndOfAGame_data() {
+    QTest::addColumn<bool>("win");
+    QTest::newRow("lost") << false;
+    QTest::newRow("won") << true;
+}
+
+// A game ended by a key keeps its ring over the shown mines or the flags,
+// until the mouse is back: a press in the field takes it away and leaves the
+// designed picture of the ended game, and a new game from the face button
+// starts without it.
+void FieldKeysTest::theRingStaysOverTheEndOfAGame() {
+    QFETCH(bool, win);
+    auto form = OpenForm();
+    QVERIFY(form);
+    Game& game = form->TheGame();
+    GameState& s = game.MutableState();
+    int32_t target = 0;
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        if (s.Mined[c] != win && target == 0) {
+            target = c;
+        } else if (win && !s.Mined[c]) {
+            s.CellState[c] = TCellState::csOpened;
+            --s.SafeLeft;
+        }
+    }
+    QVERIFY(target != 0);
+    // The won game's name prompt and list are closed as they come.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modal->reject();
+        }
+    });
+    closer.start(20);
+    game.SetFocusCell(target);
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    QVERIFY(s.GameOver);
+    QCOMPARE(s.GameWon, win);
+    QVERIFY(game.FocusRingShown());
+    const QImage ringed = Picture(form->WindowBitmap());
+
+    const Pixel at = WindowPixelOf(s.GameBoard.Points[target]);
+    QTest::mouseClick(form->Image1, Qt::RightButton, {}, QPoint(at.X, at.Y));
+    QVERIFY(!game.FocusRingShown());
+    const QImage ended = Picture(form->WindowBitmap());
+    // On the field only: after a loss, the release puts back the normal face.
+    const PixelBox box = CellPixelBox(s.GameBoard, target);
+    int differing = 0;
+    QVERIFY(DifferOnlyWithin(ringed.copy(FieldRect), ended.copy(FieldRect), box, differing));
+    QVERIFY(differing > 30);
+    form->DrawBoard(0);
+    QCOMPARE(Picture(form->WindowBitmap()), ended);
+
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QVERIFY(game.FocusRingShown());
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(292, 27));
+    QVERIFY(!s.GameOver);
+    QVERIFY(!game.FocusRingShown());
+    const QImage fresh = Picture(form->WindowBitmap());
+    form->DrawBoard(0);
+    QCOMPARE(Picture(form->WindowBitmap()), fresh);
 }
 
 void FieldKeysTest::keysReachTheFieldWithoutItsFocusToo() {
