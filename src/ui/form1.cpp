@@ -299,14 +299,20 @@ void TForm1::DrawBoard(int pressedCell) {
     Image1->update();
 }
 
-// Only the two rings' boxes change, with a pixel to spare for the
-// resampling at fractional scale factors.
+// Only the two rings' boxes change, and only they are painted again, each
+// with a pixel to spare for the resampling at fractional scale factors.
 void TForm1::FocusChanged(int32_t cell, bool ringShown) {
-    const PixelBox changed =
+    const RingBoxes changed =
         focusOverlay_.Move(*field_, game_->State().GameBoard, cell, ringShown, windowBitmap_);
-    if (!changed.Empty()) {
-        Image1->update(QRect(changed.Left - 1, changed.Top - 1, changed.Right - changed.Left + 2,
-                             changed.Bottom - changed.Top + 2));
+    QRegion parts;
+    for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
+        if (!box.Empty()) {
+            parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
+                           box.Bottom - box.Top + 2);
+        }
+    }
+    if (!parts.isEmpty()) {
+        Image1->update(parts);
     }
 }
 

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void keysOfTheFieldAndNoOthers_data();
     void keysOfTheFieldAndNoOthers();
     void arrowsShowTheRingAroundTheFocusCellOnly();
+    void aPaintedPartShowsThePictureOfTheMoment();
     void aMousePressTakesTheRingAwayLeavingTheDesignedPixels();
     void spaceOpensAndFMarksTheFocusCell();
     void theRingStaysOverTheEndOfAGame_data();
@@ -166,6 +167,49 @@ void FieldKeysTest::arrowsShowTheRingAroundTheFocusCellOnly() {
     QCOMPARE(game.FocusCell(), SafeCornerCell(board));
     // The keys did not touch the game.
     QVERIFY(!game.State().ClockRunning);
+}
+
+// A moved ring repaints only its boxes. Painted alone, such a part shows
+// in each of its device pixels the image pixel under that pixel's centre,
+// as the whole picture painted at once does, at every scale factor.
+void FieldKeysTest::aPaintedPartShowsThePictureOfTheMoment() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    Game& game = form->TheGame();
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    QVERIFY(game.FocusRingShown());
+    const QImage picture = Picture(form->WindowBitmap());
+    const PixelBox box = WindowBoxOf(CellPixelBox(game.State().GameBoard, game.FocusCell()));
+    const QRect part(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+
+    const double ratio = form->Image1->devicePixelRatioF();
+    const QRgb marker = qRgb(1, 2, 3);
+    QImage shown(DevicePixels(ImageWidth, ratio), DevicePixels(ImageHeight, ratio),
+                 QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(marker);
+    // Painted as the window asks for it, with a pixel to spare around the
+    // box: a device pixel whose centre lies in the box may start before it.
+    // The part lands at the offset given, here where it belongs.
+    const QRect asked = part.adjusted(-1, -1, 1, 1);
+    form->Image1->render(&shown, asked.topLeft(), QRegion(asked), QWidget::RenderFlags());
+    int painted = 0;
+    for (int dy = 0; dy < shown.height(); ++dy) {
+        for (int dx = 0; dx < shown.width(); ++dx) {
+            const int x = SourcePixel(dx, ImageWidth, ratio);
+            const int y = SourcePixel(dy, ImageHeight, ratio);
+            const bool inside = part.contains(x, y);
+            if (shown.pixel(dx, dy) == marker) {
+                QVERIFY2(!inside, qPrintable(QStringLiteral("%1,%2 unpainted").arg(dx).arg(dy)));
+                continue;
+            }
+            ++painted;
+            QVERIFY2(shown.pixel(dx, dy) == picture.pixel(x, y),
+                     qPrintable(QStringLiteral("%1,%2 wrong").arg(dx).arg(dy)));
+        }
+    }
+    QVERIFY(painted < shown.width() * shown.height() / 4);
 }
 
 void FieldKeysTest::aMousePressTakesTheRingAwayLeavingTheDesignedPixels() {
