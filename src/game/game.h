@@ -76,6 +76,9 @@ public:
     // Moves the focus without a key (assistive technology); the ring stays
     // as it is.
     void SetFocusCell(int32_t cell);
+    // The mouse is back in play outside the field (a new game from the
+    // menu): the ring goes, as it does at a press in the field.
+    void HideFocusRing();
 
     // Clock and best-time entry
     // The window's one-second timer (Timer1) ticked.

@@ -30,6 +30,7 @@
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
+#include "ui/menu_choice.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
 #include "ui/screen_centre.h"
@@ -102,6 +103,11 @@ void TForm1::CreateMainMenu() {
     // while the help window has the focus.
     NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
+    // A new game chosen with the mouse takes the keyboard's ring away, as the
+    // face button's does; by the keys it keeps it.
+    menuChoice_ = new MenuChoice(this);
+    menuChoice_->Watch(Spel1);
+    menuChoice_->Watch(NieuwF21);
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(QStringLiteral("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
@@ -189,6 +195,9 @@ Canvas TForm1::ImageCanvas() {
 }
 
 void TForm1::NieuwF21Click() {
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 
@@ -208,6 +217,9 @@ void TForm1::Zondergokken1Click() {
     Zondergokken1->setChecked(Mode.WithoutGuessing);
     game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
     // The game on screen had its mines placed under the other rule.
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void theRingStaysOverTheEndOfAGame();
     void keysReachTheFieldWithoutItsFocusToo();
     void windowKeysWorkAsBefore();
+    void aNewGameFromTheMenuByMouseTakesTheRingAway();
 
 private:
     std::unique_ptr<TForm1> OpenForm();
@@ -347,6 +349,45 @@ void FieldKeysTest::windowKeysWorkAsBefore() {
     QVERIFY(helpform != nullptr);
     helpform->close();
     QTRY_VERIFY(helpform == nullptr);
+}
+
+void FieldKeysTest::aNewGameFromTheMenuByMouseTakesTheRingAway() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    Game& game = form->TheGame();
+    const auto chooseNew = [&](bool byMouse) {
+        if (byMouse) {
+            QMenuBar* bar = form->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(form->Spel1->menuAction()).center());
+            QTRY_VERIFY(form->Spel1->isVisible());
+            QTest::mouseClick(form->Spel1, Qt::LeftButton, {},
+                              form->Spel1->actionGeometry(form->NieuwF21).center());
+        } else {
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+            QTRY_VERIFY(form->Spel1->isVisible());
+            QTest::keyClick(form->Spel1, Qt::Key_N);
+        }
+        QTRY_VERIFY(!form->Spel1->isVisible());
+    };
+    // Chosen with the keys, the new game keeps the ring, as F2 does.
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    TBoard before = game.State().GameBoard;
+    chooseNew(false);
+    QVERIFY(!(game.State().GameBoard == before));
+    QVERIFY(game.FocusRingShown());
+    // With the mouse it goes, and the field is the designed one.
+    before = game.State().GameBoard;
+    chooseNew(true);
+    QVERIFY(!(game.State().GameBoard == before));
+    QVERIFY(!game.FocusRingShown());
+    const QImage fresh = Picture(form->WindowBitmap());
+    form->DrawBoard(0);
+    QCOMPARE(Picture(form->WindowBitmap()), fresh);
+    // A mouse choice counts once: F2 afterwards keeps a ring shown by a key.
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QTest::keyClick(form->Image1, Qt::Key_F2);
+    QVERIFY(game.FocusRingShown());
 }
 
 QTEST_MAIN(FieldKeysTest)
