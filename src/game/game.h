@@ -56,8 +56,8 @@ public:
     // Keyboard play. The keys act on the focus cell, which every new game
     // puts on the cell it kept free of mines. Its ring shows from the first
     // key until the next mouse press in the field or a new game started from
-    // the face button (or, through HideFocusRing, from the menu by mouse). Every change of either
-    // goes to GameView::FocusChanged.
+    // the face button (or, through HideFocusRing, from the menu by mouse).
+    // Every change of either goes to GameView::FocusChanged.
     int32_t FocusCell() const { return focusCell_; }  // 0 until the first game
     bool FocusRingShown() const { return focusRingShown_; }
     // An arrow key: the focus moves by the running game's FocusMoves, made
