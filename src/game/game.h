@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
+#include "game/event_pacer.h"
 #include "game/game_view.h"
 #include "game/play_mode.h"
 #include "game_state/focus_direction.h"
@@ -99,6 +103,10 @@ public:
     const GameState& State() const { return state_; }
     GameState& MutableState() { return state_; }  // for tests and start-up
 
+    // The clock that paces the window's events during a search for mines
+    // without guessing (steady_clock::now unless a test sets another).
+    void SetSearchClock(EventPacer::Clock clock) { searchClock_ = std::move(clock); }
+
 private:
     bool DealWithoutGuessing(GameState& dealt);
     // The mouse protocol's steps after the press or release has been found
@@ -117,6 +125,7 @@ private:
     GameState state_;
     PlayMode mode_ = PlayMode::Normal;
     PlayMode gameMode_ = PlayMode::Normal;
+    EventPacer::Clock searchClock_ = [] { return std::chrono::steady_clock::now(); };
     int32_t startCell_ = 0;   // the cell the running game kept free of mines
     int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making
     int32_t focusCell_ = 0;
