@@ -23,6 +23,8 @@
 #include <chrono>
 #include <utility>
 
+#include "generator/usable_cores.h"
+
 namespace zandvonk {
 
 namespace {
@@ -37,16 +39,19 @@ constexpr std::chrono::milliseconds StopPoll{1};
 constexpr int IdleSpins = 200;
 
 int UsableThreads(int threads) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::max(1, cores > 0 ? std::min(threads, cores) : threads);
+    return std::max(1, std::min(threads, UsableCores()));
 }
 
 }  // namespace
 
-ThreadedBoardGenerator::ThreadedBoardGenerator(int threads)
-    : threads_(UsableThreads(threads)),
-      ownBuilder_(std::make_unique<Builder>()),
-      acceptedBoard_(std::make_unique<TMinefield>()) {}
+ThreadedBoardGenerator::ThreadedBoardGenerator(int threads) : requestedThreads_(threads) {}
+
+int ThreadedBoardGenerator::Threads() const {
+    if (threads_ == 0) {
+        threads_ = UsableThreads(requestedThreads_);
+    }
+    return threads_;
+}
 
 ThreadedBoardGenerator::~ThreadedBoardGenerator() {
     for (std::jthread& worker : workers_) {
@@ -63,24 +68,50 @@ bool ThreadedBoardGenerator::GenerateBoard(SeededRandom& random, const std::atom
 bool ThreadedBoardGenerator::GenerateBoard(SeededRandom& random, const std::atomic<bool>& stop,
                                            const std::function<bool()>& hurry) {
     LastAttempts = 0;
+    if (!hurry()) {
+        // The idle thread hands the stream back at an attempt's end, where
+        // this thread goes on with it as if it had made those attempts itself.
+        AttemptsEnd end = AttemptsEnd::Hurried;
+        idle_.Run([&] {
+            Threads();
+            end = RunAttempts(random, stop, hurry);
+        });
+        if (end != AttemptsEnd::Hurried) {
+            return end == AttemptsEnd::Accepted;
+        }
+    }
+    if (Threads() > 1) {
+        return Search(random, stop);
+    }
+    // One core: hurrying is building at this thread's own priority.
+    return RunAttempts(random, stop, [] { return false; }) == AttemptsEnd::Accepted;
+}
+
+ThreadedBoardGenerator::AttemptsEnd ThreadedBoardGenerator::RunAttempts(
+    SeededRandom& random, const std::atomic<bool>& stop, const std::function<bool()>& hurry) {
+    if (!single_) {
+        single_ = std::make_unique<FastBoardGenerator>();
+    }
     for (;;) {
-        if (threads_ > 1 && hurry()) {
-            return Search(random, stop);
+        if (hurry()) {
+            return AttemptsEnd::Hurried;
         }
         ++LastAttempts;
-        const bool accepted = single_.TryAttempt(random);
+        const bool accepted = single_->TryAttempt(random);
         if (stop.load()) {
-            return false;
+            return AttemptsEnd::Stopped;
         }
         if (accepted) {
-            single_.CompleteBoard();
-            WorkBoard = single_.WorkBoard;
-            return true;
+            single_->CompleteBoard();
+            WorkBoard = single_->WorkBoard;
+            return AttemptsEnd::Accepted;
         }
     }
 }
 
 void ThreadedBoardGenerator::StartWorkers() {
+    ownBuilder_ = std::make_unique<Builder>();
+    acceptedBoard_ = std::make_unique<TMinefield>();
     const std::size_t ringSize = static_cast<std::size_t>(BatchesAheadPerThread * threads_);
     ring_.resize(ringSize);
     before_.assign(ringSize, SeededRandom(0));
@@ -90,10 +121,14 @@ void ThreadedBoardGenerator::StartWorkers() {
     }
 }
 
+// Until the first accepted attempt is certain, the calling thread does the
+// first of these that it can: draw a batch ahead, build the oldest unclaimed
+// batch itself, or wait for the workers to get on.
 bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool>& stop) {
     if (workers_.empty()) {
         StartWorkers();
     }
+    const int64_t ringSize = static_cast<int64_t>(ring_.size());
     SeededRandom ahead = random;
     std::unique_lock lock(lock_);
     drawn_ = claimed_ = resolved_ = 0;
@@ -103,28 +138,28 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
     std::fill(built_.begin(), built_.end(), false);
     searching_ = true;
 
-    // Each turn the calling thread does the most useful of three things:
-    // draws ahead while nothing is accepted and the ring has room, else
-    // builds a batch nobody has claimed, else waits for a worker.
     bool stopped = false;
     while (!Settled()) {
         if (stop.load()) {
             stopped = true;
             break;
         }
-        if (acceptedBatch_ == NoBatch && drawn_ - resolved_ < RingSize()) {
-            DrawBatch(ahead, lock);
+        if (MayDrawAhead()) {
+            DrawNextBatch(ahead, lock);
         } else if (claimed_ < drawn_) {
-            const int64_t b = claimed_++;
-            unclaimed_.store(drawn_ - claimed_);
-            BuildBatch(b, *ownBuilder_, lock);
+            BuildNextBatchHere(lock);
         } else {
-            callerWaiting_ = true;
-            progress_.wait_for(lock, StopPoll);
-            callerWaiting_ = false;
+            AwaitWorkers(lock);
         }
     }
-    EndSearch(lock);
+
+    // Nobody may still build when the ring is drawn anew or the board read.
+    searching_ = false;
+    unclaimed_.store(0);
+    abandon_.store(true);
+    callerWaiting_ = true;
+    progress_.wait(lock, [this] { return busy_ == 0; });
+    callerWaiting_ = false;
 
     if (stopped) {
         LastAttempts += static_cast<int>(drawn_ * BatchSize);
@@ -132,7 +167,7 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
         return false;
     }
     LastAttempts += static_cast<int>(acceptedBatch_ * BatchSize + acceptedAttempt_ + 1);
-    random = before_[static_cast<std::size_t>(acceptedBatch_ % RingSize())];
+    random = before_[static_cast<std::size_t>(acceptedBatch_ % ringSize)];
     for (int a = 0; a <= acceptedAttempt_; ++a) {
         grid_.PlaceSeeds(random, drawnSeeds_);
     }
@@ -140,15 +175,15 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
     return true;
 }
 
-int64_t ThreadedBoardGenerator::RingSize() const {
-    return static_cast<int64_t>(ring_.size());
+bool ThreadedBoardGenerator::MayDrawAhead() const {
+    return acceptedBatch_ == NoBatch && drawn_ - resolved_ < static_cast<int64_t>(ring_.size());
 }
 
-void ThreadedBoardGenerator::DrawBatch(SeededRandom& ahead, std::unique_lock<std::mutex>& lock) {
-    // The seeds are drawn outside the lock: the slot is free, as the batch
-    // that used it last is built, and nobody reads it before drawn_ says it
-    // is there.
-    const std::size_t slot = static_cast<std::size_t>(drawn_ % RingSize());
+void ThreadedBoardGenerator::DrawNextBatch(SeededRandom& ahead,
+                                           std::unique_lock<std::mutex>& lock) {
+    // Drawn outside the lock: the slot is free, as the batch that used it
+    // last is built, and nobody reads it before drawn_ says it is there.
+    const std::size_t slot = static_cast<std::size_t>(drawn_ % static_cast<int64_t>(ring_.size()));
     Batch& batch = ring_[slot];
     lock.unlock();
     before_[slot] = ahead;
@@ -174,13 +209,16 @@ void ThreadedBoardGenerator::DrawBatch(SeededRandom& ahead, std::unique_lock<std
     }
 }
 
-// Nobody may still build when the ring is drawn anew or the board read.
-void ThreadedBoardGenerator::EndSearch(std::unique_lock<std::mutex>& lock) {
-    searching_ = false;
-    unclaimed_.store(0);
-    abandon_.store(true);
+void ThreadedBoardGenerator::BuildNextBatchHere(std::unique_lock<std::mutex>& lock) {
+    const int64_t b = claimed_++;
+    unclaimed_.store(drawn_ - claimed_);
+    BuildBatch(b, *ownBuilder_, lock);
+}
+
+void ThreadedBoardGenerator::AwaitWorkers(std::unique_lock<std::mutex>& lock) {
+    // Woken by a worker's progress, or after StopPoll to look at the stop.
     callerWaiting_ = true;
-    progress_.wait(lock, [this] { return busy_ == 0; });
+    progress_.wait_for(lock, StopPoll);
     callerWaiting_ = false;
 }
 
@@ -221,7 +259,7 @@ void ThreadedBoardGenerator::Progress() {
 
 void ThreadedBoardGenerator::BuildBatch(int64_t b, Builder& builder,
                                         std::unique_lock<std::mutex>& lock) {
-    const int64_t ringSize = RingSize();
+    const int64_t ringSize = static_cast<int64_t>(ring_.size());
     const std::size_t slot = static_cast<std::size_t>(b % ringSize);
     int accepted = -1;
     if (b < firstAccepted_.load()) {

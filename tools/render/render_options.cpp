@@ -9,6 +9,7 @@ namespace zandvonk::render_tool {
 
 const char* const Usage =
     "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all] [--mines-seed N]\n"
+    "                       [--focus sample|covered|numbered|flagged]\n"
     "\n"
     "Draws the whole window image (frame, counters 10 and 0, the normal face and\n"
     "the field) of the board in slot K of a store file and writes it as a PNG.\n"
@@ -21,7 +22,14 @@ const char* const Usage =
     "  --out FILE.png  the picture to write\n"
     "  --open all      draw every cell opened instead of covered\n"
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
-    "                  0..4294967295 (default 1)\n";
+    "                  0..4294967295 (default 1)\n"
+    "  --focus sample  draw a game under way instead (the corner cell opened, the\n"
+    "                  first mine beside a number flagged) with the keyboard's\n"
+    "                  focus ring on a covered, a numbered and the flagged cell,\n"
+    "                  which are printed; the game shows one ring at a time\n"
+    "  --focus covered, --focus numbered, --focus flagged\n"
+    "                  the same game with the one ring the game would show on\n"
+    "                  that cell\n";
 
 using tools::ParseMinesSeed;
 using tools::ParseSlot;
@@ -41,6 +49,22 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
          }},
         {"--mines-seed", false,
          [&](std::string_view value) { return ParseMinesSeed(value, options.minesSeed); }},
+        {"--focus", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             if (value == "sample") {
+                 options.focus = FocusRings::All;
+             } else if (value == "covered") {
+                 options.focus = FocusRings::Covered;
+             } else if (value == "numbered") {
+                 options.focus = FocusRings::Numbered;
+             } else if (value == "flagged") {
+                 options.focus = FocusRings::Flagged;
+             } else {
+                 return "--focus takes 'sample', 'covered', 'numbered' or 'flagged', not '" +
+                        std::string(value) + "'";
+             }
+             return std::nullopt;
+         }},
     };
     if (auto error = tools::ReadOptions(args, table, options.help, tools::AfterHelp::Stop)) {
         return error;
@@ -56,6 +80,9 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
     }
     if (options.outPath.empty()) {
         return std::string("--out is required");
+    }
+    if (options.openAll && options.focus != FocusRings::None) {
+        return std::string("--open all and --focus draw different games");
     }
     return std::nullopt;
 }
