@@ -58,6 +58,10 @@ struct IndexArray {
 
     constexpr T* data() { return items.data(); }
     constexpr const T* data() const { return items.data(); }
+    constexpr auto begin() const { return items.begin(); }
+    constexpr auto end() const { return items.end(); }
+
+    friend constexpr bool operator==(const IndexArray&, const IndexArray&) = default;
 };
 
 }  // namespace zandvonk

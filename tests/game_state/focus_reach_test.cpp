@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint32_t FirstSeed = 17000;
 constexpr uint32_t BoardCount = 1000;
-constexpr std::array<Arrow, 4> Arrows = {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down};
+constexpr IndexArray<Arrow, 4> Arrows = {{Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}};
 
 TEST(FocusReach, EveryCellReachesEveryOtherOnGeneratedBoards) {
     auto generator = std::make_unique<FastBoardGenerator>();
