@@ -5,6 +5,7 @@ PACKAGES := cmake make g++ pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev \
             xvfb xauth xdotool x11-utils libx11-dev fonts-dejavu-core \
+            qt6-base-private-dev python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus dbus-x11 \
             dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

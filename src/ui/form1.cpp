@@ -21,6 +21,7 @@
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
 #include "store/mode_file.h"
+#include "ui/accessible_game.h"
 #include "ui/app_icon.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
@@ -131,6 +132,7 @@ void TForm1::FormCreate() {
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
     game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, Mode.Scores, HighlightRank);
+    accessibility_ = std::make_unique<AccessibleGame>(*game_, *Image1);
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
@@ -253,24 +255,28 @@ void TForm1::ShowFace(Face face) {
     Canvas image = ImageCanvas();
     zandvonk::ShowFace(image, *faceBitmaps_, face);
     Image1->update();
+    accessibility_->FaceShown(face);
 }
 
 void TForm1::RaiseFaceButton() {
     Canvas image = ImageCanvas();
     zandvonk::RaiseFaceButton(image, *faceBitmaps_);
     Image1->update();
+    accessibility_->FaceShown(Face::Normal);
 }
 
 void TForm1::PressFaceButton() {
     Canvas image = ImageCanvas();
     zandvonk::PressFaceButton(image, *faceBitmaps_);
     Image1->update();
+    accessibility_->FaceShown(Face::Normal, true);
 }
 
 void TForm1::DrawCounter(Counter which, int value) {
     Canvas image = ImageCanvas();
     zandvonk::DrawCounter(image, which, value);
     Image1->update();
+    accessibility_->CounterDrawn(which, value);
 }
 
 void TForm1::ComputeLabelPoints() {
@@ -288,6 +294,11 @@ void TForm1::DrawBorders() {
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
     Image1->update();
+    accessibility_->BoardDrawn();
+}
+
+void TForm1::FocusChanged(int32_t cell, bool /*ringShown*/) {
+    accessibility_->FocusMoved(cell);
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

@@ -23,6 +23,7 @@ class QTimer;
 
 namespace zandvonk {
 
+class AccessibleGame;
 class BoardRing;
 class FieldPicture;
 class QtTextSource;
@@ -66,6 +67,7 @@ public:
     std::optional<std::string> AskName(const std::string& prompt) override;
     void BestTimesChanged(PlayMode mode) override;
     void ShowBestTimes(PlayMode mode) override;
+    void FocusChanged(int32_t cell, bool ringShown) override;
 
     // Writes the store file now, merged with the best times other games in
     // the same folder saved meanwhile; a failed write shows the error box.
@@ -82,6 +84,8 @@ public:
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
     const BoardRing& Ring() const { return *ring_; }
+    // What screen readers read of the window image; none before the game.
+    AccessibleGame* Accessibility() const { return accessibility_.get(); }
 
     TStoreRecord Store;
     ModeRecord Mode;
@@ -125,6 +129,7 @@ private:
     std::unique_ptr<QtTextSource> text_;
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
     std::optional<FaceBitmaps> faceBitmaps_;
+    std::unique_ptr<AccessibleGame> accessibility_;
     Bitmap windowBitmap_;  // Image1's picture, kept between paints
     bool busy_ = false;
     bool destroyed_ = false;

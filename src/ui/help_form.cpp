@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/accessible_text.h"
 #include "ui/dialog_font.h"
 #include "ui/help_pages.h"
 #include "ui/paint_box.h"
@@ -102,6 +103,7 @@ void Thelpform::paintEvent(QPaintEvent*) {
 void Thelpform::TabControl1Change() {
     ScrollBox1->verticalScrollBar()->setValue(0);
     DrawPage(TabControl1->currentIndex() + 1);
+    AccessibleLinesChanged(*Image1);
 }
 
 void Thelpform::DrawPage(int Page) {

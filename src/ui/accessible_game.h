@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QAccessible>
+#include <QRect>
+#include <cstdint>
+
+#include "game/game.h"
+#include "model/window_layout.h"
+
+namespace zandvonk {
+
+class WindowImage;
+class WindowImageAccessible;
+
+// The game as assistive technology meets it. The window tells it what it
+// has just shown (a face, a counter, the field); it keeps what the screen
+// shows, answers the accessible objects of the window image from it and
+// sends their events. It never draws: with no screen reader asking, the
+// window and its pixels are exactly what they would be without it.
+class AccessibleGame {
+public:
+    AccessibleGame(Game& game, WindowImage& image);
+
+    // What the screen shows.
+    const GameState& State() const { return game_.State(); }
+    Face ShownFace() const { return face_; }
+    bool FaceButtonDown() const { return faceDown_; }
+    int CounterValue(Counter which) const;
+    // The cell's box on the window image, in image pixels: every pixel its
+    // outline reaches.
+    QRect CellBox(int32_t cell) const;
+    // The cell under an image pixel of the field, 0 outside it.
+    int32_t CellAt(QPoint pixel) const;
+    // The cell the keys act on; 0 before the first game.
+    int32_t FocusCell() const;
+    WindowImage& Image() const { return image_; }
+
+    // What the player can do; each runs once the screen reader's request
+    // has been answered, since a move may open a modal prompt or search for
+    // a new game.
+    void Open(int32_t cell);
+    void Mark(int32_t cell);
+    void OpenAround(int32_t cell);
+    void NewGame();
+
+    // Told by the window after it has drawn.
+    // down: the face button is shown held.
+    void FaceShown(Face face, bool down = false);
+    void CounterDrawn(Counter which, int value);
+    void BoardDrawn();
+    void FocusMoved(int32_t cell);
+
+private:
+    // What a cell's name and description depend on.
+    struct CellLook {
+        TCellState State = TCellState::csCovered;
+        int32_t Mines = 0;
+        uint64_t Neighbours = 0;  // bit j for cell j
+        friend bool operator==(const CellLook&, const CellLook&) = default;
+    };
+    CellLook LookOf(int32_t cell) const;
+    void Later(void (Game::*move)(int32_t), int32_t cell);
+    WindowImageAccessible* Interface() const;
+    static void Send(QAccessibleInterface* target, QAccessible::Event event);
+
+    Game& game_;
+    WindowImage& image_;
+    Face face_ = Face::Normal;
+    bool faceDown_ = false;
+    int mines_ = 0;
+    int clock_ = 0;
+    int32_t focus_ = 0;
+    CellArray<CellLook> shown_;
+};
+
+}  // namespace zandvonk
