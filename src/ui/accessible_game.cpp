@@ -80,7 +80,12 @@ void AccessibleGame::NewGame() {
         &image_, [this] { game_.NewGame(); }, Qt::QueuedConnection);
 }
 
-void AccessibleGame::FocusMoved(int32_t cell) {
+bool AccessibleGame::KeysInUse() const {
+    return keysUsed_ || QAccessible::isActive();
+}
+
+void AccessibleGame::FocusMoved(int32_t cell, bool ringShown) {
+    keysUsed_ = keysUsed_ || ringShown;
     if (cell == focus_) {
         return;
     }

@@ -48,7 +48,10 @@ public:
     void FaceShown(Face face, bool down = false);
     void CounterDrawn(Counter which, int value);
     void BoardDrawn();
-    void FocusMoved(int32_t cell);
+    void FocusMoved(int32_t cell, bool ringShown);
+
+    // Keys have been played with in this run, or a screen reader listens.
+    bool KeysInUse() const;
 
 private:
     // What a cell's name and description depend on.
@@ -70,6 +73,7 @@ private:
     int mines_ = 0;
     int clock_ = 0;
     int32_t focus_ = 0;
+    bool keysUsed_ = false;
     CellArray<CellLook> shown_;
 };
 

@@ -8,7 +8,7 @@
 #include "ui/accessible_names.h"
 #include "ui/accessible_text.h"
 #include "ui/help_form.h"
-#include "ui/help_pages.h"
+#include "ui/help_keys.h"
 #include "ui/info_form.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"
@@ -34,7 +34,7 @@ QAccessibleInterface* HelpPageInterface(QObject* object) {
     QTabBar* tabs = help->TabControl1;
     return new LinesAccessible(
         label, QAccessible::Document, [tabs] { return tabs->tabText(tabs->currentIndex()); },
-        [tabs] { return FromUtf8(HelpPages.at(static_cast<std::size_t>(tabs->currentIndex()))); });
+        [tabs] { return FromUtf8(HelpLines(tabs->currentIndex() + 1)); });
 }
 
 QAccessibleInterface* PaintBoxInterface(QObject* object) {

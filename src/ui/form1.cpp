@@ -218,7 +218,7 @@ void TForm1::Helponderwerpen1Click() {
     if (helpform == nullptr) {
         // A window of its own, not one kept above the game; it goes when the
         // game closes (closeEvent, destructor).
-        helpform = new Thelpform;
+        helpform = new Thelpform(nullptr, accessibility_->KeysInUse());
         helpform->setWindowIcon(windowIcon());
         PlaceHelpWindow(*helpform);
     }
@@ -297,8 +297,8 @@ void TForm1::DrawBoard(int pressedCell) {
     accessibility_->BoardDrawn();
 }
 
-void TForm1::FocusChanged(int32_t cell, bool /*ringShown*/) {
-    accessibility_->FocusMoved(cell);
+void TForm1::FocusChanged(int32_t cell, bool ringShown) {
+    accessibility_->FocusMoved(cell, ringShown);
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

@@ -12,6 +12,7 @@
 
 #include "ui/accessible_text.h"
 #include "ui/dialog_font.h"
+#include "ui/help_keys.h"
 #include "ui/help_pages.h"
 #include "ui/paint_box.h"
 
@@ -35,7 +36,7 @@ QFont PageFont(const QFont& dialogFont) {
 }
 }  // namespace
 
-Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
+Thelpform::Thelpform(QWidget* parent, bool withKeys) : QWidget(parent, Qt::Window) {
     // Closing by any means destroys the dialog, and the destructor clears
     // helpform, so the next menu command opens a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,6 +49,9 @@ Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
     TabControl1 = new QTabBar(this);
     for (const char* tab : HelpTabs) {
         TabControl1->addTab(QString::fromUtf8(tab));
+    }
+    if (withKeys) {
+        TabControl1->addTab(QString::fromUtf8(KeysHelpTab));
     }
     TabControl1->setDrawBase(false);
     TabControl1->setExpanding(false);
@@ -107,8 +111,8 @@ void Thelpform::TabControl1Change() {
 }
 
 void Thelpform::DrawPage(int Page) {
-    // 1. The page's lines (13, 26, 14 or 9 of them).
-    const auto lines = HelpPages.at(static_cast<std::size_t>(Page - 1));
+    // 1. The page's lines (13, 26, 14 or 9 of them, or the keys' page).
+    const auto lines = HelpLines(Page);
 
     // 2. A clean light gray picture, in device pixels; the painter keeps to
     // the picture's logical layout.

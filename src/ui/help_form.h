@@ -16,10 +16,10 @@ namespace zandvonk {
 // behind the game; it frees itself when closed. Escape closes it, Ctrl+Tab
 // and Ctrl+Shift+Tab go to the next and the previous tab.
 // Thelpform follows the original design's form name; new code uses ordinary
-// names.
+// names. withKeys adds the keyboard's page as a fifth tab.
 class Thelpform : public QWidget {
 public:
-    explicit Thelpform(QWidget* parent = nullptr);
+    explicit Thelpform(QWidget* parent = nullptr, bool withKeys = false);
     ~Thelpform() override;
 
     void DrawPage(int Page);

@@ -26,8 +26,10 @@
 #include "ui/accessible_field.h"
 #include "ui/accessible_game.h"
 #include "ui/accessible_install.h"
+#include "ui/dialog_font.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
+#include "ui/help_keys.h"
 #include "ui/help_pages.h"
 #include "ui/info_form.h"
 #include "ui/paint_box.h"
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void newBoardRetellsNeighboursAndPlaces();
     void readingChangesNoPixel();
     void helpPagesAreTextLineByLine();
+    void keysPageComesWithKeysOrAReader();
     void infoAndBestTimesAreText();
 
 private:
@@ -555,17 +558,18 @@ void AccessibilityTest::readingChangesNoPixel() {
 
 void AccessibilityTest::helpPagesAreTextLineByLine() {
     InstallAccessibleFactory();
-    auto help = std::make_unique<Thelpform>();
+    auto help = std::make_unique<Thelpform>(nullptr, true);
     help->show();
     QVERIFY(QTest::qWaitForWindowExposed(help.get()));
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help->Image1);
     QVERIFY(page->textInterface() != nullptr);
     QCOMPARE(page->role(), QAccessible::Document);
-    for (int p = 0; p < 4; ++p) {
+    QCOMPARE(help->TabControl1->count(), 5);
+    for (int p = 0; p < 5; ++p) {
         heard.clear();
         help->TabControl1->setCurrentIndex(p);
         QCOMPARE(Name(page), help->TabControl1->tabText(p));
-        const auto lines = HelpPages.at(static_cast<std::size_t>(p));
+        const auto lines = HelpLines(p + 1);
         QAccessibleTextInterface* text = page->textInterface();
         // Line by line, as a reader's line command walks it.
         int offset = 0;
@@ -581,6 +585,44 @@ void AccessibilityTest::helpPagesAreTextLineByLine() {
         if (p > 0) {
             QCOMPARE(CountHeard(QAccessible::TextUpdated, page), 1);
         }
+    }
+}
+
+void AccessibilityTest::keysPageComesWithKeysOrAReader() {
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(false);
+    auto form = OpenForm();
+    QVERIFY(form);
+    const auto tabsShown = [&form] {
+        form->Helponderwerpen1Click();
+        const int count = helpform->TabControl1->count();
+        delete helpform;
+        return count;
+    };
+    QCOMPARE(tabsShown(), 4);
+    // A key shows the ring: from then on the help has the keys' page.
+    form->TheGame().HomeKey();
+    QVERIFY(form->TheGame().FocusRingShown());
+    QCOMPARE(tabsShown(), 5);
+    QCOMPARE(helpform, nullptr);
+    platform->setActive(true);
+    auto readForm = OpenForm();
+    readForm->Helponderwerpen1Click();
+    QCOMPARE(helpform->TabControl1->count(), 5);
+    QCOMPARE(helpform->TabControl1->tabText(4), QStringLiteral("toetsenbord"));
+    delete helpform;
+
+    // The page fits the font fitted to the designed pages.
+    const QFontMetrics metrics(DialogFont());
+    int longest = 0;
+    for (const auto& designed : HelpPages) {
+        for (const char* line : designed) {
+            longest = std::max(longest, metrics.horizontalAdvance(QString::fromUtf8(line)));
+        }
+    }
+    for (const char* line : KeysHelpPage) {
+        QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(line)) <= longest, line);
     }
 }
 
