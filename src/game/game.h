@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/game_view.h"
 #include "game/play_mode.h"
 #include "game_state/focus_direction.h"
+#include "game_state/focus_moves.h"
 #include "game_state/game_state.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
@@ -57,8 +59,9 @@ public:
     // the face button. Every change of either goes to GameView::FocusChanged.
     int32_t FocusCell() const { return focusCell_; }  // 0 until the first game
     bool FocusRingShown() const { return focusRingShown_; }
-    // An arrow key: the focus moves by CellInDirection, over the label points
-    // of the running game's board (the window's, from ComputeLabelPoints).
+    // An arrow key: the focus moves by the running game's FocusMoves, made
+    // at its first arrow key from LabelPoints (the window's, from
+    // ComputeLabelPoints, constant through the game).
     void ArrowKey(Arrow arrow, const CellArray<TFieldPoint>& LabelPoints);
     // Home: back to the safe corner cell.
     void HomeKey();
@@ -114,6 +117,7 @@ private:
     int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making
     int32_t focusCell_ = 0;
     bool focusRingShown_ = false;
+    std::optional<FocusMoves> focusMoves_;  // the running game's, once an arrow needs them
 };
 
 }  // namespace zandvonk

@@ -27,7 +27,10 @@ void Game::ArrowKey(Arrow arrow, const CellArray<TFieldPoint>& LabelPoints) {
     if (focusCell_ == 0) {
         return;
     }
-    SetFocus(CellInDirection(state_.GameBoard, LabelPoints, focusCell_, arrow), true);
+    if (!focusMoves_) {
+        focusMoves_ = ComputeFocusMoves(state_.GameBoard, LabelPoints);
+    }
+    SetFocus(focusMoves_->Move(focusCell_, arrow), true);
 }
 
 void Game::HomeKey() {

@@ -53,6 +53,7 @@ void Game::NewGame() {
     // The keyboard starts where the game does, before the field is shown
     // with its ring.
     focusCell_ = startCell_;
+    focusMoves_.reset();
     view_.FocusChanged(focusCell_, focusRingShown_);
     // 9. Counters.
     state_.MinesUnflagged = state_.MinesPlaced;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/board.h"
 #include "model/field_point.h"
@@ -16,7 +17,20 @@ enum class Arrow : uint8_t {
     Down,
 };
 
-// The cell an arrow key moves the keyboard focus to from cell `from`: of the
+// A neighbour as the direction rule sees it from another cell's label point.
+struct DirectionCandidate {
+    int32_t Cell = 0;
+    double Cosine = 0;    // of the angle off the arrow; above 0 within 90 degrees
+    double Distance = 0;  // between the label points
+};
+
+// The neighbours of `from` within 90 degrees of the arrow, in the rule's
+// order: smallest angle first, equal angles nearer first, then lower index.
+std::vector<DirectionCandidate> CandidatesInDirection(const TBoard& board,
+                                                      const CellArray<TFieldPoint>& LabelPoints,
+                                                      int32_t from, Arrow arrow);
+
+// The cell the direction rule moves the keyboard focus to from cell `from`: of the
 // neighbours (cells sharing an edge with it) whose label point lies less than
 // 90 degrees off the arrow, seen from from's label point, the one with the
 // smallest angle; equal angles go to the nearer, equal distances to the lower

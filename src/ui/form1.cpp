@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "store/mode_file.h"
 #include "ui/accessible_game.h"
 #include "ui/app_icon.h"
+#include "ui/field_keys.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
@@ -79,6 +81,9 @@ void TForm1::CreateComponents() {
     Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) { game_->Image1MouseMove(b, X, Y); };
     Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { game_->Image1MouseUp(b, X, Y); };
     setCentralWidget(Image1);
+    // The field holds the keyboard focus, so the keys reach it (keyPressEvent).
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
@@ -293,12 +298,30 @@ void TForm1::DrawBorders() {
 
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
+    focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
     Image1->update();
     accessibility_->BoardDrawn();
 }
 
+// Only the two rings' boxes change, with a pixel to spare for the
+// resampling at fractional scale factors.
 void TForm1::FocusChanged(int32_t cell, bool ringShown) {
+    const PixelBox changed =
+        focusOverlay_.Move(*field_, game_->State().GameBoard, cell, ringShown, windowBitmap_);
+    if (!changed.Empty()) {
+        Image1->update(QRect(changed.Left - 1, changed.Top - 1, changed.Right - changed.Left + 2,
+                             changed.Bottom - changed.Top + 2));
+    }
     accessibility_->FocusMoved(cell, ringShown);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const std::optional<FieldKey> key = FieldKeyOf(*event);
+    if (!key || !game_) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    PressFieldKey(*game_, *key, field_->LabelPoints);
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

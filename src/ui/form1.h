@@ -13,6 +13,7 @@
 #include "model/store_record.h"
 #include "render/bitmap.h"
 #include "render/faces.h"
+#include "render/focus_overlay.h"
 #include "store/mode_keeper.h"
 #include "store/store_file.h"
 #include "store/store_keeper.h"
@@ -105,6 +106,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keyboard play: the field's keys reach the game from anywhere in the
+    // window; every other key goes on as before.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateComponents();
@@ -130,7 +134,8 @@ private:
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
     std::optional<FaceBitmaps> faceBitmaps_;
     std::unique_ptr<AccessibleGame> accessibility_;
-    Bitmap windowBitmap_;  // Image1's picture, kept between paints
+    Bitmap windowBitmap_;        // Image1's picture, kept between paints
+    FocusOverlay focusOverlay_;  // the keyboard's ring, on windowBitmap_ only
     bool busy_ = false;
     bool destroyed_ = false;
 };

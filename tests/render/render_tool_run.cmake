@@ -1,10 +1,12 @@
 # Makes a store file with zandvonk-boards and draws two of its boards with
-# zandvonk-render, covered and opened; then checks the refusals.
+# zandvonk-render, covered, opened and under way with the keyboard's focus
+# rings; then checks the refusals.
 # Called as: cmake -DBOARDS=... -DRENDER=... -DWORK_DIR=... -P render_tool_run.cmake
 set(store ${WORK_DIR}/render_tool_store.cfg)
 set(covered ${WORK_DIR}/render_tool_covered.png)
 set(opened ${WORK_DIR}/render_tool_opened.png)
-file(REMOVE ${store} ${covered} ${opened})
+set(focus ${WORK_DIR}/render_tool_focus.png)
+file(REMOVE ${store} ${covered} ${opened} ${focus})
 execute_process(COMMAND ${BOARDS} --seed 2007 --store ${store}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 0)
@@ -22,7 +24,15 @@ execute_process(COMMAND ${RENDER} --store ${store} --slot 3 --out ${opened} --op
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zandvonk-render (opened) exited with ${rc}")
 endif()
-foreach(png ${covered} ${opened})
+execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${focus} --focus sample
+  RESULT_VARIABLE rc OUTPUT_VARIABLE rings)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zandvonk-render (focus) exited with ${rc}")
+endif()
+if(NOT rings MATCHES "covered cell [1-9][0-9]*, numbered cell [1-9][0-9]*, flagged cell [1-9]")
+  message(FATAL_ERROR "zandvonk-render (focus) lacks a ring: ${rings}")
+endif()
+foreach(png ${covered} ${opened} ${focus})
   file(READ ${png} signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${png} is not a PNG (starts with ${signature})")
@@ -38,6 +48,12 @@ execute_process(COMMAND ${RENDER} --store ${store} --slot 4 --out ${covered}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "--slot 4 gave exit code ${rc}, expected 2")
+endif()
+execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} --open all
+                        --focus sample
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "--open all with --focus sample gave exit code ${rc}, expected 2")
 endif()
 execute_process(COMMAND ${RENDER} --store ${WORK_DIR}/no_such_store.cfg --slot 1 --out ${covered}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)

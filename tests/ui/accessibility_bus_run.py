@@ -481,8 +481,14 @@ def run(args):
         player.key("Return")
         wait_for("the list to close", lambda: reader.find(reader.app, lambda a: (
             a.getRole() == pyatspi.ROLE_LIST and a.name.startswith("Beste tijden"))) is None, 20)
+        # With no window manager the closed dialog hands the keyboard back to
+        # no one; the main window takes it again as a window manager would.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
         player.key("alt+s", "a")
-        program.wait(timeout=20)
+        try:
+            program.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not close from its menu")
         if program.returncode != 0:
             raise Failure("the program ended with %d" % program.returncode)
         reader.speak("%d toetsen, %.1f s" % (player.presses, time.monotonic() - started))

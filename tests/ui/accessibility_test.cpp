@@ -470,6 +470,19 @@ void AccessibilityTest::focusMovesAreTold() {
     QCOMPARE(CountHeard(QAccessible::Focus, image.Cell(corner)), 1);
     // The ring appearing is no move.
     QCOMPARE(TargetsOf(QAccessible::Focus).size(), std::size_t{2});
+
+    // The arrows: every move told once, on the cell moved to.
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        heard.clear();
+        const int from = game.FocusCell();
+        QTest::keyClick(form->Image1, key);
+        const int to = game.FocusCell();
+        QCOMPARE(TargetsOf(QAccessible::Focus).size(), std::size_t{to != from ? 1u : 0u});
+        if (to != from) {
+            QCOMPARE(TargetsOf(QAccessible::Focus).front(), image.Cell(to));
+            QVERIFY(image.Cell(to)->state().focused && !image.Cell(from)->state().focused);
+        }
+    }
 }
 
 void AccessibilityTest::faceButtonTellsItsFaceAndStartsANewGame() {

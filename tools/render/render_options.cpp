@@ -8,6 +8,7 @@ namespace zandvonk::render_tool {
 
 const char* const Usage =
     "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all] [--mines-seed N]\n"
+    "                       [--focus sample]\n"
     "\n"
     "Draws the whole window image (frame, counters 10 and 0, the normal face and\n"
     "the field) of the board in slot K of a store file and writes it as a PNG.\n"
@@ -20,7 +21,11 @@ const char* const Usage =
     "  --out FILE.png  the picture to write\n"
     "  --open all      draw every cell opened instead of covered\n"
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
-    "                  0..4294967295 (default 1)\n";
+    "                  0..4294967295 (default 1)\n"
+    "  --focus sample  draw a game under way instead (the corner cell opened, the\n"
+    "                  first mine beside a number flagged) with the keyboard's\n"
+    "                  focus ring on a covered, a numbered and the flagged cell,\n"
+    "                  which are printed; the game shows one ring at a time\n";
 
 using tools::ParseMinesSeed;
 using tools::ParseSlot;
@@ -33,7 +38,7 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
             return std::nullopt;
         }
         if (name != "--store" && name != "--slot" && name != "--out" && name != "--open" &&
-            name != "--mines-seed") {
+            name != "--mines-seed" && name != "--focus") {
             return "unknown argument '" + std::string(name) + "'";
         }
         if (i + 1 >= args.size()) {
@@ -53,6 +58,11 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
                 return "--open takes 'all', not '" + std::string(value) + "'";
             }
             options.openAll = true;
+        } else if (name == "--focus") {
+            if (value != "sample") {
+                return "--focus takes 'sample', not '" + std::string(value) + "'";
+            }
+            options.focusSample = true;
         } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
             return error;
         }
@@ -65,6 +75,9 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
     }
     if (options.outPath.empty()) {
         return std::string("--out is required");
+    }
+    if (options.openAll && options.focusSample) {
+        return std::string("--open all and --focus sample draw different games");
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@ struct RenderOptions {
     std::string outPath;
     bool openAll = false;
     uint32_t minesSeed = 1;
+    bool focusSample = false;
 };
 
 extern const char* const Usage;
