@@ -1,5 +1,6 @@
 #include "ui/accessible_game.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <algorithm>
 
@@ -14,10 +15,31 @@ namespace {
 // The clock ticks every second; a screen reader hears it every tenth.
 constexpr int ClockEventSeconds = 10;
 
+// When the image gets the keyboard, the toolkit tells the image; a screen
+// reader should hear the cell the keys act on, so that is told just after.
+class FocusForwarder : public QObject {
+public:
+    FocusForwarder(AccessibleGame& game, QWidget& image) : QObject(&image), game_(game) {
+        image.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(
+                this, [this] { game_.TellFocus(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    AccessibleGame& game_;
+};
+
 }  // namespace
 
 AccessibleGame::AccessibleGame(Game& game, WindowImage& image) : game_(game), image_(image) {
     InstallAccessibleFactory();
+    new FocusForwarder(*this, image);
     for (int32_t cell = 1; cell <= CellCount; ++cell) {
         shown_[cell] = LookOf(cell);
     }
@@ -78,6 +100,13 @@ void AccessibleGame::OpenAround(int32_t cell) {
 void AccessibleGame::NewGame() {
     QMetaObject::invokeMethod(
         &image_, [this] { game_.NewGame(); }, Qt::QueuedConnection);
+}
+
+void AccessibleGame::TellFocus() {
+    WindowImageAccessible* image = Interface();
+    if (image != nullptr && focus_ >= 1 && focus_ <= CellCount) {
+        Send(image->Cell(focus_), QAccessible::Focus);
+    }
 }
 
 bool AccessibleGame::KeysInUse() const {

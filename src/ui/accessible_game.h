@@ -49,6 +49,8 @@ public:
     void CounterDrawn(Counter which, int value);
     void BoardDrawn();
     void FocusMoved(int32_t cell, bool ringShown);
+    // Tells the focus cell again, as when the image gets the keyboard.
+    void TellFocus();
 
     // Keys have been played with in this run, or a screen reader listens.
     bool KeysInUse() const;

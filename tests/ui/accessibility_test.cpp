@@ -471,6 +471,15 @@ void AccessibilityTest::focusMovesAreTold() {
     // The ring appearing is no move.
     QCOMPARE(TargetsOf(QAccessible::Focus).size(), std::size_t{2});
 
+    // The field getting the keyboard tells the focus cell after the field.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Image1->clearFocus();
+    heard.clear();
+    form->Image1->setFocus();
+    QTRY_VERIFY(!TargetsOf(QAccessible::Focus).empty() &&
+                TargetsOf(QAccessible::Focus).back() == image.Cell(corner));
+
     // The arrows: every move told once, on the cell moved to.
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
         heard.clear();
