@@ -140,12 +140,29 @@ void AccessibleGame::FaceShown(Face face, bool down) {
         return;
     }
     face_ = face;
+    // Told once the window is back to its events: a key's press and release
+    // come in one go, and the face they flash is no news.
+    if (!faceTold_) {
+        return;
+    }
+    faceTold_ = false;
+    QMetaObject::invokeMethod(
+        &image_, [this] { TellFace(); }, Qt::QueuedConnection);
+}
+
+void AccessibleGame::TellFace() {
+    faceTold_ = true;
+    if (face_ == toldFace_) {
+        return;
+    }
+    toldFace_ = face_;
+    WindowImageAccessible* image = Interface();
     if (image == nullptr) {
         return;
     }
     Send(image->Part(ImagePart::FaceButton), QAccessible::DescriptionChanged);
     // The end of a game is news, wherever the reader is.
-    if (face == Face::Won || face == Face::Lost) {
+    if (face_ == Face::Won || face_ == Face::Lost) {
         QAccessibleEvent alert(image_.window(), QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }

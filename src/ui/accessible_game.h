@@ -65,12 +65,15 @@ private:
     };
     CellLook LookOf(int32_t cell) const;
     void Later(void (Game::*move)(int32_t), int32_t cell);
+    void TellFace();
     WindowImageAccessible* Interface() const;
     static void Send(QAccessibleInterface* target, QAccessible::Event event);
 
     Game& game_;
     WindowImage& image_;
     Face face_ = Face::Normal;
+    Face toldFace_ = Face::Normal;  // the face a screen reader last heard of
+    bool faceTold_ = true;          // no telling of the face is on its way
     bool faceDown_ = false;
     int mines_ = 0;
     int clock_ = 0;

@@ -375,9 +375,13 @@ void AccessibilityTest::lossNamesTheMinesAndIsAnnounced() {
     }
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
     QCOMPARE(Description(face), QStringLiteral("verloren"));
-    // Surprised at the press, happy at the release, then lost.
-    QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 3);
+    // Told once the events go on, once: the press's surprise, gone by then,
+    // is not.
+    QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 1);
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
+    QCOMPARE(heard.back().Type, QAccessible::Alert);
 }
 
 void AccessibilityTest::winIsAnnounced() {
@@ -395,6 +399,7 @@ void AccessibilityTest::winIsAnnounced() {
         }
     }
     QVERIFY(state.GameWon);
+    QCoreApplication::processEvents();
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
     QCOMPARE(Description(face), QStringLiteral("gewonnen"));
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
@@ -506,9 +511,16 @@ void AccessibilityTest::faceButtonTellsItsFaceAndStartsANewGame() {
     const QPoint at = SeedPixel(state, SomeCell(state, false));
     QTest::mousePress(form->Image1, Qt::LeftButton, {}, at);
     QCOMPARE(Description(face), QStringLiteral("verrast"));
+    QCoreApplication::processEvents();
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, at);
     QCOMPARE(Description(face), QStringLiteral("blij"));
+    QCoreApplication::processEvents();
     QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 2);
+    // A key's press and release: nothing to tell.
+    heard.clear();
+    QTest::keyClick(form->Image1, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 0);
 
     // Held itself: pressed.
     const QPoint button(FaceRingLeft + 5, FaceRingTop + 5);
