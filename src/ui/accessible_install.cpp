@@ -34,7 +34,7 @@ QAccessibleInterface* HelpPageInterface(QObject* object) {
     QTabBar* tabs = help->TabControl1;
     return new LinesAccessible(
         label, QAccessible::Document, [tabs] { return tabs->tabText(tabs->currentIndex()); },
-        [tabs] { return FromUtf8(HelpLines(tabs->currentIndex() + 1)); });
+        [help, tabs] { return FromUtf8(HelpLines(tabs->currentIndex() + 1, help->WithKeys())); });
 }
 
 QAccessibleInterface* PaintBoxInterface(QObject* object) {

@@ -36,7 +36,8 @@ QFont PageFont(const QFont& dialogFont) {
 }
 }  // namespace
 
-Thelpform::Thelpform(QWidget* parent, bool withKeys) : QWidget(parent, Qt::Window) {
+Thelpform::Thelpform(QWidget* parent, bool withKeys)
+    : QWidget(parent, Qt::Window), withKeys_(withKeys) {
     // Closing by any means destroys the dialog, and the destructor clears
     // helpform, so the next menu command opens a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -49,9 +50,6 @@ Thelpform::Thelpform(QWidget* parent, bool withKeys) : QWidget(parent, Qt::Windo
     TabControl1 = new QTabBar(this);
     for (const char* tab : HelpTabs) {
         TabControl1->addTab(QString::fromUtf8(tab));
-    }
-    if (withKeys) {
-        TabControl1->addTab(QString::fromUtf8(KeysHelpTab));
     }
     TabControl1->setDrawBase(false);
     TabControl1->setExpanding(false);
@@ -111,8 +109,8 @@ void Thelpform::TabControl1Change() {
 }
 
 void Thelpform::DrawPage(int Page) {
-    // 1. The page's lines (13, 26, 14 or 9 of them, or the keys' page).
-    const auto lines = HelpLines(Page);
+    // 1. The page's lines (13, 26, 14 or 9 of them, and the keys' help).
+    const auto lines = HelpLines(Page, withKeys_);
 
     // 2. A clean light gray picture, in device pixels; the painter keeps to
     // the picture's logical layout.

@@ -16,7 +16,7 @@ namespace zandvonk {
 // behind the game; it frees itself when closed. Escape closes it, Ctrl+Tab
 // and Ctrl+Shift+Tab go to the next and the previous tab.
 // Thelpform follows the original design's form name; new code uses ordinary
-// names. withKeys adds the keyboard's page as a fifth tab.
+// names. withKeys closes the last page with the help on the keys.
 class Thelpform : public QWidget {
 public:
     explicit Thelpform(QWidget* parent = nullptr, bool withKeys = false);
@@ -26,6 +26,7 @@ public:
     void TabControl1Change();
     // The next (step 1) or previous (step -1) tab, round the ends.
     void StepTab(int step);
+    bool WithKeys() const { return withKeys_; }
 
     QTabBar* TabControl1;
     QScrollArea* ScrollBox1;
@@ -35,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool withKeys_;
     QImage picture_;
     QFont pageFont_;  // the dialog font, narrowed so the longest line fits
 };

@@ -6,7 +6,7 @@ of a private D-Bus session (run this under dbus-run-session). Everything the
 player knows comes from the accessible names and descriptions on that bus,
 read the way a screen reader reads them; every move is a key pressed with
 xdotool: Alt+S Z for the mode, Home, the arrows, F and Space, and at the end
-the name prompt and the best-times list. What a screen reader would speak is
+the name prompt, the best-times list and the help. What a screen reader would speak is
 written to the transcript.
 
 Usage: accessibility_bus_run.py --program zandvonk --boards zandvonk-boards
@@ -481,8 +481,32 @@ def run(args):
         player.key("Return")
         wait_for("the list to close", lambda: reader.find(reader.app, lambda a: (
             a.getRole() == pyatspi.ROLE_LIST and a.name.startswith("Beste tijden"))) is None, 20)
-        # With no window manager the closed dialog hands the keyboard back to
+        # With no window manager a closed window hands the keyboard back to
         # no one; the main window takes it again as a window manager would.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+
+        # The help, read as text: its first page, and the last one (one tab
+        # back, round the end), closed by the keys' help now that keys and a
+        # reader are in use.
+        player.key("F1")
+        first = wait_for("the help page", lambda: reader.find(reader.app, lambda a: (
+            a.name == "doel van het spel" and "document" in a.getRoleName())), 20)
+        lines = first.queryText().getText(0, -1).split("\n")
+        reader.speak("F1     -> hulp: %s: %d regels: %s" % (first.name, len(lines), lines[0]))
+        player.key("ctrl+shift+Tab")
+        last = wait_for("the last help page", lambda: first.name == "technische informatie", 20)
+        lines = first.queryText().getText(0, -1).split("\n")
+        reader.speak("Ctrl+Shift+Tab -> hulp: %s: %d regels: ... %s" % (
+            first.name, len(lines), lines[-1]))
+        if lines[-1] != "voorgelezen, en het einde van het spel wordt gemeld." or not last:
+            raise Failure("the help's last page ends with %r" % lines[-1])
+        help_window = subprocess.run(["xdotool", "search", "--name", "^Zandvonk Hulp$"], env=env,
+                                     capture_output=True, text=True).stdout.split()
+        if help_window:
+            subprocess.run(["xdotool", "windowfocus", "--sync", help_window[0]], env=env)
+        player.key("Escape")
+        wait_for("the help to close", lambda: reader.find(reader.app, lambda a: (
+            "document" in a.getRoleName())) is None, 20)
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
         player.key("alt+s", "a")
         try:

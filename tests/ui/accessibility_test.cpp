@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -117,6 +118,14 @@ int SomeCell(const GameState& state, bool mined) {
     return 0;
 }
 
+// Keeps a picture for looking at when the build asks for it.
+void SavePicture(const QPixmap& picture, const QString& name) {
+    const QString folder = qEnvironmentVariable("ZANDVONK_PICTURE_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder)) {
+        QVERIFY(picture.save(folder + QLatin1Char('/') + name, "PNG"));
+    }
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -140,7 +149,7 @@ private Q_SLOTS:
     void newBoardRetellsNeighboursAndPlaces();
     void readingChangesNoPixel();
     void helpPagesAreTextLineByLine();
-    void keysPageComesWithKeysOrAReader();
+    void keysHelpComesWithKeysOrAReader();
     void infoAndBestTimesAreText();
 
 private:
@@ -598,12 +607,12 @@ void AccessibilityTest::helpPagesAreTextLineByLine() {
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help->Image1);
     QVERIFY(page->textInterface() != nullptr);
     QCOMPARE(page->role(), QAccessible::Document);
-    QCOMPARE(help->TabControl1->count(), 5);
-    for (int p = 0; p < 5; ++p) {
+    QCOMPARE(help->TabControl1->count(), 4);
+    for (int p = 0; p < 4; ++p) {
         heard.clear();
         help->TabControl1->setCurrentIndex(p);
         QCOMPARE(Name(page), help->TabControl1->tabText(p));
-        const auto lines = HelpLines(p + 1);
+        const auto lines = HelpLines(p + 1, true);
         QAccessibleTextInterface* text = page->textInterface();
         // Line by line, as a reader's line command walks it.
         int offset = 0;
@@ -622,42 +631,55 @@ void AccessibilityTest::helpPagesAreTextLineByLine() {
     }
 }
 
-void AccessibilityTest::keysPageComesWithKeysOrAReader() {
+void AccessibilityTest::keysHelpComesWithKeysOrAReader() {
     QPlatformAccessibility* platform =
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     platform->setActive(false);
     auto form = OpenForm();
     QVERIFY(form);
-    const auto tabsShown = [&form] {
+    const auto lastPage = [&form] {
         form->Helponderwerpen1Click();
-        const int count = helpform->TabControl1->count();
+        helpform->TabControl1->setCurrentIndex(3);
+        const QImage picture = helpform->Image1->pixmap().toImage();
         delete helpform;
-        return count;
+        return picture;
     };
-    QCOMPARE(tabsShown(), 4);
-    // A key shows the ring: from then on the help has the keys' page.
+    const QImage designed = lastPage();
+    // A key shows the ring: from then on the last page ends with the keys.
     form->TheGame().HomeKey();
     QVERIFY(form->TheGame().FocusRingShown());
-    QCOMPARE(tabsShown(), 5);
+    const QImage withKeys = lastPage();
+    QVERIFY(withKeys != designed);
+    // Added below the page's own lines, which stay as they were.
+    const int below = 10 + 20 * static_cast<int>(HelpPages[3].size());
+    QCOMPARE(withKeys.copy(0, 0, withKeys.width(), below),
+             designed.copy(0, 0, designed.width(), below));
+    QCOMPARE(HelpLines(4, true).size(), HelpPages[3].size() + KeysHelp.size());
+    QCOMPARE(HelpLines(4, false).data(), HelpPages[3].data());
     QCOMPARE(helpform, nullptr);
+
     platform->setActive(true);
     auto readForm = OpenForm();
     readForm->Helponderwerpen1Click();
-    QCOMPARE(helpform->TabControl1->count(), 5);
-    QCOMPARE(helpform->TabControl1->tabText(4), QStringLiteral("toetsenbord"));
+    QVERIFY(helpform->WithKeys());
+    QCOMPARE(helpform->TabControl1->count(), 4);
+    helpform->TabControl1->setCurrentIndex(3);
+    SavePicture(helpform->grab(), QStringLiteral("help_with_keys.png"));
     delete helpform;
 
-    // The page fits the font fitted to the designed pages.
+    // The part fits the font fitted to the designed pages.
     const QFontMetrics metrics(DialogFont());
     int longest = 0;
-    for (const auto& designed : HelpPages) {
-        for (const char* line : designed) {
+    for (const auto& page : HelpPages) {
+        for (const char* line : page) {
             longest = std::max(longest, metrics.horizontalAdvance(QString::fromUtf8(line)));
         }
     }
-    for (const char* line : KeysHelpPage) {
+    for (const char* line : KeysHelp) {
         QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(line)) <= longest, line);
     }
+    // And the page its picture.
+    QVERIFY(10 + 20 * static_cast<int>(HelpLines(4, true).size()) <= 530);
 }
 
 void AccessibilityTest::infoAndBestTimesAreText() {
