@@ -10,6 +10,7 @@
 
 #include "game/game.h"
 #include "game/game_fixture.h"
+#include "game/grid_play.h"
 #include "game/recorder_view.h"
 #include "game/state_setup.h"
 #include "generator/board_ring.h"
@@ -19,14 +20,8 @@
 namespace zandvonk::testing {
 namespace {
 
-// As in the mouse tests: cell 1 has count 0, cells 2 and 8 count 1 (mines 3
-// and 9). Cell 1 is the grid's only corner cell, where every game starts.
-const std::vector<int32_t> Mines = {3, 9, 16, 17, 22, 28, 33, 36, 38, 41};
-
-constexpr MouseButtons None{};
-constexpr MouseButtons Left{true, false, false};
-constexpr MouseButtons Right{false, true, false};
-constexpr MouseButtons Both{true, true, false};
+// Cell 1 is the grid's only corner cell, where every game starts.
+using namespace held;
 
 // The recorder with the focus changes written down too, into the same log
 // when logFocus is set, so their order against the drawing shows.
@@ -40,7 +35,7 @@ public:
     }
 };
 
-// One game with everything it needs, on the grid board with Mines, just
+// One game with everything it needs, on the grid board with GridMines, just
 // after its new game.
 struct Table {
     Table() {
@@ -48,7 +43,7 @@ struct Table {
         ResetScores(modeScores);
         store.Slots[1] = TallGrid.Board();
         game.NewGame();
-        SetMines(game.MutableState(), Mines);
+        SetMines(game.MutableState(), GridMines);
         view.Take();
     }
     GameState& S() { return game.MutableState(); }

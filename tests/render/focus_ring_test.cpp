@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,39 @@ int32_t NearestSeed(const TBoard& board, TFieldPoint P) {
         }
     }
     return cell;
+}
+
+// The ring by its definition, pixel by pixel over the whole bitmap: the
+// distance of each pixel's centre from the nearest edge. Worked out as the
+// drawing does, so that a centre exactly on a band's border (bisectors of
+// whole-number seeds have such points) falls on the same side.
+Bitmap ReferenceRing(const TBoard& board, int32_t cell) {
+    Bitmap target(FieldWidth, FieldHeight, Marker);
+    const int n = board.VertexCounts[cell];
+    const TPolygon& V = board.Polygons[cell];
+    for (int row = 0; row < FieldHeight; ++row) {
+        for (int column = 0; column < FieldWidth; ++column) {
+            const TFieldPoint P{static_cast<double>(column),
+                                static_cast<double>(FieldHeight - row)};
+            double inside = MinSearchStart;
+            for (int i = 0; i < n; ++i) {
+                const TFieldPoint A = V[i];
+                const TFieldPoint B = V[(i + 1) % n];
+                const double length = Distance(A, B);
+                if (length > 0) {
+                    const double along = -(B.Y - A.Y) / length;
+                    const double across = (B.X - A.X) / length;
+                    inside =
+                        std::min(inside, along * P.X + across * P.Y - (along * A.X + across * A.Y));
+                }
+            }
+            if (inside >= FocusRingLight && inside < FocusRingEnd) {
+                target.Row(row)[column] =
+                    inside < FocusRingDark ? FocusRingLightColor : FocusRingDarkColor;
+            }
+        }
+    }
+    return target;
 }
 
 TEST(FocusRing, OnARectangleIsOneLightAndTwoDarkPixelsInsideTheEdges) {
@@ -114,6 +148,44 @@ TEST(FocusRing, StaysInsideItsCellOnEveryCellOfGeneratedBoards) {
             // Every cell gets a ring one can see: both bands, all the way round.
             EXPECT_GE(dark, 40);
             EXPECT_GE(light, 30);
+            // And exactly the pixels of its definition, on the first boards.
+            if (k < 10) {
+                Bitmap drawn(FieldWidth, FieldHeight, Marker);
+                DrawFocusRing(board, cell, drawn, {0, 0});
+                const Bitmap reference = ReferenceRing(board, cell);
+                int mismatches = 0;
+                for (int y = 0; y < FieldHeight; ++y) {
+                    for (int x = 0; x < FieldWidth; ++x) {
+                        mismatches += drawn.Pixel(x, y) != reference.Pixel(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(mismatches, 0);
+            }
+        }
+    }
+}
+
+TEST(FocusRing, ADamagedBoardDrawsNothingOutsideItsBox) {
+    // Boards come from the store file: counts and coordinates may be anything.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double huge = 1e300;
+    TBoard board = WideGrid.Board();
+    board.VertexCounts[1] = 1000;
+    board.VertexCounts[2] = -5;
+    board.Polygons[3][1] = {nan, 20};
+    board.Polygons[4][0] = {huge, -huge};
+    board.Polygons[5][2] = {-huge, nan};
+    for (int32_t cell = 1; cell <= 5; ++cell) {
+        Bitmap target(FieldWidth, FieldHeight, Marker);
+        DrawFocusRing(board, cell, target, {0, 0});
+        const PixelBox box = CellPixelBox(board, cell);
+        for (int y = 0; y < FieldHeight; ++y) {
+            for (int x = 0; x < FieldWidth; ++x) {
+                if (target.Pixel(x, y) != Marker) {
+                    EXPECT_TRUE(x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom)
+                        << "cell " << cell << " pixel " << x << "," << y;
+                }
+            }
         }
     }
 }
