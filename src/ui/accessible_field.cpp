@@ -9,6 +9,9 @@ namespace zandvonk {
 
 namespace {
 
+// The face button with its ring, in image pixels.
+const QRect FaceBox(QPoint(FaceRingLeft, FaceRingTop), QPoint(FaceRingRight, FaceRingBottom));
+
 // What every part of the window image shares: no object of its own, the
 // image's window, no children unless it says so, texts only to read.
 class ImagePartAccessible : public QAccessibleInterface {
@@ -76,10 +79,7 @@ public:
                 return QString();
         }
     }
-    QRect rect() const override {
-        return image_.OnScreen(
-            QRect(QPoint(FaceRingLeft, FaceRingTop), QPoint(FaceRingRight, FaceRingBottom)));
-    }
+    QRect rect() const override { return image_.OnScreen(FaceBox); }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -99,6 +99,30 @@ public:
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         return name == pressAction() ? QStringList{QStringLiteral("F2")} : QStringList();
+    }
+};
+
+// "Gewonnen in 42 seconden", "Verloren": shown only once a game has ended,
+// and made to show itself then, which is how a screen reader on the bus
+// hears news from an object the keys are not on.
+class GameEndAccessible : public ImagePartAccessible {
+public:
+    using ImagePartAccessible::ImagePartAccessible;
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name
+                   ? AccessibleNames::GameEnd(Game().AnnouncedEnd(),
+                                              Game().CounterValue(Counter::Clock))
+                   : QString();
+    }
+    // Where the end of a game shows on the window: the face.
+    QRect rect() const override { return image_.OnScreen(FaceBox); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        s.invisible = Game().AnnouncedEnd() == Face::Normal;
+        return s;
     }
 };
 
@@ -260,6 +284,9 @@ QAccessibleInterface* WindowImageAccessible::Part(ImagePart part) const {
                 break;
             case ImagePart::Field:
                 made = new FieldAccessible(*this);
+                break;
+            case ImagePart::GameEnd:
+                made = new GameEndAccessible(*this);
                 break;
         }
         id = QAccessible::registerAccessibleInterface(made);

@@ -18,14 +18,15 @@ enum class ImagePart : int {
     FaceButton = 1,
     Clock = 2,
     Field = 3,
+    GameEnd = 4,
 };
-inline constexpr int ImagePartCount = 4;
+inline constexpr int ImagePartCount = 5;
 
 // The window image (Image1) as assistive technology sees it: one picture on
 // screen, but to a screen reader the mine counter, the face button, the
-// clock, and the field "Speelveld" whose 42 children are the cells in cell
-// order. The parts have no objects of their own; they live as long as this
-// interface, which the accessibility cache deletes with the image.
+// clock, the field "Speelveld" whose 42 children are the cells in cell
+// order, and a notification that shows itself when a game ends. The parts have no objects of their
+// own; they live as long as this interface, which the accessibility cache deletes with the image.
 class WindowImageAccessible : public QAccessibleWidget {
 public:
     explicit WindowImageAccessible(WindowImage* image);

@@ -156,16 +156,42 @@ void AccessibleGame::TellFace() {
         return;
     }
     toldFace_ = face_;
+    const Face end = face_ == Face::Won || face_ == Face::Lost ? face_ : Face::Normal;
+    const bool ended = end != Face::Normal && end_ == Face::Normal;
+    const bool restarted = end == Face::Normal && end_ != Face::Normal;
+    end_ = end;
     WindowImageAccessible* image = Interface();
     if (image == nullptr) {
         return;
     }
+    if (ended) {
+        // The clock stopped between two of its told seconds.
+        TellClock();
+    }
     Send(image->Part(ImagePart::FaceButton), QAccessible::DescriptionChanged);
-    // The end of a game is news, wherever the reader is.
-    if (face_ == Face::Won || face_ == Face::Lost) {
+    if (restarted) {
+        Send(image->Part(ImagePart::GameEnd), QAccessible::ObjectHide);
+    }
+    // The end of a game is news, wherever the reader is: the toolkit's alert
+    // for the platforms that pass it on, and a notification shown for the
+    // AT-SPI bus, which drops alerts.
+    if (ended) {
+        Send(image->Part(ImagePart::GameEnd), QAccessible::ObjectShow);
         QAccessibleEvent alert(image_.window(), QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+}
+
+void AccessibleGame::TellClock() {
+    if (clock_ == toldClock_) {
+        return;
+    }
+    WindowImageAccessible* image = Interface();
+    if (image == nullptr) {
+        return;
+    }
+    toldClock_ = clock_;
+    Send(image->Part(ImagePart::Clock), QAccessible::NameChanged);
 }
 
 void AccessibleGame::CounterDrawn(Counter which, int value) {
@@ -180,9 +206,10 @@ void AccessibleGame::CounterDrawn(Counter which, int value) {
         value % ClockEventSeconds != 0) {
         return;
     }
-    if (WindowImageAccessible* image = Interface()) {
-        Send(image->Part(which == Counter::Mines ? ImagePart::MineCounter : ImagePart::Clock),
-             QAccessible::NameChanged);
+    if (which == Counter::Clock) {
+        TellClock();
+    } else if (WindowImageAccessible* image = Interface()) {
+        Send(image->Part(ImagePart::MineCounter), QAccessible::NameChanged);
     }
 }
 

@@ -25,6 +25,9 @@ public:
     const GameState& State() const { return game_.State(); }
     Face ShownFace() const { return face_; }
     bool FaceButtonDown() const { return faceDown_; }
+    // The end of the game as last announced, won or lost; Normal while a
+    // game goes on.
+    Face AnnouncedEnd() const { return end_; }
     int CounterValue(Counter which) const;
     // The cell's box on the window image, in image pixels: every pixel its
     // outline reaches.
@@ -66,6 +69,7 @@ private:
     CellLook LookOf(int32_t cell) const;
     void Later(void (Game::*move)(int32_t), int32_t cell);
     void TellFace();
+    void TellClock();
     WindowImageAccessible* Interface() const;
     static void Send(QAccessibleInterface* target, QAccessible::Event event);
 
@@ -77,6 +81,8 @@ private:
     bool faceDown_ = false;
     int mines_ = 0;
     int clock_ = 0;
+    int toldClock_ = 0;  // the time a screen reader last heard of
+    Face end_ = Face::Normal;
     int32_t focus_ = 0;
     bool keysUsed_ = false;
     CellArray<CellLook> shown_;

@@ -98,6 +98,17 @@ QString AccessibleNames::FaceShown(Face face) {
     return tr("blij");
 }
 
+QString AccessibleNames::GameEnd(Face face, int seconds) {
+    if (face == Face::Lost) {
+        return tr("Verloren");
+    }
+    if (face != Face::Won) {
+        return QString();
+    }
+    const int shown = AsShown(seconds);
+    return shown == 1 ? tr("Gewonnen in 1 seconde") : tr("Gewonnen in %1 seconden").arg(shown);
+}
+
 QString AccessibleNames::ScoreRow(int rank, const TScoreEntry& entry) {
     const QString name = QString::fromStdString(entry.NameUtf8());
     // One call per text, so a name with a % in it stays as typed.

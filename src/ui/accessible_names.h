@@ -36,6 +36,9 @@ public:
 
     static QString FaceButton();
     static QString FaceShown(Face face);
+    // The end of a game as it is announced: "Gewonnen in 42 seconden",
+    // "Verloren"; empty while the game goes on.
+    static QString GameEnd(Face face, int seconds);
 
     // One row of a best-times list: "1. Jan, 42 seconden".
     static QString ScoreRow(int rank, const TScoreEntry& entry);

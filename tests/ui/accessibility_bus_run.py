@@ -30,6 +30,8 @@ KEYS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 CELLS = 42
 MINES = 10
 PLAYER = "Sonja"
+# Seconds without a focus event after which an arrow is taken not to move.
+FOCUS_SILENCE = 3.0
 
 
 class Failure(Exception):
@@ -112,6 +114,7 @@ class Reader:
         self.atspi = pyatspi
         self.transcript = transcript
         self.heard = []
+        self.heard_all = []
         self.app = wait_for("the program on the bus", lambda: self.find_app(pid), 30)
         self.frame = wait_for("the main window", lambda: self.find(
             self.app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and a.name == "Zandvonk"), 30)
@@ -121,8 +124,9 @@ class Reader:
         self.mine_counter = image.getChildAtIndex(0)
         self.face = image.getChildAtIndex(1)
         self.clock = image.getChildAtIndex(2)
+        self.game_end = image.getChildAtIndex(4)
         pyatspi.Registry.registerEventListener(
-            self.on_event, "object:state-changed:focused",
+            self.on_event, "object:state-changed:focused", "object:state-changed:showing",
             "object:property-change:accessible-name",
             "object:property-change:accessible-description")
 
@@ -156,6 +160,11 @@ class Reader:
             if event.type.startswith("object:state-changed:focused"):
                 if event.detail1 == 1:
                     self.heard.append(("focus", event.source.name))
+            elif event.type.startswith("object:state-changed:showing"):
+                # A notification showing itself is what a screen reader
+                # speaks as news.
+                if event.detail1 == 1 and event.source.getRole() == self.atspi.ROLE_NOTIFICATION:
+                    self.heard.append(("melding", event.source.name))
             elif event.type.endswith("accessible-description"):
                 self.heard.append(("description", event.source.name + ": " + event.source.description))
             else:
@@ -175,7 +184,12 @@ class Reader:
     def take_heard(self):
         self.pump()
         heard, self.heard = self.heard, []
+        self.heard_all += heard
         return heard
+
+    def was_heard(self, kind, text):
+        self.take_heard()
+        return (kind, text) in self.heard_all
 
     def cell(self, k):
         return self.field.getChildAtIndex(k - 1)
@@ -314,17 +328,23 @@ class Player:
         """The focus after an arrow or Home, from the focus event when it
         moved, else from the cells' states once the key has surely arrived."""
         r = self.reader
-        end = time.monotonic() + 0.6
-        while time.monotonic() < end:
+
+        def moved():
             r.pump()
-            focus = [text for kind, text in r.heard if kind == "focus"]
-            if focus:
-                break
+            return any(kind == "focus" for kind, _ in r.heard)
+
+        # A key that moves is heard within milliseconds; one that does not
+        # move is only known by nothing heard for a while, long enough for a
+        # busy machine.
+        end = time.monotonic() + FOCUS_SILENCE
+        while not moved() and time.monotonic() < end:
             time.sleep(0.005)
+        still = None if moved() else r.focused_cell()
+        # The state just asked for is answered after any event sent before it.
         heard = r.take_heard()
         self.say(key, heard)
         focus = [cell_number(text) for kind, text in heard if kind == "focus"]
-        return focus[-1] if focus else r.focused_cell()
+        return focus[-1] if focus else still
 
     def press_move(self, key):
         self.key(key)
@@ -420,7 +440,12 @@ def run(args):
     work = tempfile.mkdtemp(prefix="zandvonk-atspi-")
     try:
         display = start_xvfb(procs)
-        env = dict(os.environ, DISPLAY=display)
+        # This run's own display and bus only: the client library finds the
+        # accessibility bus by the variable, else by the display's root
+        # window, so neither may point at a desktop the test runs on.
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        os.environ["DISPLAY"] = display
+        env = dict(os.environ)
         procs.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the accessibility bus", lambda: bus_name_owned("org.a11y.Bus"), 20, step=0.05)
@@ -463,6 +488,10 @@ def run(args):
         seconds = re.fullmatch(r"Tijd: (\d+) seconden?", reader.clock.name)
         reader.speak("gewonnen: %s; %s; %s (%s)" % (reader.mine_counter.name, reader.clock.name,
                                                   reader.face.name, reader.face.description))
+        announced = "Gewonnen in " + reader.clock.name.split(": ", 1)[1]
+        wait_for("the end of the game announced", lambda: reader.was_heard("melding", announced),
+                 10)
+        reader.speak("melding: %s (%s)" % (reader.game_end.name, reader.game_end.getRoleName()))
 
         prompt = wait_for("the name prompt", lambda: reader.find(reader.app, lambda a: (
             a.getRole() == pyatspi.ROLE_DIALOG and a.name == "Gefeliciteerd"), 3), 20)

@@ -206,6 +206,11 @@ void AccessibilityTest::fieldHasTheCellsInOrderWithTheirNeighbours() {
     QCOMPARE(Name(image.child(2)), QStringLiteral("Tijd: 0 seconden"));
     QCOMPARE(image.child(1)->role(), QAccessible::Button);
     QCOMPARE(Name(image.child(1)), QStringLiteral("Nieuw spel"));
+    // The end of a game has nothing to say before there is one.
+    QAccessibleInterface* end = image.child(4);
+    QCOMPARE(end->role(), QAccessible::Notification);
+    QVERIFY(end->state().invisible);
+    QCOMPARE(Name(end), QString());
 
     QAccessibleInterface* field = image.child(3);
     QCOMPARE(Name(field), QStringLiteral("Speelveld"));
@@ -355,10 +360,16 @@ void AccessibilityTest::clockIsToldEveryTenSecondsWhileItRuns() {
                      .arg(s == 1 ? QStringLiteral("seconde") : QStringLiteral("seconden")));
         QCOMPARE(CountHeard(QAccessible::NameChanged, clock), s / 10);
     }
+    // The game ends at 25 seconds: the stopped clock is told with the end.
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, SeedPixel(state, SomeCell(state, true)));
+    QVERIFY(state.GameOver);
+    QCoreApplication::processEvents();
+    QCOMPARE(CountHeard(QAccessible::NameChanged, clock), 3);
+    QCOMPARE(Name(clock), QStringLiteral("Tijd: 25 seconden"));
     // A new game puts it back at 0 while no game runs: told at once.
     form->NieuwF21Click();
     QCOMPARE(Name(clock), QStringLiteral("Tijd: 0 seconden"));
-    QCOMPARE(CountHeard(QAccessible::NameChanged, clock), 3);
+    QCOMPARE(CountHeard(QAccessible::NameChanged, clock), 4);
 }
 
 void AccessibilityTest::lossNamesTheMinesAndIsAnnounced() {
@@ -391,6 +402,18 @@ void AccessibilityTest::lossNamesTheMinesAndIsAnnounced() {
     QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 1);
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
     QCOMPARE(heard.back().Type, QAccessible::Alert);
+    // The notification the bus hears, gone again with a new game.
+    QAccessibleInterface* end = image.Part(ImagePart::GameEnd);
+    QCOMPARE(end->role(), QAccessible::Notification);
+    QCOMPARE(Name(end), QStringLiteral("Verloren"));
+    QVERIFY(!end->state().invisible);
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
+    form->NieuwF21Click();
+    QCoreApplication::processEvents();
+    QVERIFY(end->state().invisible);
+    QCOMPARE(Name(end), QString());
+    QCOMPARE(CountHeard(QAccessible::ObjectHide, end), 1);
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
 }
 
 void AccessibilityTest::winIsAnnounced() {
@@ -412,6 +435,10 @@ void AccessibilityTest::winIsAnnounced() {
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
     QCOMPARE(Description(face), QStringLiteral("gewonnen"));
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
+    QAccessibleInterface* end = image.Part(ImagePart::GameEnd);
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
+    QCOMPARE(Name(end), QStringLiteral("Gewonnen in ") +
+                            Name(image.Part(ImagePart::Clock)).section(QLatin1Char(' '), 1));
     QCOMPARE(Name(image.Part(ImagePart::MineCounter)), QStringLiteral("Mijnen over: 0"));
     for (int k = 1; k <= CellCount; ++k) {
         if (state.Mined[k]) {
