@@ -16,6 +16,7 @@ Usage: accessibility_bus_run.py --program zandvonk --boards zandvonk-boards
 import argparse
 import math
 import os
+import random
 import re
 import select
 import shutil
@@ -62,6 +63,18 @@ class Processes:
         self.started.append(proc)
         return proc
 
+    def stop(self, proc):
+        try:
+            os.killpg(proc.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            proc.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+        self.started.remove(proc)
+
     def stop_all(self):
         for proc in reversed(self.started):
             if proc.poll() is None:
@@ -79,24 +92,37 @@ class Processes:
                 proc.wait()
 
 
-def start_xvfb(procs):
-    read_end, write_end = os.pipe()
-    procs.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                 "-nolisten", "tcp"], pass_fds=(write_end,),
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    end = time.monotonic() + 20
-    while not number.endswith(b"\n"):
-        ready, _, _ = select.select([read_end], [], [], max(0, end - time.monotonic()))
-        if not ready:
-            raise Failure("Xvfb did not start")
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            raise Failure("Xvfb ended at start")
-        number += chunk
-    os.close(read_end)
-    return ":" + number.decode().strip()
+def start_xvfb(procs, log):
+    """An X server on a display of its own. Not the lowest free one: a server
+    of another test ending there may still remove its socket after a new one
+    has taken the number. A random high number, tried again when taken. It
+    must not reset when its last client leaves (the check below, the bus
+    launcher once it has put the bus on the root window): a client coming
+    during a reset is turned away."""
+    for _ in range(20):
+        number = random.randrange(200, 1000)
+        read_end, write_end = os.pipe()
+        server = procs.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0",
+                              "1024x768x24", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                             stdout=subprocess.DEVNULL, stderr=log)
+        os.close(write_end)
+        reported = b""
+        end = time.monotonic() + 30
+        while not reported.endswith(b"\n") and time.monotonic() < end:
+            ready, _, _ = select.select([read_end], [], [], max(0, end - time.monotonic()))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                break
+            reported += chunk
+        os.close(read_end)
+        display = ":%d" % number
+        if reported.strip() == str(number).encode() and subprocess.run(
+                ["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=display),
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+            return display
+        # Taken (the server ends at once) or not answering: another number.
+        procs.stop(server)
+    raise Failure("no X server started")
 
 
 def bus_name_owned(name):
@@ -115,7 +141,10 @@ class Reader:
         self.transcript = transcript
         self.heard = []
         self.heard_all = []
-        self.app = wait_for("the program on the bus", lambda: self.find_app(pid), 30)
+        try:
+            self.app = wait_for("the program on the bus", lambda: self.find_app(pid), 30)
+        except Failure as failure:
+            raise Failure("%s (program %d; on the bus: %s)" % (failure, pid, self.desktop()))
         self.frame = wait_for("the main window", lambda: self.find(
             self.app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and a.name == "Zandvonk"), 30)
         self.field = wait_for("the field", lambda: self.find(
@@ -129,6 +158,17 @@ class Reader:
             self.on_event, "object:state-changed:focused", "object:state-changed:showing",
             "object:property-change:accessible-name",
             "object:property-change:accessible-description")
+
+    def desktop(self):
+        desktop = self.atspi.Registry.getDesktop(0)
+        apps = []
+        for i in range(desktop.childCount):
+            try:
+                app = desktop.getChildAtIndex(i)
+                apps.append("%s %d" % (app.name, app.get_process_id()))
+            except Exception as error:
+                apps.append(repr(error))
+        return ", ".join(apps) or "nothing"
 
     def find_app(self, pid):
         desktop = self.atspi.Registry.getDesktop(0)
@@ -439,7 +479,8 @@ def run(args):
     procs = Processes()
     work = tempfile.mkdtemp(prefix="zandvonk-atspi-")
     try:
-        display = start_xvfb(procs)
+        server_log = open(os.path.join(work, "xvfb.log"), "w")
+        display = start_xvfb(procs, server_log)
         # This run's own display and bus only: the client library finds the
         # accessibility bus by the variable, else by the display's root
         # window, so neither may point at a desktop the test runs on.
@@ -453,9 +494,11 @@ def run(args):
 
         subprocess.run([args.boards, "--seed", "2007", "--store", os.path.join(work, "zandvonk.cfg")],
                        check=True, stderr=subprocess.DEVNULL)
+        program_log = open(os.path.join(work, "program.log"), "w")
         program = procs.start([args.program], cwd=work,
-                              env=dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                              env=dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                       QT_LOGGING_RULES="qt.accessibility.atspi*=true"),
+                              stdout=subprocess.DEVNULL, stderr=program_log)
         started = time.monotonic()
         reader = Reader(pyatspi, program.pid, transcript)
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zandvonk$"], env=env,
@@ -546,6 +589,15 @@ def run(args):
             raise Failure("the program ended with %d" % program.returncode)
         reader.speak("%d toetsen, %.1f s" % (player.presses, time.monotonic() - started))
         return 0
+    except Failure:
+        # What the X server and the program said, the latter of its
+        # accessibility bridge too.
+        for name in ("xvfb.log", "program.log"):
+            log = os.path.join(work, name)
+            if os.path.exists(log):
+                with open(log, encoding="utf-8", errors="replace") as said:
+                    sys.stderr.write("%s:\n%s" % (name, "".join(said.readlines()[-30:])))
+        raise
     finally:
         procs.stop_all()
         shutil.rmtree(work, ignore_errors=True)
