@@ -496,8 +496,7 @@ def run(args):
                        check=True, stderr=subprocess.DEVNULL)
         program_log = open(os.path.join(work, "program.log"), "w")
         program = procs.start([args.program], cwd=work,
-                              env=dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                       QT_LOGGING_RULES="qt.accessibility.atspi*=true"),
+                              env=dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
                               stdout=subprocess.DEVNULL, stderr=program_log)
         started = time.monotonic()
         reader = Reader(pyatspi, program.pid, transcript)
@@ -590,8 +589,7 @@ def run(args):
         reader.speak("%d toetsen, %.1f s" % (player.presses, time.monotonic() - started))
         return 0
     except Failure:
-        # What the X server and the program said, the latter of its
-        # accessibility bridge too.
+        # What the X server and the program said.
         for name in ("xvfb.log", "program.log"):
             log = os.path.join(work, name)
             if os.path.exists(log):
