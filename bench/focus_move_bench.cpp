@@ -51,9 +51,11 @@ public:
     void BestTimesChanged(PlayMode) override {}
     void ShowBestTimes(PlayMode) override {}
     void FocusChanged(int32_t cell, bool ringShown) override {
-        const PixelBox changed =
+        const RingBoxes changed =
             overlay_.Move(field_, game_->State().GameBoard, cell, ringShown, image_);
-        repainted += (changed.Right - changed.Left) * (changed.Bottom - changed.Top);
+        for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
+            repainted += (box.Right - box.Left) * (box.Bottom - box.Top);
+        }
     }
 
     const FieldPicture& Field() const { return field_; }

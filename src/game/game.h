@@ -56,7 +56,8 @@ public:
     // Keyboard play. The keys act on the focus cell, which every new game
     // puts on the cell it kept free of mines. Its ring shows from the first
     // key until the next mouse press in the field or a new game started from
-    // the face button. Every change of either goes to GameView::FocusChanged.
+    // the face button (or, through HideFocusRing, from the menu by mouse).
+    // Every change of either goes to GameView::FocusChanged.
     int32_t FocusCell() const { return focusCell_; }  // 0 until the first game
     bool FocusRingShown() const { return focusRingShown_; }
     // An arrow key: the focus moves by the running game's FocusMoves, made
@@ -76,6 +77,9 @@ public:
     // Moves the focus without a key (assistive technology); the ring stays
     // as it is.
     void SetFocusCell(int32_t cell);
+    // The mouse is back in play outside the field (a new game from the
+    // menu): the ring goes, as it does at a press in the field.
+    void HideFocusRing();
 
     // Clock and best-time entry
     // The window's one-second timer (Timer1) ticked.

@@ -23,6 +23,10 @@ void Game::SetFocusCell(int32_t cell) {
     SetFocus(cell, focusRingShown_);
 }
 
+void Game::HideFocusRing() {
+    SetFocus(focusCell_, false);
+}
+
 void Game::ArrowKey(Arrow arrow, const CellArray<TFieldPoint>& LabelPoints) {
     if (focusCell_ == 0) {
         return;

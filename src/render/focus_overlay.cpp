@@ -1,7 +1,5 @@
 #include "render/focus_overlay.h"
 
-#include <algorithm>
-
 #include "model/window_layout.h"
 #include "render/canvas.h"
 #include "render/focus_ring.h"
@@ -10,17 +8,6 @@ namespace zandvonk {
 
 PixelBox WindowBoxOf(PixelBox box) {
     return {box.Left + BoardLeft, box.Top + BoardTop, box.Right + BoardLeft, box.Bottom + BoardTop};
-}
-
-PixelBox BoxUnion(PixelBox a, PixelBox b) {
-    if (a.Empty()) {
-        return b;
-    }
-    if (b.Empty()) {
-        return a;
-    }
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
 }
 
 PixelBox FocusOverlay::Draw(const TBoard& board, Bitmap& image) {
@@ -37,8 +24,8 @@ void FocusOverlay::FieldShown(const TBoard& board, Bitmap& image) {
     Draw(board, image);
 }
 
-PixelBox FocusOverlay::Move(const FieldPicture& field, const TBoard& board, int32_t cell,
-                            bool shown, Bitmap& image) {
+RingBoxes FocusOverlay::Move(const FieldPicture& field, const TBoard& board, int32_t cell,
+                             bool shown, Bitmap& image) {
     const PixelBox old = drawn_;
     if (!old.Empty()) {
         Canvas window(image);
@@ -47,7 +34,7 @@ PixelBox FocusOverlay::Move(const FieldPicture& field, const TBoard& board, int3
     }
     cell_ = cell;
     shown_ = shown;
-    return BoxUnion(old, Draw(board, image));
+    return {old, Draw(board, image)};
 }
 
 }  // namespace zandvonk

@@ -9,6 +9,13 @@
 
 namespace zandvonk {
 
+// The window-image boxes a move of the ring changed: the old ring's, put
+// back, and the new one's, drawn; either may be empty.
+struct RingBoxes {
+    PixelBox Removed;
+    PixelBox Drawn;
+};
+
 // The focus ring over the field in the window image. The board bitmap keeps
 // the designed picture untouched; the ring goes only onto the window image,
 // so taking it away is copying its box back from the board bitmap, and
@@ -21,10 +28,10 @@ public:
 
     // The focus moved to cell, or the ring appeared or went: the old ring's
     // pixels come back from the field's board bitmap, and the new ring is
-    // drawn when shown. Returns the window-image box that changed (the
-    // old and the new ring's together).
-    PixelBox Move(const FieldPicture& field, const TBoard& board, int32_t cell, bool shown,
-                  Bitmap& image);
+    // drawn when shown. Returns the two boxes that changed; nothing else of
+    // the image did.
+    RingBoxes Move(const FieldPicture& field, const TBoard& board, int32_t cell, bool shown,
+                   Bitmap& image);
 
     int32_t Cell() const { return cell_; }
     bool Shown() const { return shown_; }
@@ -39,8 +46,5 @@ private:
 
 // The window-image box of a board-bitmap box.
 PixelBox WindowBoxOf(PixelBox box);
-
-// The smallest box holding both; an empty box adds nothing.
-PixelBox BoxUnion(PixelBox a, PixelBox b);
 
 }  // namespace zandvonk

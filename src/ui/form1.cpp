@@ -31,6 +31,7 @@
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
+#include "ui/menu_choice.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
 #include "ui/screen_centre.h"
@@ -103,6 +104,11 @@ void TForm1::CreateMainMenu() {
     // while the help window has the focus.
     NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
+    // A new game chosen with the mouse takes the keyboard's ring away, as the
+    // face button's does; by the keys it keeps it.
+    menuChoice_ = new MenuChoice(this);
+    menuChoice_->Watch(Spel1);
+    menuChoice_->Watch(NieuwF21);
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(QStringLiteral("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
@@ -191,6 +197,9 @@ Canvas TForm1::ImageCanvas() {
 }
 
 void TForm1::NieuwF21Click() {
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 
@@ -210,6 +219,9 @@ void TForm1::Zondergokken1Click() {
     Zondergokken1->setChecked(Mode.WithoutGuessing);
     game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
     // The game on screen had its mines placed under the other rule.
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 
@@ -306,14 +318,20 @@ void TForm1::DrawBoard(int pressedCell) {
     accessibility_->BoardDrawn();
 }
 
-// Only the two rings' boxes change, with a pixel to spare for the
-// resampling at fractional scale factors.
+// Only the two rings' boxes change, and only they are painted again, each
+// with a pixel to spare for the resampling at fractional scale factors.
 void TForm1::FocusChanged(int32_t cell, bool ringShown) {
-    const PixelBox changed =
+    const RingBoxes changed =
         focusOverlay_.Move(*field_, game_->State().GameBoard, cell, ringShown, windowBitmap_);
-    if (!changed.Empty()) {
-        Image1->update(QRect(changed.Left - 1, changed.Top - 1, changed.Right - changed.Left + 2,
-                             changed.Bottom - changed.Top + 2));
+    QRegion parts;
+    for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
+        if (!box.Empty()) {
+            parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
+                           box.Bottom - box.Top + 2);
+        }
+    }
+    if (!parts.isEmpty()) {
+        Image1->update(parts);
     }
     accessibility_->FocusMoved(cell, ringShown);
 }

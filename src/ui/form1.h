@@ -29,6 +29,7 @@ class BoardRing;
 class FieldPicture;
 class QtTextSource;
 class TRekenThread;
+class MenuChoice;
 class WindowImage;
 
 // TForm1 and its Image1, Timer1 and NieuwF21Click-style members follow the
@@ -143,8 +144,9 @@ private:
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
     std::optional<FaceBitmaps> faceBitmaps_;
     std::unique_ptr<AccessibleGame> accessibility_;
-    Bitmap windowBitmap_;        // Image1's picture, kept between paints
-    FocusOverlay focusOverlay_;  // the keyboard's ring, on windowBitmap_ only
+    Bitmap windowBitmap_;               // Image1's picture, kept between paints
+    FocusOverlay focusOverlay_;         // the keyboard's ring, on windowBitmap_ only
+    MenuChoice* menuChoice_ = nullptr;  // whether a new game from the menu came by mouse
     bool busy_ = false;
     bool destroyed_ = false;
     bool unattended_ = false;

@@ -225,20 +225,29 @@ TEST(FocusOverlay, LeavesTheDesignedPixelsOnceHiddenAndChangesOnlyTheRingsBoxMea
         FocusOverlay overlay;
         overlay.FieldShown(game.GameBoard, image);  // hidden: nothing drawn
         EXPECT_EQ(image.Pixel(0, 0), designed.Pixel(0, 0));
+        const auto within = [](PixelBox box, int x, int y) {
+            return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+        };
+        PixelBox previous{};
         for (int32_t cell = 1; cell <= CellCount; ++cell) {
-            const PixelBox changed = overlay.Move(field, game.GameBoard, cell, true, image);
+            const Bitmap before = image;
+            const RingBoxes changed = overlay.Move(field, game.GameBoard, cell, true, image);
             const PixelBox box = WindowBoxOf(CellPixelBox(game.GameBoard, cell));
+            EXPECT_EQ(changed.Drawn, box);
+            EXPECT_EQ(changed.Removed, previous);
+            previous = box;
             int differing = 0;
             for (int y = 0; y < ImageHeight; ++y) {
                 for (int x = 0; x < ImageWidth; ++x) {
+                    if (image.Pixel(x, y) != before.Pixel(x, y)) {
+                        EXPECT_TRUE(within(changed.Removed, x, y) || within(changed.Drawn, x, y))
+                            << "cell " << cell << " pixel " << x << "," << y;
+                    }
                     if (image.Pixel(x, y) == designed.Pixel(x, y)) {
                         continue;
                     }
                     ++differing;
-                    EXPECT_TRUE(x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom)
-                        << "cell " << cell << " pixel " << x << "," << y;
-                    EXPECT_TRUE(x >= changed.Left && x < changed.Right && y >= changed.Top &&
-                                y < changed.Bottom);
+                    EXPECT_TRUE(within(box, x, y)) << "cell " << cell << " pixel " << x << "," << y;
                 }
             }
             EXPECT_GT(differing, 0) << "cell " << cell;

@@ -2,10 +2,13 @@
 // the field wherever the window's focus is, the ring shows only while the
 // keys are in use, and the window's own keys keep working.
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -64,10 +67,14 @@ private Q_SLOTS:
     void keysOfTheFieldAndNoOthers_data();
     void keysOfTheFieldAndNoOthers();
     void arrowsShowTheRingAroundTheFocusCellOnly();
+    void aPaintedPartShowsThePictureOfTheMoment();
     void aMousePressTakesTheRingAwayLeavingTheDesignedPixels();
     void spaceOpensAndFMarksTheFocusCell();
+    void theRingStaysOverTheEndOfAGame_data();
+    void theRingStaysOverTheEndOfAGame();
     void keysReachTheFieldWithoutItsFocusToo();
     void windowKeysWorkAsBefore();
+    void aNewGameFromTheMenuByMouseTakesTheRingAway();
 
 private:
     std::unique_ptr<TForm1> OpenForm();
@@ -164,6 +171,49 @@ void FieldKeysTest::arrowsShowTheRingAroundTheFocusCellOnly() {
     QVERIFY(!game.State().ClockRunning);
 }
 
+// A moved ring repaints only its boxes. Painted alone, such a part shows
+// in each of its device pixels the image pixel under that pixel's centre,
+// as the whole picture painted at once does, at every scale factor.
+void FieldKeysTest::aPaintedPartShowsThePictureOfTheMoment() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    Game& game = form->TheGame();
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    QVERIFY(game.FocusRingShown());
+    const QImage picture = Picture(form->WindowBitmap());
+    const PixelBox box = WindowBoxOf(CellPixelBox(game.State().GameBoard, game.FocusCell()));
+    const QRect part(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+
+    const double ratio = form->Image1->devicePixelRatioF();
+    const QRgb marker = qRgb(1, 2, 3);
+    QImage shown(DevicePixels(ImageWidth, ratio), DevicePixels(ImageHeight, ratio),
+                 QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(marker);
+    // Painted as the window asks for it, with a pixel to spare around the
+    // box: a device pixel whose centre lies in the box may start before it.
+    // The part lands at the offset given, here where it belongs.
+    const QRect asked = part.adjusted(-1, -1, 1, 1);
+    form->Image1->render(&shown, asked.topLeft(), QRegion(asked), QWidget::RenderFlags());
+    int painted = 0;
+    for (int dy = 0; dy < shown.height(); ++dy) {
+        for (int dx = 0; dx < shown.width(); ++dx) {
+            const int x = SourcePixel(dx, ImageWidth, ratio);
+            const int y = SourcePixel(dy, ImageHeight, ratio);
+            const bool inside = part.contains(x, y);
+            if (shown.pixel(dx, dy) == marker) {
+                QVERIFY2(!inside, qPrintable(QStringLiteral("%1,%2 unpainted").arg(dx).arg(dy)));
+                continue;
+            }
+            ++painted;
+            QVERIFY2(shown.pixel(dx, dy) == picture.pixel(x, y),
+                     qPrintable(QStringLiteral("%1,%2 wrong").arg(dx).arg(dy)));
+        }
+    }
+    QVERIFY(painted < shown.width() * shown.height() / 4);
+}
+
 void FieldKeysTest::aMousePressTakesTheRingAwayLeavingTheDesignedPixels() {
     auto form = OpenForm();
     QVERIFY(form);
@@ -203,6 +253,69 @@ void FieldKeysTest::spaceOpensAndFMarksTheFocusCell() {
     QVERIFY(game.FocusRingShown());
 }
 
+void FieldKeysTest::theRingStaysOverTheEndOfAGame_data() {
+    QTest::addColumn<bool>("win");
+    QTest::newRow("lost") << false;
+    QTest::newRow("won") << true;
+}
+
+// A game ended by a key keeps its ring over the shown mines or the flags,
+// until the mouse is back: a press in the field takes it away and leaves the
+// designed picture of the ended game, and a new game from the face button
+// starts without it.
+void FieldKeysTest::theRingStaysOverTheEndOfAGame() {
+    QFETCH(bool, win);
+    auto form = OpenForm();
+    QVERIFY(form);
+    Game& game = form->TheGame();
+    GameState& s = game.MutableState();
+    int32_t target = 0;
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        if (s.Mined[c] != win && target == 0) {
+            target = c;
+        } else if (win && !s.Mined[c]) {
+            s.CellState[c] = TCellState::csOpened;
+            --s.SafeLeft;
+        }
+    }
+    QVERIFY(target != 0);
+    // The won game's name prompt and list are closed as they come.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modal->reject();
+        }
+    });
+    closer.start(20);
+    game.SetFocusCell(target);
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    QVERIFY(s.GameOver);
+    QCOMPARE(s.GameWon, win);
+    QVERIFY(game.FocusRingShown());
+    const QImage ringed = Picture(form->WindowBitmap());
+
+    const Pixel at = WindowPixelOf(s.GameBoard.Points[target]);
+    QTest::mouseClick(form->Image1, Qt::RightButton, {}, QPoint(at.X, at.Y));
+    QVERIFY(!game.FocusRingShown());
+    const QImage ended = Picture(form->WindowBitmap());
+    // On the field only: after a loss, the release puts back the normal face.
+    const PixelBox box = CellPixelBox(s.GameBoard, target);
+    int differing = 0;
+    QVERIFY(DifferOnlyWithin(ringed.copy(FieldRect), ended.copy(FieldRect), box, differing));
+    QVERIFY(differing > 30);
+    form->DrawBoard(0);
+    QCOMPARE(Picture(form->WindowBitmap()), ended);
+
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QVERIFY(game.FocusRingShown());
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(292, 27));
+    QVERIFY(!s.GameOver);
+    QVERIFY(!game.FocusRingShown());
+    const QImage fresh = Picture(form->WindowBitmap());
+    form->DrawBoard(0);
+    QCOMPARE(Picture(form->WindowBitmap()), fresh);
+}
+
 void FieldKeysTest::keysReachTheFieldWithoutItsFocusToo() {
     auto form = OpenForm();
     QVERIFY(form);
@@ -236,6 +349,45 @@ void FieldKeysTest::windowKeysWorkAsBefore() {
     QVERIFY(helpform != nullptr);
     helpform->close();
     QTRY_VERIFY(helpform == nullptr);
+}
+
+void FieldKeysTest::aNewGameFromTheMenuByMouseTakesTheRingAway() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    Game& game = form->TheGame();
+    const auto chooseNew = [&](bool byMouse) {
+        if (byMouse) {
+            QMenuBar* bar = form->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(form->Spel1->menuAction()).center());
+            QTRY_VERIFY(form->Spel1->isVisible());
+            QTest::mouseClick(form->Spel1, Qt::LeftButton, {},
+                              form->Spel1->actionGeometry(form->NieuwF21).center());
+        } else {
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+            QTRY_VERIFY(form->Spel1->isVisible());
+            QTest::keyClick(form->Spel1, Qt::Key_N);
+        }
+        QTRY_VERIFY(!form->Spel1->isVisible());
+    };
+    // Chosen with the keys, the new game keeps the ring, as F2 does.
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    TBoard before = game.State().GameBoard;
+    chooseNew(false);
+    QVERIFY(!(game.State().GameBoard == before));
+    QVERIFY(game.FocusRingShown());
+    // With the mouse it goes, and the field is the designed one.
+    before = game.State().GameBoard;
+    chooseNew(true);
+    QVERIFY(!(game.State().GameBoard == before));
+    QVERIFY(!game.FocusRingShown());
+    const QImage fresh = Picture(form->WindowBitmap());
+    form->DrawBoard(0);
+    QCOMPARE(Picture(form->WindowBitmap()), fresh);
+    // A mouse choice counts once: F2 afterwards keeps a ring shown by a key.
+    QTest::keyClick(form.get(), Qt::Key_Home);
+    QTest::keyClick(form->Image1, Qt::Key_F2);
+    QVERIFY(game.FocusRingShown());
 }
 
 QTEST_MAIN(FieldKeysTest)

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         PlaceMines(game, random);
     }
     FocusSample sample;
-    if (options.focusSample) {
+    if (options.focus != FocusRings::None) {
         SeededRandom random(options.minesSeed);
         sample = SetUpFocusSample(game, random);
     }
@@ -94,10 +94,12 @@ int main(int argc, char** argv) {
     field.ClearBoardBitmap();
     field.DrawBorders();
     field.DrawBoard(game, 0, image);
-    if (options.focusSample) {
-        for (const int32_t cell : {sample.Covered, sample.Numbered, sample.Flagged}) {
-            if (cell != 0) {
-                DrawFocusRing(game.GameBoard, cell, image, {BoardLeft, BoardTop});
+    if (options.focus != FocusRings::None) {
+        const FocusRings kinds[] = {FocusRings::Covered, FocusRings::Numbered, FocusRings::Flagged};
+        const int32_t cells[] = {sample.Covered, sample.Numbered, sample.Flagged};
+        for (int k = 0; k < 3; ++k) {
+            if (cells[k] != 0 && (options.focus == FocusRings::All || options.focus == kinds[k])) {
+                DrawFocusRing(game.GameBoard, cells[k], image, {BoardLeft, BoardTop});
             }
         }
         std::printf("focus rings: covered cell %d, numbered cell %d, flagged cell %d\n",

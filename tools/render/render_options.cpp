@@ -8,7 +8,7 @@ namespace zandvonk::render_tool {
 
 const char* const Usage =
     "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all] [--mines-seed N]\n"
-    "                       [--focus sample]\n"
+    "                       [--focus sample|covered|numbered|flagged]\n"
     "\n"
     "Draws the whole window image (frame, counters 10 and 0, the normal face and\n"
     "the field) of the board in slot K of a store file and writes it as a PNG.\n"
@@ -25,7 +25,10 @@ const char* const Usage =
     "  --focus sample  draw a game under way instead (the corner cell opened, the\n"
     "                  first mine beside a number flagged) with the keyboard's\n"
     "                  focus ring on a covered, a numbered and the flagged cell,\n"
-    "                  which are printed; the game shows one ring at a time\n";
+    "                  which are printed; the game shows one ring at a time\n"
+    "  --focus covered, --focus numbered, --focus flagged\n"
+    "                  the same game with the one ring the game would show on\n"
+    "                  that cell\n";
 
 using tools::ParseMinesSeed;
 using tools::ParseSlot;
@@ -59,10 +62,18 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
             }
             options.openAll = true;
         } else if (name == "--focus") {
-            if (value != "sample") {
-                return "--focus takes 'sample', not '" + std::string(value) + "'";
+            if (value == "sample") {
+                options.focus = FocusRings::All;
+            } else if (value == "covered") {
+                options.focus = FocusRings::Covered;
+            } else if (value == "numbered") {
+                options.focus = FocusRings::Numbered;
+            } else if (value == "flagged") {
+                options.focus = FocusRings::Flagged;
+            } else {
+                return "--focus takes 'sample', 'covered', 'numbered' or 'flagged', not '" +
+                       std::string(value) + "'";
             }
-            options.focusSample = true;
         } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
             return error;
         }
@@ -76,8 +87,8 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
     if (options.outPath.empty()) {
         return std::string("--out is required");
     }
-    if (options.openAll && options.focusSample) {
-        return std::string("--open all and --focus sample draw different games");
+    if (options.openAll && options.focus != FocusRings::None) {
+        return std::string("--open all and --focus draw different games");
     }
     return std::nullopt;
 }
