@@ -17,12 +17,13 @@ namespace zandvonk {
 
 namespace {
 
-QStringList FromUtf8(std::span<const char* const> lines) {
-    QStringList list;
-    for (const char* line : lines) {
-        list << QString::fromUtf8(line);
+// The info box's lines as it draws them, translated.
+QStringList InfoText() {
+    QStringList lines;
+    for (const char* line : InfoLines) {
+        lines << TInfoForm::tr(line);
     }
-    return list;
+    return lines;
 }
 
 QAccessibleInterface* HelpPageInterface(QObject* object) {
@@ -34,7 +35,7 @@ QAccessibleInterface* HelpPageInterface(QObject* object) {
     QTabBar* tabs = help->TabControl1;
     return new LinesAccessible(
         label, QAccessible::Document, [tabs] { return tabs->tabText(tabs->currentIndex()); },
-        [help, tabs] { return FromUtf8(HelpLines(tabs->currentIndex() + 1, help->WithKeys())); });
+        [help, tabs] { return HelpLines(tabs->currentIndex() + 1, help->WithKeys()); });
 }
 
 QAccessibleInterface* PaintBoxInterface(QObject* object) {
@@ -45,7 +46,7 @@ QAccessibleInterface* PaintBoxInterface(QObject* object) {
     if (auto* info = dynamic_cast<TInfoForm*>(box->parentWidget())) {
         return new LinesAccessible(
             box, QAccessible::Document, [info] { return info->windowTitle(); },
-            [] { return FromUtf8(InfoLines); });
+            [] { return InfoText(); });
     }
     if (auto* scores = dynamic_cast<TScoresForm*>(box->parentWidget())) {
         return new LinesAccessible(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
@@ -18,6 +19,8 @@ namespace zandvonk {
 // Thelpform follows the original design's form name; new code uses ordinary
 // names. withKeys closes the last page with the help on the keys.
 class Thelpform : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(Thelpform)
+
 public:
     explicit Thelpform(QWidget* parent = nullptr, bool withKeys = false);
     ~Thelpform() override;
@@ -27,6 +30,9 @@ public:
     // The next (step 1) or previous (step -1) tab, round the ends.
     void StepTab(int step);
     bool WithKeys() const { return withKeys_; }
+
+    // The font the pages are drawn in.
+    const QFont& PageFont() const { return pageFont_; }
 
     QTabBar* TabControl1;
     QScrollArea* ScrollBox1;

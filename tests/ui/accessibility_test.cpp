@@ -643,11 +643,11 @@ void AccessibilityTest::helpPagesAreTextLineByLine() {
         QAccessibleTextInterface* text = page->textInterface();
         // Line by line, as a reader's line command walks it.
         int offset = 0;
-        for (const char* line : lines) {
+        for (const QString& line : lines) {
             int start = 0;
             int end = 0;
             const QString got = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
-            QCOMPARE(got.chopped(got.endsWith(QLatin1Char('\n')) ? 1 : 0), QString::fromUtf8(line));
+            QCOMPARE(got.chopped(got.endsWith(QLatin1Char('\n')) ? 1 : 0), line);
             QCOMPARE(start, offset);
             offset = end;
         }
@@ -678,11 +678,13 @@ void AccessibilityTest::keysHelpComesWithKeysOrAReader() {
     const QImage withKeys = lastPage();
     QVERIFY(withKeys != designed);
     // Added below the page's own lines, which stay as they were.
-    const int below = 10 + 20 * static_cast<int>(HelpPages[3].size());
+    const int below = 10 + 20 * static_cast<int>(HelpPageLines(3).size());
     QCOMPARE(withKeys.copy(0, 0, withKeys.width(), below),
              designed.copy(0, 0, designed.width(), below));
-    QCOMPARE(HelpLines(4, true).size(), HelpPages[3].size() + KeysHelp.size());
-    QCOMPARE(HelpLines(4, false).data(), HelpPages[3].data());
+    QCOMPARE(HelpLines(4, true), HelpPageLines(3) + KeysHelpLines());
+    QCOMPARE(HelpLines(4, false), HelpPageLines(3));
+    // The picture grows to hold them all.
+    QVERIFY(withKeys.deviceIndependentSize().height() >= 10 + 20 * HelpLines(4, true).size());
     QCOMPARE(helpform, nullptr);
 
     platform->setActive(true);
@@ -697,16 +699,14 @@ void AccessibilityTest::keysHelpComesWithKeysOrAReader() {
     // The part fits the font fitted to the designed pages.
     const QFontMetrics metrics(DialogFont());
     int longest = 0;
-    for (const auto& page : HelpPages) {
-        for (const char* line : page) {
-            longest = std::max(longest, metrics.horizontalAdvance(QString::fromUtf8(line)));
+    for (std::size_t page = 0; page < HelpPageCount; ++page) {
+        for (const QString& line : HelpPageLines(page)) {
+            longest = std::max(longest, metrics.horizontalAdvance(line));
         }
     }
-    for (const char* line : KeysHelp) {
-        QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(line)) <= longest, line);
+    for (const QString& line : KeysHelpLines()) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= longest, qPrintable(line));
     }
-    // And the page its picture.
-    QVERIFY(10 + 20 * static_cast<int>(HelpLines(4, true).size()) <= 530);
 }
 
 void AccessibilityTest::infoAndBestTimesAreText() {
@@ -717,7 +717,7 @@ void AccessibilityTest::infoAndBestTimesAreText() {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(info.PaintBox1);
         QStringList lines;
         for (const char* line : InfoLines) {
-            lines << QString::fromUtf8(line);
+            lines << TInfoForm::tr(line);
         }
         QAccessibleTextInterface* text = box->textInterface();
         QVERIFY(text != nullptr);
