@@ -495,8 +495,11 @@ def run(args):
         subprocess.run([args.boards, "--seed", "2007", "--store", os.path.join(work, "zandvonk.cfg")],
                        check=True, stderr=subprocess.DEVNULL)
         program_log = open(os.path.join(work, "program.log"), "w")
-        program = procs.start([args.program], cwd=work,
-                              env=dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+        # In its own Dutch, whatever the language of the machine running this.
+        program_env = {k: v for k, v in env.items()
+                       if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        program_env.update(LANG="C", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program = procs.start([args.program], cwd=work, env=program_env,
                               stdout=subprocess.DEVNULL, stderr=program_log)
         started = time.monotonic()
         reader = Reader(pyatspi, program.pid, transcript)
