@@ -486,28 +486,10 @@ need them.</translation>
     </message>
     <message>
         <source>
-Toetsenbord: je kunt ook spelen met alleen het toetsenbord.
-Pijltjestoetsen: naar het buurvakje dat het meest in die richting ligt.
-Home: naar het vakje linksboven, dat altijd veilig is.
-Spatie of Enter: het vakje openen, zoals met de linkerknop; op een
-geopend vakje: de vakjes eromheen openen, zoals met beide knoppen.
-F: een vlaggetje, dan een vraagteken, dan weer blanco, zoals met rechts.
-F2: een nieuw spelletje. F1: deze hulp.
-Een kader om het vakje laat zien waar je bent; een klik met de muis in
-het veld haalt het weer weg.
 Een schermlezer noemt bij elk vakje het nummer, wat het laat zien en
 welke vakjes eraan grenzen. De tellers en het gezichtje worden ook
 voorgelezen, en het einde van het spel wordt gemeld.</source>
         <translation>
-Keyboard: you can also play with the keyboard alone.
-Arrow keys: to the neighbouring cell that lies most nearly that way.
-Home: to the top left cell, which is always safe.
-Space or Enter: open the cell, as with the left button; on an
-opened cell: open the cells around it, as with both buttons.
-F: a flag, then a question mark, then blank again, as with the right.
-F2: a new game. F1: this help.
-A frame around the cell shows where you are; a click with the mouse
-in the field takes it away again.
 A screen reader tells each cell&apos;s number, what it shows and which
 cells border on it. The counters and the face are read out too,
 and the end of the game is announced.</translation>

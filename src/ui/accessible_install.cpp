@@ -8,7 +8,7 @@
 #include "ui/accessible_names.h"
 #include "ui/accessible_text.h"
 #include "ui/help_form.h"
-#include "ui/help_keys.h"
+#include "ui/help_reader.h"
 #include "ui/info_form.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"

@@ -13,9 +13,9 @@
 
 #include "ui/accessible_text.h"
 #include "ui/dialog_font.h"
-#include "ui/help_keys.h"
 #include "ui/help_pages.h"
 #include "ui/help_place.h"
+#include "ui/help_reader.h"
 #include "ui/paint_box.h"
 
 namespace zandvonk {
@@ -121,7 +121,7 @@ void Thelpform::TabControl1Change() {
 }
 
 void Thelpform::DrawPage(int Page) {
-    // 1. The page's lines, the last page closed by the keys' help with keys.
+    // 1. The page's lines, the last closed by the screen readers' help with keys.
     const QStringList lines = HelpLines(Page, withKeys_);
 
     // 2. A clean light gray picture, in device pixels; the painter keeps to

@@ -17,7 +17,7 @@ namespace zandvonk {
 // behind the game; it frees itself when closed. Escape closes it, Ctrl+Tab
 // and Ctrl+Shift+Tab go to the next and the previous tab.
 // Thelpform follows the original design's form name; new code uses ordinary
-// names. withKeys closes the last page with the help on the keys.
+// names. withKeys closes the last page with the help on screen readers.
 class Thelpform : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(Thelpform)
 

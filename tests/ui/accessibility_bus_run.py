@@ -560,8 +560,8 @@ def run(args):
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
 
         # The help, read as text: its first page, and the last one (one tab
-        # back, round the end), closed by the keys' help now that keys and a
-        # reader are in use.
+        # back, round the end), closed by the screen readers' help now that
+        # keys and a reader are in use.
         player.key("F1")
         first = wait_for("the help page", lambda: reader.find(reader.app, lambda a: (
             a.name == "doel van het spel" and "document" in a.getRoleName())), 20)

@@ -30,8 +30,8 @@
 #include "ui/dialog_font.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
-#include "ui/help_keys.h"
 #include "ui/help_pages.h"
+#include "ui/help_reader.h"
 #include "ui/info_form.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void newBoardRetellsNeighboursAndPlaces();
     void readingChangesNoPixel();
     void helpPagesAreTextLineByLine();
-    void keysHelpComesWithKeysOrAReader();
+    void readerHelpComesWithKeysOrAReader();
     void infoAndBestTimesAreText();
 
 private:
@@ -658,7 +658,7 @@ void AccessibilityTest::helpPagesAreTextLineByLine() {
     }
 }
 
-void AccessibilityTest::keysHelpComesWithKeysOrAReader() {
+void AccessibilityTest::readerHelpComesWithKeysOrAReader() {
     QPlatformAccessibility* platform =
         QGuiApplicationPrivate::platformIntegration()->accessibility();
     platform->setActive(false);
@@ -672,7 +672,7 @@ void AccessibilityTest::keysHelpComesWithKeysOrAReader() {
         return picture;
     };
     const QImage designed = lastPage();
-    // A key shows the ring: from then on the last page ends with the keys.
+    // A key shows the ring: from then on the last page ends with the screen readers' help.
     form->TheGame().HomeKey();
     QVERIFY(form->TheGame().FocusRingShown());
     const QImage withKeys = lastPage();
@@ -681,7 +681,7 @@ void AccessibilityTest::keysHelpComesWithKeysOrAReader() {
     const int below = 10 + 20 * static_cast<int>(HelpPageLines(3).size());
     QCOMPARE(withKeys.copy(0, 0, withKeys.width(), below),
              designed.copy(0, 0, designed.width(), below));
-    QCOMPARE(HelpLines(4, true), HelpPageLines(3) + KeysHelpLines());
+    QCOMPARE(HelpLines(4, true), HelpPageLines(3) + ReaderHelpLines());
     QCOMPARE(HelpLines(4, false), HelpPageLines(3));
     // The picture grows to hold them all.
     QVERIFY(withKeys.deviceIndependentSize().height() >= 10 + 20 * HelpLines(4, true).size());
@@ -704,7 +704,7 @@ void AccessibilityTest::keysHelpComesWithKeysOrAReader() {
             longest = std::max(longest, metrics.horizontalAdvance(line));
         }
     }
-    for (const QString& line : KeysHelpLines()) {
+    for (const QString& line : ReaderHelpLines()) {
         QVERIFY2(metrics.horizontalAdvance(line) <= longest, qPrintable(line));
     }
 }
