@@ -343,7 +343,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    const int32_t before = game_->FocusCell();
     PressFieldKey(*game_, *key, field_->LabelPoints);
+    // Home answers where it leads even when the focus is there already, so a
+    // screen reader never meets silence on the one key that says "start".
+    if (*key == FieldKey::Home && game_->FocusCell() == before) {
+        accessibility_->TellFocus();
+    }
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

@@ -533,6 +533,14 @@ void AccessibilityTest::focusMovesAreTold() {
             QVERIFY(image.Cell(to)->state().focused && !image.Cell(from)->state().focused);
         }
     }
+    // Home is told once, whether it moves the focus or finds it there.
+    for (int press = 0; press < 2; ++press) {
+        heard.clear();
+        QTest::keyClick(form->Image1, Qt::Key_Home);
+        QCOMPARE(game.FocusCell(), corner);
+        QCOMPARE(TargetsOf(QAccessible::Focus).size(), std::size_t{1});
+        QCOMPARE(TargetsOf(QAccessible::Focus).front(), image.Cell(corner));
+    }
 }
 
 void AccessibilityTest::faceButtonTellsItsFaceAndStartsANewGame() {
