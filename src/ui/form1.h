@@ -79,6 +79,15 @@ public:
     // Both, as at the close.
     void SaveFiles();
 
+    // An error for the player (a failed save, with the file it concerns):
+    // in the error box while someone is there to answer it. Once the program
+    // is told to end (a signal, the session manager) it is unattended: a box
+    // would wait for nobody and keep the game, and the session, from ending,
+    // so the error goes to standard error and the system log instead.
+    void ReportError(const std::string& text, const std::filesystem::path& file = {});
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
+    bool Unattended() const { return unattended_; }
+
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
     const BoardRing& Ring() const { return *ring_; }
@@ -128,6 +137,7 @@ private:
     Bitmap windowBitmap_;  // Image1's picture, kept between paints
     bool busy_ = false;
     bool destroyed_ = false;
+    bool unattended_ = false;
 };
 
 }  // namespace zandvonk
