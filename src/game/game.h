@@ -55,6 +55,17 @@ public:
     void Timer1Timer();
     void EnterBestTime();
 
+    // Pause: only a running game pauses; its clock stops and its field is
+    // hidden, and presses on the field are ignored, but for a left press,
+    // which unpauses and does nothing else. A new game ends the pause.
+    void Pause();
+    void Unpause();
+    bool Paused() const { return paused_; }
+
+    // The game on screen is left for good (the window closes): counted when
+    // it runs and a cell was opened.
+    void LeaveGame();
+
     // The question-mark option as the menu switches it: turning it off clears
     // every question mark and redraws when any was cleared.
     void SetQuestionMarks(bool on);
@@ -70,6 +81,10 @@ public:
 
 private:
     bool DealWithoutGuessing(GameState& dealt);
+    // A won or lost game, or one left that had a cell opened, goes to the
+    // view's statistics once.
+    void CountEnd(bool won);
+    void CountIfLeft();
 
     GameView& view_;
     BoardRing& ring_;
@@ -80,6 +95,11 @@ private:
     GameState state_;
     PlayMode mode_ = PlayMode::Normal;
     PlayMode gameMode_ = PlayMode::Normal;
+    bool paused_ = false;
+    // The left press that unpaused is still held: its moves and release do
+    // nothing more.
+    bool unpausingPress_ = false;
+    bool left_ = false;  // LeaveGame has counted the game on screen
 };
 
 }  // namespace zandvonk

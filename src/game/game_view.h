@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/counted_game.h"
 #include "game/play_mode.h"
 #include "model/window_layout.h"
 
@@ -40,6 +41,15 @@ public:
     virtual void BestTimesChanged(PlayMode mode) = 0;
     // The best-times list of mode, with the highlighted rank.
     virtual void ShowBestTimes(PlayMode mode) = 0;
+
+    // Beyond the designed screen, so every view has them doing nothing:
+    // a game went into the statistics (won, lost, or left after its first
+    // opened cell), to be saved at once;
+    virtual void GameCounted(const CountedGame& /*game*/) {}
+    // a game began (running) or ended;
+    virtual void GameRunningChanged(bool /*running*/) {}
+    // the field is hidden for a pause, or shown again as it was.
+    virtual void ShowPause(bool /*paused*/) {}
 };
 
 }  // namespace zandvonk

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/game.h"
 #include "model/geometry.h"
 #include "model/window_layout.h"
@@ -29,6 +31,18 @@ void Game::Image1MouseDown(MouseButtons held, int X, int Y) {
     if (held.Left && InFaceArea(X, Y)) {
         s.FacePressed = true;
         view_.PressFaceButton();
+        return;
+    }
+    // Paused, the field takes no press; a left press there only unpauses,
+    // and nothing else counts while it is held.
+    if (paused_) {
+        if (held.Left && InFieldArea(X, Y)) {
+            Unpause();
+            unpausingPress_ = true;
+        }
+        return;
+    }
+    if (unpausingPress_) {
         return;
     }
     // 2. An ended game ignores the field.
@@ -67,6 +81,9 @@ void Game::Image1MouseMove(MouseButtons held, int X, int Y) {
         s.FacePressed = false;
         view_.RaiseFaceButton();
     }
+    if (paused_ || unpausingPress_) {
+        return;
+    }
     // 2. Only a held left button drags the pressed cell.
     if (s.GameOver || !held.Left) {
         return;
@@ -96,6 +113,9 @@ void Game::Image1MouseMove(MouseButtons held, int X, int Y) {
 
 void Game::Image1MouseUp(MouseButtons /*held*/, int X, int Y) {
     GameState& s = state_;
+    // A release while paused, or of the press that unpaused, acts only on
+    // the face.
+    const bool fieldIgnored = paused_ || std::exchange(unpausingPress_, false);
     // 1. Back to the normal face; a won face stays.
     if (!s.GameWon) {
         view_.ShowFace(Face::Normal);
@@ -109,7 +129,7 @@ void Game::Image1MouseUp(MouseButtons /*held*/, int X, int Y) {
         }
     }
     // 3. Nothing to act on.
-    if (s.GameOver || s.HotCell == 0) {
+    if (fieldIgnored || s.GameOver || s.HotCell == 0) {
         return;
     }
     if (s.ChordMode) {
