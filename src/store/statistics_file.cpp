@@ -26,17 +26,17 @@ bool SomethingAt(const std::filesystem::path& path) {
 StatisticsFileContent ContentOf(bool read, const StatisticsImage& image,
                                 const std::filesystem::path& path) {
     if (!read) {
-        return {!SomethingAt(path), {}};
+        return {!SomethingAt(path), {}, false};
     }
     const std::optional<StatisticsRecord> record = ReadStatisticsImage(image);
     if (!record) {
-        return {false, {}};
+        return {false, {}, false};
     }
     // Impossible counts are dropped whole; the next count replaces them.
     if (!IsSound(*record)) {
-        return {true, {}};
+        return {true, {}, false};
     }
-    return {true, *record};
+    return {true, *record, true};
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ struct StatisticsFileContent {
     // The counts; zeros for a missing file, for one that is not writable and
     // for one whose counts cannot have come from counting games (IsSound).
     StatisticsRecord Record;
+    // Record holds counts read from the file.
+    bool FromFile = false;
 };
 
 StatisticsFileContent ReadStatisticsFile(const std::filesystem::path& path);

@@ -24,6 +24,7 @@
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
 #include "store/mode_file.h"
+#include "store/statistics_file.h"
 #include "ui/app_icon.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
     : QMainWindow(parent),
       keeper_(storePath),
       modeKeeper_(ModeFileBeside(storePath)),
+      statistics_(StatisticsFileBeside(storePath)),
       windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
     CreateMainMenu();
@@ -97,6 +99,11 @@ void TForm1::CreateMainMenu() {
     // while the help window has the focus.
     NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
+    Pauze1 = Spel1->addAction(tr("&Pauze"));
+    Pauze1->setCheckable(true);
+    Pauze1->setEnabled(false);  // until a game runs
+    Pauze1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    connect(Pauze1, &QAction::triggered, this, [this] { Pauze1Click(); });
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(QStringLiteral("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
@@ -109,6 +116,8 @@ void TForm1::CreateMainMenu() {
     Spel1->addSeparator();
     Bestetijden1 = Spel1->addAction(QStringLiteral("Bes&te tijden..."));
     connect(Bestetijden1, &QAction::triggered, this, [this] { Bestetijden1Click(); });
+    Statistieken1 = Spel1->addAction(tr("&Statistieken..."));
+    connect(Statistieken1, &QAction::triggered, this, [this] { Statistieken1Click(); });
     Spel1->addSeparator();
     Afsluiten1 = Spel1->addAction(QStringLiteral("&Afsluiten"));
     connect(Afsluiten1, &QAction::triggered, this, [this] { Afsluiten1Click(); });
@@ -130,6 +139,7 @@ void TForm1::FormCreate() {
     // and its best times, or theirs.
     keeper_.Load(Store);
     modeKeeper_.Load(Mode);
+    statistics_.Load();
     // 3. The generator thread, running at once; the loaded boards count as ready.
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
@@ -165,6 +175,8 @@ void TForm1::FormDestroy() {
     // 1. No slot may be half written when the store is saved: the thread is
     // stopped and waited for.
     rekenThread_.reset();
+    // The game on screen is left: it counts when it was played.
+    game_->LeaveGame();
     // 2. Best times and all three slots, ready or not; the mode and its times.
     SaveFiles();
     // 3.-4. BoardBitmap and the faces go with the window.
@@ -290,6 +302,10 @@ void TForm1::DrawBorders() {
 
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
+    if (game_->Paused()) {
+        // The change is kept for the unpause; the field stays hidden.
+        ShowPause(true);
+    }
     Image1->update();
 }
 

@@ -16,6 +16,7 @@
 #include "store/mode_keeper.h"
 #include "store/store_file.h"
 #include "store/store_keeper.h"
+#include "ui/statistics_keeper.h"
 
 class QAction;
 class QMenu;
@@ -44,9 +45,11 @@ public:
 
     // Menu commands.
     void NieuwF21Click();
+    void Pauze1Click();
     void Vraagtekenaktiveren1Click();
     void Zondergokken1Click();
     void Bestetijden1Click();
+    void Statistieken1Click();
     void Afsluiten1Click();
     void Helponderwerpen1Click();
     void Info1Click();
@@ -66,6 +69,11 @@ public:
     std::optional<std::string> AskName(const std::string& prompt) override;
     void BestTimesChanged(PlayMode mode) override;
     void ShowBestTimes(PlayMode mode) override;
+    // Each counted game goes into the statistics file at once; a failed
+    // write shows the error box.
+    void GameCounted(const CountedGame& game) override;
+    void GameRunningChanged(bool running) override;
+    void ShowPause(bool paused) override;
 
     // Writes the store file now, merged with the best times other games in
     // the same folder saved meanwhile; a failed write shows the error box.
@@ -91,6 +99,7 @@ public:
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
     const BoardRing& Ring() const { return *ring_; }
+    const StatisticsKeeper& Statistics() const { return statistics_; }
 
     TStoreRecord Store;
     ModeRecord Mode;
@@ -100,9 +109,11 @@ public:
     QTimer* Timer1 = nullptr;
     QMenu* Spel1 = nullptr;
     QAction* NieuwF21 = nullptr;
+    QAction* Pauze1 = nullptr;
     QAction* Vraagtekenaktiveren1 = nullptr;
     QAction* Zondergokken1 = nullptr;
     QAction* Bestetijden1 = nullptr;
+    QAction* Statistieken1 = nullptr;
     QAction* Afsluiten1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Helponderwerpen1 = nullptr;
@@ -110,6 +121,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising the window pauses a running game.
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateComponents();
@@ -125,6 +138,7 @@ private:
 
     StoreKeeper keeper_;
     ModeKeeper modeKeeper_;
+    StatisticsKeeper statistics_;
     PlayMode highlightList_ = PlayMode::Normal;  // the list HighlightRank is in
     int32_t otherHighlight_ = 0;
     std::unique_ptr<SeededRandom> random_;  // the mine placement's

@@ -1,0 +1,70 @@
+// The main window's side of the pause and the statistics.
+#include <QAction>
+#include <QEvent>
+
+#include "game/game.h"
+#include "qt_text/qt_text_source.h"
+#include "render/field_picture.h"
+#include "render/pause_picture.h"
+#include "ui/form1.h"
+#include "ui/statistics_form.h"
+#include "ui/window_image.h"
+
+namespace zandvonk {
+
+void TForm1::Pauze1Click() {
+    // The item has flipped its own mark already; the game decides.
+    if (game_->Paused()) {
+        game_->Unpause();
+    } else {
+        game_->Pause();
+    }
+    Pauze1->setChecked(game_->Paused());
+}
+
+void TForm1::ShowPause(bool paused) {
+    Pauze1->setChecked(paused);
+    if (paused) {
+        DrawPausePicture(windowBitmap_, text_.get(), tr("Pauze").toStdString());
+    } else {
+        // The board bitmap kept the game's picture under the pause.
+        field_->ShowBoard(windowBitmap_);
+    }
+    Image1->update();
+}
+
+void TForm1::GameRunningChanged(bool running) {
+    Pauze1->setEnabled(running);
+    if (!running) {
+        Pauze1->setChecked(false);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && game_) {
+        game_->Pause();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::GameCounted(const CountedGame& game) {
+    if (const std::optional<std::string> error = statistics_.Count(game)) {
+        ReportError(*error, statistics_.Path());
+    }
+}
+
+void TForm1::Statistieken1Click() {
+    if (destroyed_) {
+        return;
+    }
+    statistics_.Refresh();
+    TStatisticsForm form(statistics_.Record(), this);
+    form.OnReset = [this] {
+        if (const std::optional<std::string> error = statistics_.Reset()) {
+            ReportError(*error, statistics_.Path());
+        }
+    };
+    form.exec();
+}
+
+}  // namespace zandvonk
