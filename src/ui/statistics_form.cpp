@@ -90,8 +90,7 @@ QString TStatisticsForm::CountText(StatisticsRow row, const ModeStatistics& coun
         case StatisticsRow::Won:
             return QString::number(won);
         case StatisticsRow::WonPercentage:
-            return played == 0 ? QStringLiteral("-")
-                               : tr("%1%").arg(won * 100 / played);
+            return played == 0 ? QStringLiteral("-") : tr("%1%").arg(won * 100 / played);
         case StatisticsRow::CurrentStreak:
             return QString::number(counts.CurrentStreak);
         case StatisticsRow::LongestStreak:

@@ -77,12 +77,14 @@ TEST_F(StatisticsFile, LettersVersionThenSixNumbersPerMode) {
 
     const StatisticsFileContent read = ReadStatisticsFile(file);
     EXPECT_TRUE(read.Writable);
+    EXPECT_TRUE(read.FromFile);
     EXPECT_EQ(read.Record, Played());
 }
 
 TEST_F(StatisticsFile, AMissingFileCountsFromZeros) {
     const StatisticsFileContent read = ReadStatisticsFile(file);
     EXPECT_TRUE(read.Writable);
+    EXPECT_FALSE(read.FromFile);
     EXPECT_EQ(read.Record, StatisticsRecord{});
 
     StatisticsRecord seen = Played();
@@ -123,6 +125,7 @@ TEST_F(StatisticsFile, ImpossibleCountsAreTakenAsZerosAndReplaced) {
         WriteBytes(file, HandImage(c.Normal, c.WithoutGuessing));
         const StatisticsFileContent read = ReadStatisticsFile(file);
         EXPECT_TRUE(read.Writable);
+        EXPECT_FALSE(read.FromFile);
         EXPECT_EQ(read.Record, StatisticsRecord{});
 
         StatisticsRecord seen = Played();
@@ -154,8 +157,7 @@ TEST_F(StatisticsFile, SoundCountsAndMeaninglessBytesAreTakenAsTheyAre) {
 
 // Not ours to write: the game neither counts into it nor changes a byte.
 TEST_F(StatisticsFile, AFileThatIsNotOursIsLeftAlone) {
-    const std::vector<uint8_t> ours = HandImage(
-        {12, 7, 2, 4, 1234, 0}, {300, 1, 0, 1, 999, 0});
+    const std::vector<uint8_t> ours = HandImage({12, 7, 2, 4, 1234, 0}, {300, 1, 0, 1, 999, 0});
     std::vector<uint8_t> otherLetters = ours;
     otherLetters[3] = 'G';
     struct Case {
@@ -165,7 +167,8 @@ TEST_F(StatisticsFile, AFileThatIsNotOursIsLeftAlone) {
     const Case cases[] = {
         {"empty", {}},
         {"one byte short", std::vector<uint8_t>(ours.begin(), ours.end() - 1)},
-        {"one byte long", [&] {
+        {"one byte long",
+         [&] {
              std::vector<uint8_t> b = ours;
              b.push_back(0);
              return b;
@@ -180,6 +183,7 @@ TEST_F(StatisticsFile, AFileThatIsNotOursIsLeftAlone) {
         WriteBytes(file, c.Bytes);
         const StatisticsFileContent read = ReadStatisticsFile(file);
         EXPECT_FALSE(read.Writable);
+        EXPECT_FALSE(read.FromFile);
         EXPECT_EQ(read.Record, StatisticsRecord{});
         bool changed = false;
         written = Played();
