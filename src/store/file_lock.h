@@ -21,7 +21,8 @@ namespace zandvonk {
 // folder is there whenever its files can be written, and a folder that
 // takes no new file (where the save writes in place) can still be locked.
 //
-// Held only for one save: never across a dialog. A lock that cannot be had
+// Held only for one save: never across a dialog, and never nested (a second
+// FileLock for the same folder waits for the first like any other game). A lock that cannot be had
 // within the patience (another game stuck, or someone else holding it on
 // purpose), or not at all (a folder this user cannot read, a file system
 // without flock), is given up, and the save goes on without it rather than

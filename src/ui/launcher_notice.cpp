@@ -19,7 +19,7 @@ std::optional<std::string> TakeLauncherNotice() {
     return "De map " + folder +
            " kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de "
            "tijdelijke map " +
-           (error ? std::string(".") : here.string()) + "; daar gaan ze verloren.";
+           (error ? std::string(".") : here.string()) + ".";
 }
 
 }  // namespace zandvonk

@@ -30,6 +30,8 @@ namespace {
 
 using testing::ChildResult;
 using ::testing::ElementsAre;
+using testing::FileImage;
+using testing::OldImage;
 using testing::PlayedStore;
 using testing::ReadBytes;
 using testing::RunInChild;
@@ -38,21 +40,6 @@ using testing::TestUser;
 using testing::WriteBytes;
 
 namespace fs = std::filesystem;
-
-std::vector<uint8_t> FileImage(const TStoreRecord& store) {
-    std::vector<uint8_t> image(StoreFileSize);
-    WriteStoreImage(store, std::span<uint8_t, StoreFileSize>(image.data(), image.size()));
-    return image;
-}
-
-const std::vector<uint8_t>& OldImage() {
-    static const std::vector<uint8_t> image = [] {
-        TStoreRecord store = PlayedStore();
-        store.Scores[1].SetName("oud");
-        return FileImage(store);
-    }();
-    return image;
-}
 
 std::string SaveReport(const fs::path& file) {
     const std::optional<std::string> error = SaveStore(PlayedStore(), file);
