@@ -19,6 +19,10 @@ ModeStatistics& StatisticsOf(StatisticsRecord& record, PlayMode mode) {
     return mode == PlayMode::WithoutGuessing ? record.WithoutGuessing : record.Normal;
 }
 
+const ModeStatistics& StatisticsOf(const StatisticsRecord& record, PlayMode mode) {
+    return mode == PlayMode::WithoutGuessing ? record.WithoutGuessing : record.Normal;
+}
+
 void CountGame(StatisticsRecord& record, const CountedGame& game) {
     ModeStatistics& s = StatisticsOf(record, game.Mode);
     s.Played = SaturatingAdd(s.Played, 1);

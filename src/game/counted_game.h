@@ -17,7 +17,9 @@ struct CountedGame {
     bool operator==(const CountedGame&) const = default;
 };
 
+// The counts of mode's games.
 ModeStatistics& StatisticsOf(StatisticsRecord& record, PlayMode mode);
+const ModeStatistics& StatisticsOf(const StatisticsRecord& record, PlayMode mode);
 
 // Adds game to its mode's counts: a win lengthens the current streak (and
 // the longest with it) and adds its seconds; anything else ends the streak.

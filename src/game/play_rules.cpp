@@ -38,7 +38,9 @@ void Game::OpenCell(int32_t c) {
         s.CellState[c] = TCellState::csExploded;
         view_.DrawBoard(0);
         s.GameOver = true;
-        CountEnd(false);
+        if (wasRunning) {
+            CountEnd(false);
+        }
         return;
     }
     // 3. Safe: open it, spread from a 0, win on the last safe cell.

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "game/counted_game.h"
 #include "ui/dialog_font.h"
 
 namespace zandvonk {
@@ -18,10 +19,6 @@ constexpr std::array<PlayMode, 2> Columns = {PlayMode::Normal, PlayMode::Without
 
 int IndexOf(StatisticsRow row) {
     return static_cast<int>(row);
-}
-
-const ModeStatistics& CountsOf(const StatisticsRecord& record, PlayMode mode) {
-    return mode == PlayMode::WithoutGuessing ? record.WithoutGuessing : record.Normal;
 }
 
 }  // namespace
@@ -106,7 +103,7 @@ void TStatisticsForm::ShowCounts() {
     for (int row = 0; row < StatisticsRowCount; ++row) {
         for (int column = 0; column < 2; ++column) {
             const QString text =
-                CountText(static_cast<StatisticsRow>(row), CountsOf(record_, Columns[column]));
+                CountText(static_cast<StatisticsRow>(row), StatisticsOf(record_, Columns[column]));
             QLabel* cell = cells_[row][column];
             cell->setText(text);
             // A screen reader reads the cell with what it counts.
