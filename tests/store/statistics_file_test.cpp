@@ -64,6 +64,19 @@ protected:
         return UpdateStatisticsFile(file, change, written);
     }
 
+    // The next count starts from zeros, whatever the file held, and leaves
+    // just that one win in it.
+    void ExpectAWinCountedFromZeros() {
+        StatisticsRecord seen = Played();
+        ASSERT_EQ(Update([&](StatisticsRecord& r) {
+                      seen = r;
+                      AddWin(r);
+                  }).Outcome,
+                  WriteOutcome::Written);
+        EXPECT_EQ(seen, StatisticsRecord{});
+        EXPECT_EQ(ReadBytes(file), HandImage({1, 1, 1, 1, 10, 0}, {0, 0, 0, 0, 0, 0}));
+    }
+
     TempFolder folder;
     fs::path file = StatisticsFileBeside(folder / std::string(StoreFileName));
     StatisticsRecord written;
@@ -87,14 +100,7 @@ TEST_F(StatisticsFile, AMissingFileCountsFromZeros) {
     EXPECT_FALSE(read.FromFile);
     EXPECT_EQ(read.Record, StatisticsRecord{});
 
-    StatisticsRecord seen = Played();
-    ASSERT_EQ(Update([&](StatisticsRecord& r) {
-                  seen = r;
-                  AddWin(r);
-              }).Outcome,
-              WriteOutcome::Written);
-    EXPECT_EQ(seen, StatisticsRecord{});
-    EXPECT_EQ(ReadBytes(file), HandImage({1, 1, 1, 1, 10, 0}, {0, 0, 0, 0, 0, 0}));
+    ExpectAWinCountedFromZeros();
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"zandvonk-statistieken.cfg"});
 }
 
@@ -128,14 +134,7 @@ TEST_F(StatisticsFile, ImpossibleCountsAreTakenAsZerosAndReplaced) {
         EXPECT_FALSE(read.FromFile);
         EXPECT_EQ(read.Record, StatisticsRecord{});
 
-        StatisticsRecord seen = Played();
-        ASSERT_EQ(Update([&](StatisticsRecord& r) {
-                      seen = r;
-                      AddWin(r);
-                  }).Outcome,
-                  WriteOutcome::Written);
-        EXPECT_EQ(seen, StatisticsRecord{});
-        EXPECT_EQ(ReadBytes(file), HandImage({1, 1, 1, 1, 10, 0}, {0, 0, 0, 0, 0, 0}));
+        ExpectAWinCountedFromZeros();
     }
 }
 
