@@ -86,7 +86,7 @@ void TForm1::CreateComponents() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(ClockInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 }
@@ -259,6 +259,11 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Timer1Timer() {
+    // After a pause the timer ran out the rest of its second; whole seconds
+    // again from this tick on.
+    if (Timer1->interval() != ClockInterval) {
+        Timer1->setInterval(ClockInterval);
+    }
     if (game_) {
         game_->Timer1Timer();
     }

@@ -130,6 +130,10 @@ private:
     void FormCreate();
     void FormDestroy();
     void PlaceHelpWindow(QWidget& help) const;
+    // A pause holds the clock's timer within its second; the unpause goes on
+    // from there.
+    void HoldClockTimer();
+    void ResumeClockTimer();
     Canvas ImageCanvas();
     ScoreList& ScoresOf(PlayMode mode);
     // The highlighted rank for a save of mode's list, which moves it with its
@@ -139,6 +143,8 @@ private:
     StoreKeeper keeper_;
     ModeKeeper modeKeeper_;
     StatisticsKeeper statistics_;
+    static constexpr int ClockInterval = 1000;   // ms, one second of the clock
+    int timerLeft_ = ClockInterval;              // of the second a pause cut off
     PlayMode highlightList_ = PlayMode::Normal;  // the list HighlightRank is in
     int32_t otherHighlight_ = 0;
     std::unique_ptr<SeededRandom> random_;  // the mine placement's

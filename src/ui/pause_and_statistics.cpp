@@ -1,6 +1,8 @@
 // The main window's side of the pause and the statistics.
 #include <QAction>
 #include <QEvent>
+#include <QTimer>
+#include <algorithm>
 
 #include "game/game.h"
 #include "qt_text/qt_text_source.h"
@@ -25,12 +27,31 @@ void TForm1::Pauze1Click() {
 void TForm1::ShowPause(bool paused) {
     Pauze1->setChecked(paused);
     if (paused) {
+        HoldClockTimer();
         DrawPausePicture(windowBitmap_, text_.get(), tr("Pauze").toStdString());
     } else {
         // The board bitmap kept the game's picture under the pause.
         field_->ShowBoard(windowBitmap_);
+        ResumeClockTimer();
     }
     Image1->update();
+}
+
+// The timer stops with the part of its second still to run, and goes on with
+// just that part: the seconds then count only the time the game was shown,
+// however the pauses fall between the ticks. (A redraw while paused finds it
+// stopped already and keeps what was left.)
+void TForm1::HoldClockTimer() {
+    if (Timer1->isActive()) {
+        timerLeft_ = Timer1->remainingTime();
+        Timer1->stop();
+    }
+}
+
+void TForm1::ResumeClockTimer() {
+    if (!Timer1->isActive()) {
+        Timer1->start(std::clamp(timerLeft_, 0, ClockInterval));
+    }
 }
 
 void TForm1::GameRunningChanged(bool running) {

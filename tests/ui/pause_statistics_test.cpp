@@ -194,6 +194,7 @@ void PauseStatisticsTest::pauseHidesTheFieldAndUnpauseBringsItBackExactly() {
     const QImage before = Picture(form->WindowBitmap());
     SavePicture(form->grab(), QStringLiteral("before-pause.png"));
 
+    const int leftAtPause = form->Timer1->remainingTime();
     QTest::keyClick(form.get(), Qt::Key_P);
     QVERIFY(form->TheGame().Paused());
     QVERIFY(form->Pauze1->isChecked());
@@ -218,13 +219,19 @@ void PauseStatisticsTest::pauseHidesTheFieldAndUnpauseBringsItBackExactly() {
         form->Timer1Timer();
     }
     QCOMPARE(state.Seconds, 3);
+    // The timer itself is held within its second, so no tick falls in the
+    // pause and the part of the second before it is not lost.
+    QVERIFY(!form->Timer1->isActive());
 
     QTest::keyClick(form.get(), Qt::Key_Pause);
     QVERIFY(!form->TheGame().Paused());
     QVERIFY(!form->Pauze1->isChecked());
     QCOMPARE(Picture(form->WindowBitmap()), before);
+    QVERIFY(form->Timer1->isActive());
+    QVERIFY(form->Timer1->interval() <= leftAtPause);
     form->Timer1Timer();
     QCOMPARE(state.Seconds, 4);
+    QCOMPARE(form->Timer1->interval(), 1000);
 
     // By the menu item as well; the question mark switched off meanwhile is
     // gone from the picture that comes back.
