@@ -6,9 +6,10 @@ set(LAUNCHER "${CMAKE_INSTALL_PREFIX}/games/zandvonk-launcher")
 configure_file("${ZANDVONK_DESKTOP_DIR}/zandvonk-launcher.in" "${root}/games/zandvonk-launcher"
                @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                       GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-configure_file("${ZANDVONK_DESKTOP_DIR}/zandvonk.desktop.in"
-               "${root}/share/applications/zandvonk.desktop" @ONLY)
+# Named after the AppStream component, as the metainfo's launchable says.
+set(desktop_file "share/applications/${ZANDVONK_DESKTOP_ID}.desktop")
+configure_file("${ZANDVONK_DESKTOP_DIR}/${ZANDVONK_DESKTOP_ID}.desktop.in" "${root}/${desktop_file}"
+               @ONLY)
 message(STATUS "Installing: ${root}/games/zandvonk-launcher")
-message(STATUS "Installing: ${root}/share/applications/zandvonk.desktop")
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${root}/games/zandvonk-launcher"
-     "${root}/share/applications/zandvonk.desktop")
+message(STATUS "Installing: ${root}/${desktop_file}")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${root}/games/zandvonk-launcher" "${root}/${desktop_file}")

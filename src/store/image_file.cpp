@@ -95,8 +95,10 @@ constexpr WriteResult LeftAlone() {
 // The replacement keeps the old file's owner, as far as this process may give
 // it, and its permissions, which the umask took from the new file.
 void CarryOver(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither may be given: the file stays its writer's, who can still
+        // read it back; the permissions are carried over all the same.
     }
     ::fchmod(fd, old.st_mode & 07777);
 }

@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "ui/dialog_font.h"
 #include "ui/help_pages.h"
+#include "ui/help_place.h"
 #include "ui/paint_box.h"
 
 namespace zandvonk {
@@ -21,14 +23,21 @@ Thelpform* helpform = nullptr;
 namespace {
 constexpr int PictureWidth = 415;
 constexpr int PictureHeight = 530;
+constexpr int LineHeight = 20;
 const QColor PageColor(224, 224, 224);
 constexpr int TextLeft = 10;
 
-// One font for all four pages, so switching tabs keeps the letters alike.
-QFont PageFont(const QFont& dialogFont) {
-    std::vector<const char*> lines;
-    for (const auto& page : HelpPages) {
-        lines.insert(lines.end(), page.begin(), page.end());
+// Room for 26 lines; a page with more gets a taller picture, with the same
+// margin below its last line.
+int PageHeight(std::size_t lines) {
+    return std::max(PictureHeight, 10 + LineHeight * static_cast<int>(lines));
+}
+
+// One font for all pages, so switching tabs keeps the letters alike.
+QFont FittedPageFont(const QFont& dialogFont) {
+    QStringList lines;
+    for (std::size_t page = 0; page < HelpPageCount; ++page) {
+        lines += HelpPageLines(page);
     }
     return FittedFont(dialogFont, lines, PictureWidth - 2 * TextLeft);
 }
@@ -38,15 +47,18 @@ Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Closing by any means destroys the dialog, and the destructor clears
     // helpform, so the next menu command opens a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Zandvonk Hulp"));
+    setWindowTitle(tr("Zandvonk Hulp"));
     setFont(DialogFont());
-    pageFont_ = PageFont(font());
+    pageFont_ = FittedPageFont(font());
     setFixedSize(468, 409);
-    move(220, 107);
+    move(HelpDesignedPosition);
 
+    // A bare tab bar over one scroll area: there is one page picture, redrawn
+    // for whichever tab is chosen, where a QTabWidget wants a widget per tab.
+    // The tab keys a QTabWidget would bring itself are shortcuts below.
     TabControl1 = new QTabBar(this);
     for (const char* tab : HelpTabs) {
-        TabControl1->addTab(QString::fromUtf8(tab));
+        TabControl1->addTab(tr(tab));
     }
     TabControl1->setDrawBase(false);
     TabControl1->setExpanding(false);
@@ -105,15 +117,17 @@ void Thelpform::TabControl1Change() {
 }
 
 void Thelpform::DrawPage(int Page) {
-    // 1. The page's lines (13, 26, 14 or 9 of them).
-    const auto lines = HelpPages.at(static_cast<std::size_t>(Page - 1));
+    // 1. The page's lines.
+    const QStringList lines = HelpPageLines(static_cast<std::size_t>(Page - 1));
 
     // 2. A clean light gray picture, in device pixels; the painter keeps to
     // the picture's logical layout.
     const double ratio = devicePixelRatioF();
-    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+    const int height = PageHeight(static_cast<std::size_t>(lines.size()));
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+        picture_.deviceIndependentSize().toSize() != QSize(PictureWidth, height)) {
         picture_ = QImage(static_cast<int>(std::ceil(PictureWidth * ratio)),
-                          static_cast<int>(std::ceil(PictureHeight * ratio)), QImage::Format_RGB32);
+                          static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
         picture_.setDevicePixelRatio(ratio);
     }
     picture_.fill(PageColor);
@@ -124,10 +138,11 @@ void Thelpform::DrawPage(int Page) {
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(PageColor);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        TextOut(painter, TextLeft, 10 + 20 * static_cast<int>(i), QString::fromUtf8(lines[i]));
+    for (int i = 0; i < lines.size(); ++i) {
+        TextOut(painter, TextLeft, 10 + LineHeight * i, lines[i]);
     }
     painter.end();
+    Image1->setFixedSize(PictureWidth, height);
     Image1->setPixmap(QPixmap::fromImage(picture_));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
@@ -18,6 +19,8 @@ namespace zandvonk {
 // Thelpform follows the original design's form name; new code uses ordinary
 // names.
 class Thelpform : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(Thelpform)
+
 public:
     explicit Thelpform(QWidget* parent = nullptr);
     ~Thelpform() override;
@@ -26,6 +29,9 @@ public:
     void TabControl1Change();
     // The next (step 1) or previous (step -1) tab, round the ends.
     void StepTab(int step);
+
+    // The font the pages are drawn in.
+    const QFont& PageFont() const { return pageFont_; }
 
     QTabBar* TabControl1;
     QScrollArea* ScrollBox1;

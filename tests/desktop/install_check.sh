@@ -9,6 +9,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 prefix="$root/prefix"
 fail() { echo "install check: $*" >&2; exit 1; }
+# The program follows the user's language; the checks read its own Dutch.
+export LANG=C LANGUAGE= LC_ALL= LC_MESSAGES=
 
 cmake --install "$build" --prefix "$prefix" --component Unspecified --strip >/dev/null
 
@@ -17,25 +19,34 @@ test -x "$program" || fail "no $program"
 test -x "$prefix/games/zandvonk-launcher" || fail "no launcher"
 if readelf -S "$program" | grep -q '\.symtab'; then fail "the program is not stripped"; fi
 
+png_size() { od -An -j16 -N8 -tu4 --endian=big "$1" | tr -s ' ' | sed 's/^ //'; }
 for size in 16 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/zandvonk.png"
   # A PNG of the right size: signature, then width and height in IHDR.
   test "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ||
     fail "$icon is no PNG"
-  test "$(od -An -j16 -N8 -tu4 --endian=big "$icon" | tr -s ' ' | sed 's/^ //')" = "$size $size" ||
+  test "$(png_size "$icon")" = "$size $size" ||
     fail "$icon is not $size x $size"
 done
 svg="$prefix/share/icons/hicolor/scalable/apps/zandvonk.svg"
 xmllint --noout "$svg" || fail "$svg is not well-formed"
 grep -q '<svg [^>]*viewBox="0 0 256 256"' "$svg" || fail "$svg has no square viewBox"
 
-desktop="$prefix/share/applications/zandvonk.desktop"
+desktop="$prefix/share/applications/nl.zandvonk.Zandvonk.desktop"
 grep -qx 'Exec='"$prefix"'/games/zandvonk-launcher' "$desktop" || fail "Exec in $desktop"
 grep -qx 'Icon=zandvonk' "$desktop" || fail "Icon in $desktop"
 grep -qx 'Name=Zandvonk' "$desktop" || fail "Name in $desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 metainfo="$prefix/share/metainfo/nl.zandvonk.Zandvonk.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli validate"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+test "$prefix/share/applications/$launchable" = "$desktop" ||
+  fail "the metainfo launches '$launchable', not $(basename "$desktop")"
+# The screenshot the metainfo describes, installed at the size it gives.
+screenshot="$prefix/share/zandvonk/screenshot.png"
+size=$(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">.*|\1 \2|p' "$metainfo")
+test -n "$size" && test "$(png_size "$screenshot")" = "$size" ||
+  fail "$screenshot is not the metainfo's $size"
 
 # The manual pages read without a warning; the launcher's leads to the game's.
 for page in zandvonk zandvonk-launcher; do
@@ -52,6 +63,9 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 test "$out" = "zandvonk 2007.0" || fail "--version printed '$out'"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help | grep -q '^Gebruik: zandvonk' ||
   fail "--help printed no usage"
+# It finds its English catalogue in the installation, beside its prefix's share/.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$program" --help |
+  grep -q '^Usage: zandvonk' || fail "--help under LANGUAGE=en printed no English usage"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --speed=fast \
   >"$root/out" 2>"$root/err" || status=$?

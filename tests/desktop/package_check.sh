@@ -2,21 +2,33 @@
 # Builds the Debian package from the build tree with CPack, into a folder of
 # its own, and checks it as a user's apt would get it: its control fields,
 # the exact list of files with their owners and modes, the installed paths
-# the launcher and the desktop entry name, a stripped program, and lintian.
+# the launcher and the desktop entry name, a stripped and fully hardened
+# program, lintian, and the same bytes when built again later.
 # Needs neither the network nor any particular user: root, as in CI, works.
 set -eu
 build="$1"
 expected_files="$2"
+changelog="$3"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
-  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+# As `make deb` builds it: every time stamp the changelog's.
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$changelog" -STimestamp)
+export SOURCE_DATE_EPOCH
+package() {
+  (cd "$build" && cpack -G DEB -B "$work/$1" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+}
+package out
 set -- "$work"/out/zandvonk_*.deb
 test $# = 1 && test -f "$1" || fail "expected one zandvonk_*.deb, found: $*"
 deb="$1"
 echo "built $(basename "$deb")"
+# Staged again a second later, with fresh file times: the same package.
+sleep 1
+package again
+cmp "$deb" "$work/again/$(basename "$deb")" || fail "a second build differs from the first"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 test "$(field Package)" = zandvonk || fail "Package: $(field Package)"
@@ -35,6 +47,12 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     fail "Depends lacks a versioned $library: $depends"
 done
 
+# Every file dated the changelog's entry, whenever the tree was checked out
+# or built: a date later than the files would leave their own times.
+stamp=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -STimestamp)" '+%Y-%m-%d %H:%M:%S')
+dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u >"$work/times"
+test "$(cat "$work/times")" = "$stamp" || fail "file times other than $stamp: $(tr '\n' ' ' <"$work/times")"
+
 # Every file and link, nothing more; owned by root, with the usual modes.
 dpkg-deb -c "$deb" >"$work/contents"
 awk '$6 !~ /\/$/ { $1 = $1; print }' "$work/contents" |
@@ -51,15 +69,24 @@ test ! -s "$work/modes" || { cat "$work/modes" >&2; fail "unusual modes"; }
 dpkg-deb -x "$deb" "$work/root"
 grep -qx 'exec "/usr/games/zandvonk" "$@"' "$work/root/usr/games/zandvonk-launcher" ||
   fail "the launcher does not start /usr/games/zandvonk"
-grep -qx 'Exec=/usr/games/zandvonk-launcher' "$work/root/usr/share/applications/zandvonk.desktop" ||
+grep -qx 'Exec=/usr/games/zandvonk-launcher' "$work/root/usr/share/applications/nl.zandvonk.Zandvonk.desktop" ||
   fail "the desktop entry does not start /usr/games/zandvonk-launcher"
 if readelf -S "$work/root/usr/games/zandvonk" | grep -q '\.symtab'; then
   fail "the program is not stripped"
 fi
+# hardening-check cannot see FORTIFY or control-flow marks in this program
+# (debian_build_check.sh says why); the compile lines show FORTIFY instead.
+hardening-check --nofortify --nocfprotection "$work/root/usr/games/zandvonk" ||
+  fail "the program is not fully hardened"
+commands=$(grep -c '"command":' "$build/compile_commands.json")
+fortified=$(grep '"command":' "$build/compile_commands.json" |
+  grep -e '-fstack-protector-strong' | grep -ce '-D_FORTIFY_SOURCE=2')
+test "$commands" -gt 0 && test "$fortified" = "$commands" ||
+  fail "only $fortified of $commands compiles have the stack protector and FORTIFY"
 
 # Debian's own checks: no error and no warning; the informational tags show.
 status=0
-lintian --display-info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || status=$?
+lintian --pedantic --info --fail-on error,warning "$deb" >"$work/lintian" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian" || true
 test "$status" = 0 || fail "lintian reports errors or warnings (status $status)"
 echo "package check passed"

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace zandvonk::testing {
 
@@ -47,11 +48,17 @@ inline void HandOver(const std::filesystem::path& path, const TestUser& user) {
     if (::geteuid() != 0) {
         return;
     }
-    ::lchown(path.c_str(), user.Uid, user.Gid);
+    // A set-up the user does not own would make the test about something else.
+    const auto give = [&user](const std::filesystem::path& file) {
+        if (::lchown(file.c_str(), user.Uid, user.Gid) != 0) {
+            throw std::system_error(errno, std::generic_category(), "lchown " + file.string());
+        }
+    };
+    give(path);
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error)) {
-            ::lchown(entry.path().c_str(), user.Uid, user.Gid);
+            give(entry.path());
         }
     }
 }

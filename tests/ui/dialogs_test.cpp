@@ -57,8 +57,10 @@ private slots:
 
     void helpOpensOnFirstTabAndFreesItselfWhenClosed();
     void tabChangeScrollsBackToTheTop();
-    void emptyLinesOfLastPageStayEmpty();
+    void emptyLinesOfTechnicalPageStayEmpty();
     void everyHelpLineFitsThePicture();
+    void everyHelpLineFitsThePageWidth();
+    void longPageGetsATallerPicture();
     void helpKeysWhereverTheFocusIs_data();
     void helpKeysWhereverTheFocusIs();
     void helpPageIsDrawnAtTheScreensRatio();
@@ -217,6 +219,8 @@ void DialogsTest::helpOpensOnFirstTabAndFreesItselfWhenClosed() {
     QCOMPARE(helpform->TabControl1->currentIndex(), 0);
     QCOMPARE(helpform->TabControl1->count(), 4);
     QCOMPARE(helpform->TabControl1->tabText(3), QStringLiteral("technische informatie"));
+    // All tabs side by side, without scroll buttons.
+    QVERIFY(helpform->TabControl1->sizeHint().width() <= helpform->width());
     QCOMPARE(helpform->ScrollBox1->horizontalScrollBar()->isVisible(), false);
 
     helpform->close();
@@ -247,30 +251,66 @@ void DialogsTest::tabChangeScrollsBackToTheTop() {
     delete form;
 }
 
-void DialogsTest::emptyLinesOfLastPageStayEmpty() {
+void DialogsTest::emptyLinesOfTechnicalPageStayEmpty() {
     Thelpform form;
     form.TabControl1->setCurrentIndex(3);
     const QImage page = form.Image1->pixmap().toImage();
-    for (int i = 0; i < 9; ++i) {
+    QCOMPARE(HelpPages[3].size(), 19u);
+    for (int i = 0; i < 19; ++i) {
         const int ink = CountPixels(page, QRect(0, 10 + 20 * i, 415, 14), IsDark);
-        QVERIFY2((ink > 0) == (i != 1 && i != 6), qPrintable(QStringLiteral("line %1").arg(i + 1)));
+        QVERIFY2((ink > 0) == (i != 1 && i != 13),
+                 qPrintable(QStringLiteral("line %1").arg(i + 1)));
     }
-    QCOMPARE(HelpPages[0].size(), 13u);
-    QCOMPARE(HelpPages[1].size(), 26u);
-    QCOMPARE(HelpPages[2].size(), 14u);
-    QCOMPARE(HelpPages[3].size(), 9u);
+    QCOMPARE(HelpPages[0].size(), 17u);
+    QCOMPARE(HelpPages[1].size(), 38u);
+    QCOMPARE(HelpPages[2].size(), 18u);
+}
+
+// Page 2 runs past the 26 lines the picture was made for: its picture grows,
+// the others keep theirs, and the scroll area reaches its last line.
+void DialogsTest::longPageGetsATallerPicture() {
+    Thelpform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.TabControl1->setCurrentIndex(1);
+    QCOMPARE(form.Image1->size(), QSize(415, 10 + 20 * 38));
+    const QImage page = form.Image1->pixmap().toImage();
+    QVERIFY(CountPixels(page, QRect(0, 10 + 20 * 37, 415, 14), IsDark) > 0);
+    QCOMPARE(page.pixelColor(414, page.height() - 1), QColor(224, 224, 224));
+    QScrollBar* bar = form.ScrollBox1->verticalScrollBar();
+    QTRY_COMPARE(bar->maximum(), 10 + 20 * 38 - form.ScrollBox1->viewport()->height());
+
+    form.TabControl1->setCurrentIndex(2);
+    QCOMPARE(form.Image1->size(), QSize(415, 530));
+    QCOMPARE(form.Image1->pixmap().deviceIndependentSize().toSize(), QSize(415, 530));
 }
 
 // The pages were written for a narrow face; with today's wider sans-serif the
 // longest lines ran past the picture's edge and were cut off.
 void DialogsTest::everyHelpLineFitsThePicture() {
     Thelpform form;
-    for (int tab = 0; tab < 4; ++tab) {
+    for (int tab = 0; tab < form.TabControl1->count(); ++tab) {
         form.TabControl1->setCurrentIndex(tab);
         const QImage page = form.Image1->pixmap().toImage();
         QVERIFY2(CountPixels(page, QRect(405, 0, 10, 530), IsDark) == 0,
                  qPrintable(QStringLiteral("tab %1").arg(tab + 1)));
     }
+}
+
+// Each line measured in the font it is drawn in, with a margin on both sides
+// as on the left.
+// The font is narrowed for the widest line of all pages, so one long line
+// squeezes every page: it may be no narrower than the first pages need.
+void DialogsTest::everyHelpLineFitsThePageWidth() {
+    Thelpform form;
+    const QFontMetrics metrics(form.PageFont());
+    for (std::size_t p = 0; p < HelpPages.size(); ++p) {
+        for (const char* line : HelpPages[p]) {
+            QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(line)) <= 415 - 2 * 10,
+                     qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(line)));
+        }
+    }
+    QVERIFY(form.PageFont().stretch() >= FittedFont(DialogFont(), HelpPages[1], 395).stretch());
 }
 
 void DialogsTest::helpKeysWhereverTheFocusIs_data() {
