@@ -3,7 +3,6 @@
 // after each counted game, and the "Statistieken" dialog with its reset.
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -25,6 +24,7 @@
 #include "model/window_layout.h"
 #include "ready_store.h"
 #include "render/drawing_geometry.h"
+#include "saved_picture.h"
 #include "store/statistics_file.h"
 #include "store/store_file.h"
 #include "ui/form1.h"
@@ -79,13 +79,6 @@ void WinGame(TForm1& form) {
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void SavePicture(const QPixmap& picture, const QString& name) {
-    const QString folder = qEnvironmentVariable("ZANDVONK_PICTURE_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        QVERIFY(picture.save(folder + QLatin1Char('/') + name, "PNG"));
-    }
 }
 
 // Runs answer on the statistics dialog once it is open, then closes it.
