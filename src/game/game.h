@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/game_view.h"
 #include "game/play_mode.h"
+#include "game_state/focus_direction.h"
+#include "game_state/focus_moves.h"
 #include "game_state/game_state.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
@@ -50,14 +53,43 @@ public:
     // A button released on the window image.
     void Image1MouseUp(MouseButtons held, int X, int Y);
 
+    // Keyboard play. The keys act on the focus cell, which every new game
+    // puts on the cell it kept free of mines. Its ring shows from the first
+    // key until the next mouse press in the field or a new game started from
+    // the face button (or, through HideFocusRing, from the menu by mouse).
+    // Every change of either goes to GameView::FocusChanged.
+    int32_t FocusCell() const { return focusCell_; }  // 0 until the first game
+    bool FocusRingShown() const { return focusRingShown_; }
+    // An arrow key: the focus moves by the running game's FocusMoves, made
+    // at its first arrow key from LabelPoints (the window's, from
+    // ComputeLabelPoints, constant through the game).
+    void ArrowKey(Arrow arrow, const CellArray<TFieldPoint>& LabelPoints);
+    // Home: back to the safe corner cell.
+    void HomeKey();
+    // Space or Enter: a left press and release on the focus cell; on an
+    // opened cell a press of both buttons and their two releases.
+    void OpenKey();
+    // F: a right press on the focus cell.
+    void MarkKey();
+    // What OpenKey and MarkKey do, on cell: the focus moves there first.
+    void OpenByKey(int32_t cell);
+    void MarkByKey(int32_t cell);
+    // Moves the focus without a key (assistive technology); the ring stays
+    // as it is.
+    void SetFocusCell(int32_t cell);
+    // The mouse is back in play outside the field (a new game from the
+    // menu): the ring goes, as it does at a press in the field.
+    void HideFocusRing();
+
     // Clock and best-time entry
     // The window's one-second timer (Timer1) ticked.
     void Timer1Timer();
     void EnterBestTime();
 
     // Pause: only a running game pauses; its clock stops and its field is
-    // hidden, and presses on the field are ignored, but for a left press,
-    // which unpauses and does nothing else. A new game ends the pause.
+    // hidden, and presses on the field and the field's keys are ignored, but
+    // for a left press, which unpauses and does nothing else. A new game
+    // ends the pause.
     void Pause();
     void Unpause();
     bool Paused() const { return paused_; }
@@ -85,6 +117,13 @@ private:
     // view's statistics once.
     void CountEnd(bool won);
     void CountIfLeft();
+    // The mouse protocol's steps after the press or release has been found
+    // on the field, shared with the keys so they do exactly what the mouse
+    // does: a press on cell (steps 5-9), and a release (steps 3-6).
+    void PressCell(MouseButtons held, int32_t cell);
+    void ReleaseOnField();
+    void SetFocus(int32_t cell, bool ringShown);
+    bool KeysReachField() const;
 
     GameView& view_;
     BoardRing& ring_;
@@ -99,7 +138,12 @@ private:
     // The left press that unpaused is still held: its moves and release do
     // nothing more.
     bool unpausingPress_ = false;
-    bool left_ = false;  // LeaveGame has counted the game on screen
+    bool left_ = false;       // LeaveGame has counted the game on screen
+    int32_t startCell_ = 0;   // the cell the running game kept free of mines
+    int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making
+    int32_t focusCell_ = 0;
+    bool focusRingShown_ = false;
+    std::optional<FocusMoves> focusMoves_;  // the running game's, once an arrow needs them
 };
 
 }  // namespace zandvonk

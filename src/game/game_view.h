@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,11 @@ public:
     virtual void GameRunningChanged(bool /*running*/) {}
     // the field is hidden for a pause, or shown again as it was.
     virtual void ShowPause(bool /*paused*/) {}
+    // The keyboard's focus cell moved, or its ring appeared or went; also at
+    // every new game, whose board puts the focus cell somewhere else. The
+    // ring is drawn over the field only while ringShown; the next DrawBoard
+    // draws it too.
+    virtual void FocusChanged(int32_t /*cell*/, bool /*ringShown*/) {}
 };
 
 }  // namespace zandvonk

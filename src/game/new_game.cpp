@@ -55,9 +55,15 @@ void Game::NewGame() {
     if (mode == PlayMode::WithoutGuessing) {
         state_.Mined = dealt->Mined;
         state_.MinesPlaced = MineCount;
+        startCell_ = dealtStart_;
     } else {
         state_.MinesPlaced = PlaceMines();
     }
+    // The keyboard starts where the game does, before the field is shown
+    // with its ring.
+    focusCell_ = startCell_;
+    focusMoves_.reset();
+    view_.FocusChanged(focusCell_, focusRingShown_);
     // 9. Counters.
     state_.MinesUnflagged = state_.MinesPlaced;
     state_.SafeLeft = CellCount - state_.MinesPlaced;
@@ -92,8 +98,10 @@ bool Game::DealWithoutGuessing(GameState& dealt) {
                 ring_, [this] { view_.ProcessPendingEvents(); }, dealt.GameBoard)) {
             return false;
         }
-        switch (SearchPlacement(dealt, random_, PlacementsPerBoard, goOn).End) {
+        const PlacementSearch search = SearchPlacement(dealt, random_, PlacementsPerBoard, goOn);
+        switch (search.End) {
             case SearchEnd::Found:
+                dealtStart_ = search.Start;
                 return true;
             case SearchEnd::Stopped:
                 return false;
@@ -104,7 +112,8 @@ bool Game::DealWithoutGuessing(GameState& dealt) {
 }
 
 int32_t Game::PlaceMines() {
-    return zandvonk::PlaceMines(state_, random_);
+    startCell_ = PlaceMinesAroundStart(state_, random_);
+    return MineCount;
 }
 
 }  // namespace zandvonk

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,9 +28,11 @@
 #include "store/statistics_file.h"
 #include "ui/app_icon.h"
 #include "ui/error_text.h"
+#include "ui/field_keys.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
+#include "ui/menu_choice.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
 #include "ui/screen_centre.h"
@@ -84,6 +87,9 @@ void TForm1::CreateComponents() {
     Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) { game_->Image1MouseMove(b, X, Y); };
     Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { game_->Image1MouseUp(b, X, Y); };
     setCentralWidget(Image1);
+    // The field holds the keyboard focus, so the keys reach it (keyPressEvent).
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
@@ -100,6 +106,11 @@ void TForm1::CreateMainMenu() {
     // while the help window has the focus.
     NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
+    // A new game chosen with the mouse takes the keyboard's ring away, as the
+    // face button's does; by the keys it keeps it.
+    menuChoice_ = new MenuChoice(this);
+    menuChoice_->Watch(Spel1);
+    menuChoice_->Watch(NieuwF21);
     Pauze1 = Spel1->addAction(tr("&Pauze"));
     Pauze1->setCheckable(true);
     Pauze1->setEnabled(false);  // until a game runs
@@ -197,6 +208,9 @@ Canvas TForm1::ImageCanvas() {
 }
 
 void TForm1::NieuwF21Click() {
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 
@@ -216,6 +230,9 @@ void TForm1::Zondergokken1Click() {
     Zondergokken1->setChecked(Mode.WithoutGuessing);
     game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
     // The game on screen had its mines placed under the other rule.
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 
@@ -308,11 +325,43 @@ void TForm1::DrawBorders() {
 
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
+    focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
     if (game_->Paused()) {
         // The change is kept for the unpause; the field stays hidden.
         ShowPause(true);
     }
     Image1->update();
+}
+
+// Only the two rings' boxes change, and only they are painted again, each
+// with a pixel to spare for the resampling at fractional scale factors.
+void TForm1::FocusChanged(int32_t cell, bool ringShown) {
+    const RingBoxes changed =
+        focusOverlay_.Move(*field_, game_->State().GameBoard, cell, ringShown, windowBitmap_);
+    if (game_->Paused()) {
+        // The ring is kept for the unpause; the field stays hidden.
+        ShowPause(true);
+        return;
+    }
+    QRegion parts;
+    for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
+        if (!box.Empty()) {
+            parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
+                           box.Bottom - box.Top + 2);
+        }
+    }
+    if (!parts.isEmpty()) {
+        Image1->update(parts);
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const std::optional<FieldKey> key = FieldKeyOf(*event);
+    if (!key || !game_) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    PressFieldKey(*game_, *key, field_->LabelPoints);
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

@@ -30,8 +30,10 @@ void TForm1::ShowPause(bool paused) {
         HoldClockTimer();
         DrawPausePicture(windowBitmap_, text_.get(), tr("Pauze").toStdString());
     } else {
-        // The board bitmap kept the game's picture under the pause.
+        // The board bitmap kept the game's picture under the pause, and the
+        // keyboard's ring goes back over it.
         field_->ShowBoard(windowBitmap_);
+        focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
         ResumeClockTimer();
     }
     Image1->update();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "game/game.h"
 #include "render/bitmap.h"
@@ -39,10 +41,11 @@ protected:
 
 private:
     void Report(const MouseHandler& handler, QMouseEvent* event);
-    void PaintResampled(QPainter& painter, const QImage& image, double ratio);
+    void PaintResampled(QPainter& painter, const QImage& image, double ratio, const QRegion& parts);
 
     const Bitmap& picture_;
-    QImage resampled_;  // the picture in device pixels at a fractional ratio
+    QImage resampled_;          // the picture in device pixels at a fractional ratio
+    std::vector<int> columns_;  // the image column under each device column of a part
 };
 
 // Nearest-neighbour sampling along one axis of size image pixels shown at

@@ -1,10 +1,18 @@
 # Makes a store file with zandvonk-boards and draws two of its boards with
-# zandvonk-render, covered and opened; then checks the refusals.
+# zandvonk-render, covered, opened and under way with the keyboard's focus
+# rings (all three, and each alone as the game shows it); then checks the
+# refusals.
 # Called as: cmake -DBOARDS=... -DRENDER=... -DWORK_DIR=... -P render_tool_run.cmake
 set(store ${WORK_DIR}/render_tool_store.cfg)
 set(covered ${WORK_DIR}/render_tool_covered.png)
 set(opened ${WORK_DIR}/render_tool_opened.png)
-file(REMOVE ${store} ${covered} ${opened})
+set(focus ${WORK_DIR}/render_tool_focus.png)
+set(kinds covered numbered flagged)
+set(rings_alone)
+foreach(kind ${kinds})
+  list(APPEND rings_alone ${WORK_DIR}/render_tool_focus_${kind}.png)
+endforeach()
+file(REMOVE ${store} ${covered} ${opened} ${focus} ${rings_alone})
 execute_process(COMMAND ${BOARDS} --seed 2007 --store ${store}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 0)
@@ -22,7 +30,33 @@ execute_process(COMMAND ${RENDER} --store ${store} --slot 3 --out ${opened} --op
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zandvonk-render (opened) exited with ${rc}")
 endif()
-foreach(png ${covered} ${opened})
+execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${focus} --focus sample
+  RESULT_VARIABLE rc OUTPUT_VARIABLE rings)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zandvonk-render (focus) exited with ${rc}")
+endif()
+if(NOT rings MATCHES "covered cell [1-9][0-9]*, numbered cell [1-9][0-9]*, flagged cell [1-9]")
+  message(FATAL_ERROR "zandvonk-render (focus) lacks a ring: ${rings}")
+endif()
+# One ring each: three different pictures, none of them the sample with all three.
+set(seen ${focus})
+foreach(kind ${kinds})
+  set(png ${WORK_DIR}/render_tool_focus_${kind}.png)
+  execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${png} --focus ${kind}
+    RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zandvonk-render (focus ${kind}) exited with ${rc}")
+  endif()
+  foreach(other ${seen})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${png} ${other}
+      RESULT_VARIABLE same)
+    if(same EQUAL 0)
+      message(FATAL_ERROR "${png} is the same picture as ${other}")
+    endif()
+  endforeach()
+  list(APPEND seen ${png})
+endforeach()
+foreach(png ${covered} ${opened} ${focus} ${rings_alone})
   file(READ ${png} signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${png} is not a PNG (starts with ${signature})")
@@ -38,6 +72,17 @@ execute_process(COMMAND ${RENDER} --store ${store} --slot 4 --out ${covered}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "--slot 4 gave exit code ${rc}, expected 2")
+endif()
+execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} --open all
+                        --focus sample
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "--open all with --focus sample gave exit code ${rc}, expected 2")
+endif()
+execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} --focus mine
+  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "--focus mine gave exit code ${rc}, expected 2")
 endif()
 execute_process(COMMAND ${RENDER} --store ${WORK_DIR}/no_such_store.cfg --slot 1 --out ${covered}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)

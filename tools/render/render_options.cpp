@@ -8,6 +8,7 @@ namespace zandvonk::render_tool {
 
 const char* const Usage =
     "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all] [--mines-seed N]\n"
+    "                       [--focus sample|covered|numbered|flagged]\n"
     "\n"
     "Draws the whole window image (frame, counters 10 and 0, the normal face and\n"
     "the field) of the board in slot K of a store file and writes it as a PNG.\n"
@@ -20,7 +21,14 @@ const char* const Usage =
     "  --out FILE.png  the picture to write\n"
     "  --open all      draw every cell opened instead of covered\n"
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
-    "                  0..4294967295 (default 1)\n";
+    "                  0..4294967295 (default 1)\n"
+    "  --focus sample  draw a game under way instead (the corner cell opened, the\n"
+    "                  first mine beside a number flagged) with the keyboard's\n"
+    "                  focus ring on a covered, a numbered and the flagged cell,\n"
+    "                  which are printed; the game shows one ring at a time\n"
+    "  --focus covered, --focus numbered, --focus flagged\n"
+    "                  the same game with the one ring the game would show on\n"
+    "                  that cell\n";
 
 using tools::ParseMinesSeed;
 using tools::ParseSlot;
@@ -33,7 +41,7 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
             return std::nullopt;
         }
         if (name != "--store" && name != "--slot" && name != "--out" && name != "--open" &&
-            name != "--mines-seed") {
+            name != "--mines-seed" && name != "--focus") {
             return "unknown argument '" + std::string(name) + "'";
         }
         if (i + 1 >= args.size()) {
@@ -53,6 +61,19 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
                 return "--open takes 'all', not '" + std::string(value) + "'";
             }
             options.openAll = true;
+        } else if (name == "--focus") {
+            if (value == "sample") {
+                options.focus = FocusRings::All;
+            } else if (value == "covered") {
+                options.focus = FocusRings::Covered;
+            } else if (value == "numbered") {
+                options.focus = FocusRings::Numbered;
+            } else if (value == "flagged") {
+                options.focus = FocusRings::Flagged;
+            } else {
+                return "--focus takes 'sample', 'covered', 'numbered' or 'flagged', not '" +
+                       std::string(value) + "'";
+            }
         } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
             return error;
         }
@@ -65,6 +86,9 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
     }
     if (options.outPath.empty()) {
         return std::string("--out is required");
+    }
+    if (options.openAll && options.focus != FocusRings::None) {
+        return std::string("--open all and --focus draw different games");
     }
     return std::nullopt;
 }

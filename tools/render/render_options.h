@@ -7,6 +7,16 @@
 
 namespace zandvonk::render_tool {
 
+// Which of the sample game's focus rings to draw: none (no sample game), all
+// three at once, or the one ring the game itself would show.
+enum class FocusRings : uint8_t {
+    None,
+    All,
+    Covered,
+    Numbered,
+    Flagged,
+};
+
 struct RenderOptions {
     bool help = false;
     std::string storePath;
@@ -14,6 +24,7 @@ struct RenderOptions {
     std::string outPath;
     bool openAll = false;
     uint32_t minesSeed = 1;
+    FocusRings focus = FocusRings::None;
 };
 
 extern const char* const Usage;
