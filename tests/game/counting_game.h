@@ -5,6 +5,7 @@
 
 #include "game/counted_game.h"
 #include "game/game.h"
+#include "game/grid_play.h"
 #include "game/recorder_view.h"
 #include "game/state_setup.h"
 #include "generator/board_ring.h"
@@ -33,21 +34,18 @@ public:
 // One game over a ring without a generator thread, on the tall grid board,
 // seen through a CountingView.
 struct CountingGame {
-    // The tall grid's cell 1 has count 0, cells 2 and 8 count 1 (mines 3
-    // and 9); cell 2's neighbours are 1, 3 and 8.
-    static inline const std::vector<int32_t> Mines = {3, 9, 16, 17, 22, 28, 33, 36, 38, 41};
-
     CountingGame() {
         SetStoreDefaults(store);
         ResetScores(modeScores);
     }
 
-    // A new game on the grid board with Mines; the logs start empty.
+    // A new game on the grid board with GridMines (cell 2's neighbours are
+    // 1, 3 and 8); the logs start empty.
     GameState& Start() {
         store.Slots[1] = TallGrid.Board();
         game.NewGame();
         GameState& s = game.MutableState();
-        SetMines(s, Mines);
+        SetMines(s, GridMines);
         view.Take();
         view.counted.clear();
         return s;

@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "game/counting_game.h"
+#include "game/grid_play.h"
 
 namespace zandvonk::testing {
 namespace {
 
 using Calls = std::vector<std::string>;
 
-constexpr MouseButtons None{};
-constexpr MouseButtons Left{true, false, false};
-constexpr MouseButtons Right{false, true, false};
-constexpr MouseButtons Middle{false, false, true};
-constexpr MouseButtons Both{true, true, false};
+using namespace held;
 constexpr Pixel Face{292, 27};
 constexpr Pixel Outside{5, 5};
 
@@ -134,6 +131,38 @@ TEST_F(PauseTest, PressesInTheFieldAreIgnoredAndALeftPressOnlyUnpauses) {
     Up(None, At(2));
     EXPECT_EQ(S().CellState[2], TCellState::csOpened);
     EXPECT_TRUE(S().ClockRunning);
+}
+
+// The field's keys reach nothing while paused: neither the focus nor its
+// ring moves, and no cell opens or takes a mark. After the unpause they play
+// again from the focus they had.
+TEST_F(PauseTest, TheFieldsKeysAreIgnored) {
+    const CellArray<TFieldPoint> labels = GridLabels();
+    g.game.ArrowKey(Arrow::Right, labels);
+    const int32_t focus = g.game.FocusCell();
+    ASSERT_NE(focus, 1);
+    ASSERT_TRUE(g.game.FocusRingShown());
+    g.game.Pause();
+    const GameState before = S();
+    g.view.Take();
+
+    g.game.ArrowKey(Arrow::Down, labels);
+    g.game.HomeKey();
+    g.game.SetFocusCell(5);
+    g.game.OpenKey();
+    g.game.MarkKey();
+    g.game.OpenByKey(2);
+    g.game.MarkByKey(3);
+    EXPECT_TRUE(g.game.Paused());
+    EXPECT_TRUE(g.view.Take().empty());
+    EXPECT_EQ(g.game.FocusCell(), focus);
+    EXPECT_TRUE(g.game.FocusRingShown());
+    EXPECT_EQ(S().CellState, before.CellState);
+    EXPECT_FALSE(S().ClockRunning);
+
+    g.game.Unpause();
+    g.game.MarkKey();
+    EXPECT_EQ(S().CellState[focus], TCellState::csFlagged);
 }
 
 // A cell held down when the pause comes is let go, drawn unpressed before

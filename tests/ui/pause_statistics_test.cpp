@@ -104,6 +104,7 @@ private Q_SLOTS:
     void menuItemsSitBelowTheirNeighboursWithDistinctLetters();
     void pauseHidesTheFieldAndUnpauseBringsItBackExactly();
     void pausedFieldTakesOnlyTheUnpausingLeftPress();
+    void ringAndKeysInAPause();
     void minimisingPausesAndRestoringKeepsThePause();
     void pauseIsOffOutsideARunningGameAndANewGameEndsIt();
     void everyCountedGameIsInTheFileAtOnce();
@@ -259,6 +260,44 @@ void PauseStatisticsTest::pausedFieldTakesOnlyTheUnpausingLeftPress() {
     QVERIFY(!state.ClockRunning);
     QCOMPARE(state.CellState[mine], TCellState::csCovered);
     QCOMPARE(state.CellState[safe], TCellState::csCovered);
+    QCOMPARE(Picture(form->WindowBitmap()), before);
+}
+
+// The keyboard's ring is hidden with the field and comes back with it; the
+// field's keys do nothing while paused.
+void PauseStatisticsTest::ringAndKeysInAPause() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    const GameState& state = form->TheGame().State();
+    form->Pauze1->trigger();
+    const QImage pausedWithoutRing = Picture(form->WindowBitmap(), FieldRect);
+    form->Pauze1->trigger();
+
+    QTest::keyClick(form.get(), Qt::Key_Right);
+    QVERIFY(form->TheGame().FocusRingShown());
+    const int32_t focus = form->TheGame().FocusCell();
+    const QImage before = Picture(form->WindowBitmap());
+    QTest::keyClick(form.get(), Qt::Key_P);
+    QVERIFY(form->TheGame().Paused());
+    const QImage paused = Picture(form->WindowBitmap());
+    QCOMPARE(paused.copy(FieldRect), pausedWithoutRing);
+
+    for (const Qt::Key key :
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_F, Qt::Key_Left, Qt::Key_Down, Qt::Key_Home}) {
+        QTest::keyClick(form.get(), key);
+    }
+    QVERIFY(form->TheGame().Paused());
+    QCOMPARE(form->TheGame().FocusCell(), focus);
+    QVERIFY(!state.ClockRunning);
+    for (int c = 1; c <= CellCount; ++c) {
+        QCOMPARE(state.CellState[c], TCellState::csCovered);
+    }
+    QCOMPARE(Picture(form->WindowBitmap()), paused);
+
+    // The unpausing press leaves the ring where it was.
+    Click(*form, Qt::LeftButton, focus);
+    QVERIFY(!form->TheGame().Paused());
+    QVERIFY(form->TheGame().FocusRingShown());
     QCOMPARE(Picture(form->WindowBitmap()), before);
 }
 
