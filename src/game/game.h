@@ -1,8 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
+#include "game/event_pacer.h"
 #include "game/game_view.h"
 #include "game/play_mode.h"
 #include "game_state/focus_direction.h"
@@ -111,6 +115,10 @@ public:
     const GameState& State() const { return state_; }
     GameState& MutableState() { return state_; }  // for tests and start-up
 
+    // The clock that paces the window's events during a search for mines
+    // without guessing (steady_clock::now unless a test sets another).
+    void SetSearchClock(EventPacer::Clock clock) { searchClock_ = std::move(clock); }
+
 private:
     bool DealWithoutGuessing(GameState& dealt);
     // A won or lost game, or one left that had a cell opened, goes to the
@@ -138,7 +146,8 @@ private:
     // The left press that unpaused is still held: its moves and release do
     // nothing more.
     bool unpausingPress_ = false;
-    bool left_ = false;       // LeaveGame has counted the game on screen
+    bool left_ = false;  // LeaveGame has counted the game on screen
+    EventPacer::Clock searchClock_ = [] { return std::chrono::steady_clock::now(); };
     int32_t startCell_ = 0;   // the cell the running game kept free of mines
     int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making
     int32_t focusCell_ = 0;

@@ -86,19 +86,23 @@ void Game::NewGame() {
 
 // Boards from the ring, each with up to PlacementsPerBoard placements from
 // the game's random source, until one needs no guess. The window handles its
-// events while the search goes on; a stop request (the window closing) or a
-// change of mode ends it. False when it ended without a deal.
+// events while the search goes on, whenever SearchEventInterval has passed,
+// and once more when a board is given up; a stop request (the window
+// closing) or a change of mode ends it. False when it ended without a deal.
 bool Game::DealWithoutGuessing(GameState& dealt) {
     const auto goOn = [this] {
         view_.ProcessPendingEvents();
         return !ring_.StopRequested() && mode_ == PlayMode::WithoutGuessing;
     };
+    EventPacer pacer(searchClock_);
+    const auto goOnWhenDue = [&] { return !pacer.Due() || goOn(); };
     for (;;) {
         if (!TakeBoard(
                 ring_, [this] { view_.ProcessPendingEvents(); }, dealt.GameBoard)) {
             return false;
         }
-        const PlacementSearch search = SearchPlacement(dealt, random_, PlacementsPerBoard, goOn);
+        const PlacementSearch search =
+            SearchPlacement(dealt, random_, PlacementsPerBoard, goOnWhenDue);
         switch (search.End) {
             case SearchEnd::Found:
                 dealtStart_ = search.Start;
@@ -106,6 +110,10 @@ bool Game::DealWithoutGuessing(GameState& dealt) {
             case SearchEnd::Stopped:
                 return false;
             case SearchEnd::AttemptsUsed:
+                pacer.Restart();
+                if (!goOn()) {
+                    return false;
+                }
                 break;
         }
     }

@@ -18,6 +18,7 @@
 
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
+#include "generator/slot_check.h"
 #include "model/window_layout.h"
 #include "qt_text/qt_text_source.h"
 #include "render/canvas.h"
@@ -56,6 +57,11 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
       statistics_(StatisticsFileBeside(storePath)),
       windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
+    // The form's creation steps that need no menu come before it: the menu
+    // bar's first creation is the longest step of Qt's own here, and without
+    // a ready board the generator builds the first one meanwhile, on a core
+    // the window's thread leaves idle. Nothing shows before the window does.
+    StartBoards();
     CreateMainMenu();
     FormCreate();
     CentreOnScreen(*this);
@@ -76,8 +82,6 @@ void TForm1::CreateComponents() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(AppIcon());
-
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
@@ -86,6 +90,11 @@ void TForm1::CreateComponents() {
     Image1->OnMouseDown = [this](MouseButtons b, int X, int Y) { game_->Image1MouseDown(b, X, Y); };
     Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) { game_->Image1MouseMove(b, X, Y); };
     Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { game_->Image1MouseUp(b, X, Y); };
+    // The icon at all its sizes takes longer to draw than anything else the
+    // window shows first, and nobody sees it before the window is up.
+    Image1->OnFirstPaint = [this] {
+        QTimer::singleShot(0, this, [this] { setWindowIcon(AppIcon()); });
+    };
     setCentralWidget(Image1);
     // The field holds the keyboard focus, so the keys reach it (keyPressEvent).
     Image1->setFocusPolicy(Qt::StrongFocus);
@@ -143,19 +152,29 @@ void TForm1::CreateMainMenu() {
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
 }
 
-void TForm1::FormCreate() {
+// The form's creation, steps 1 to 3.
+void TForm1::StartBoards() {
     // 1. Random numbers from the clock: one source for the mines, one of its
     // own for the generator, so the two threads share no random state.
     random_ = std::make_unique<SeededRandom>(ClockSeed());
-    // 2. Best times and the three board slots, or their defaults; the mode
+    // 2. Best times and the three board slots, or their defaults (a ready
+    // slot that is not the board its seeds make counts as empty); the mode
     // and its best times, or theirs.
     keeper_.Load(Store);
+    EmptySlotsNotBuiltFromTheirSeeds(Store.Slots);
     modeKeeper_.Load(Mode);
     statistics_.Load();
     // 3. The generator thread, running at once; the loaded boards count as ready.
+    // Its seed is a second clock reading, which a coarse clock can make equal
+    // to the first; the fixed pattern ("ZNDV" in ASCII) keeps the two seeds
+    // apart, so the boards never draw the mines' own stream.
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
     game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, Mode.Scores, HighlightRank);
+}
+
+// The form's creation, steps 4 to 11, once the menu is there.
+void TForm1::FormCreate() {
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.

@@ -137,6 +137,7 @@ protected:
 private:
     void CreateComponents();
     void CreateMainMenu();
+    void StartBoards();
     void FormCreate();
     void FormDestroy();
     void PlaceHelpWindow(QWidget& help) const;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace zandvonk {
 
@@ -68,6 +69,9 @@ void WindowImage::paintEvent(QPaintEvent* event) {
         }
     } else {
         PaintResampled(painter, image, ratio, event->region());
+    }
+    if (OnFirstPaint) {
+        std::exchange(OnFirstPaint, nullptr)();
     }
 }
 

@@ -26,6 +26,9 @@ public:
     MouseHandler OnMouseDown;
     MouseHandler OnMouseMove;
     MouseHandler OnMouseUp;
+    // Once, after the first picture is painted: what can wait until the
+    // window is up.
+    std::function<void()> OnFirstPaint;
 
     // The image pixel under a position in widget coordinates. Positions
     // outside the picture map outside the image, as the game expects of a
