@@ -27,6 +27,7 @@
 #include "render/window_frame.h"
 #include "store/mode_file.h"
 #include "store/statistics_file.h"
+#include "ui/accessible_game.h"
 #include "ui/app_icon.h"
 #include "ui/error_text.h"
 #include "ui/field_keys.h"
@@ -175,6 +176,8 @@ void TForm1::StartBoards() {
 
 // The form's creation, steps 4 to 11, once the menu is there.
 void TForm1::FormCreate() {
+    // Screen readers read the game through the window image from here on.
+    accessibility_ = std::make_unique<AccessibleGame>(*game_, *Image1);
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
@@ -268,7 +271,7 @@ void TForm1::Helponderwerpen1Click() {
     if (helpform == nullptr) {
         // A window of its own, not one kept above the game; it goes when the
         // game closes (closeEvent, destructor).
-        helpform = new Thelpform;
+        helpform = new Thelpform(nullptr, accessibility_->KeysInUse());
         helpform->setWindowIcon(windowIcon());
         PlaceHelpWindow(*helpform);
     }
@@ -310,24 +313,28 @@ void TForm1::ShowFace(Face face) {
     Canvas image = ImageCanvas();
     zandvonk::ShowFace(image, *faceBitmaps_, face);
     Image1->update();
+    accessibility_->FaceShown(face);
 }
 
 void TForm1::RaiseFaceButton() {
     Canvas image = ImageCanvas();
     zandvonk::RaiseFaceButton(image, *faceBitmaps_);
     Image1->update();
+    accessibility_->FaceShown(Face::Normal);
 }
 
 void TForm1::PressFaceButton() {
     Canvas image = ImageCanvas();
     zandvonk::PressFaceButton(image, *faceBitmaps_);
     Image1->update();
+    accessibility_->FaceShown(Face::Normal, true);
 }
 
 void TForm1::DrawCounter(Counter which, int value) {
     Canvas image = ImageCanvas();
     zandvonk::DrawCounter(image, which, value);
     Image1->update();
+    accessibility_->CounterDrawn(which, value);
 }
 
 void TForm1::ComputeLabelPoints() {
@@ -350,6 +357,7 @@ void TForm1::DrawBoard(int pressedCell) {
         ShowPause(true);
     }
     Image1->update();
+    accessibility_->BoardDrawn();
 }
 
 // Only the two rings' boxes change, and only they are painted again, each
@@ -360,18 +368,19 @@ void TForm1::FocusChanged(int32_t cell, bool ringShown) {
     if (game_->Paused()) {
         // The ring is kept for the unpause; the field stays hidden.
         ShowPause(true);
-        return;
-    }
-    QRegion parts;
-    for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
-        if (!box.Empty()) {
-            parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
-                           box.Bottom - box.Top + 2);
+    } else {
+        QRegion parts;
+        for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
+            if (!box.Empty()) {
+                parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
+                               box.Bottom - box.Top + 2);
+            }
+        }
+        if (!parts.isEmpty()) {
+            Image1->update(parts);
         }
     }
-    if (!parts.isEmpty()) {
-        Image1->update(parts);
-    }
+    accessibility_->FocusMoved(cell, ringShown);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -380,7 +389,17 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    // The hidden field of a pause takes no key, and tells of none.
+    if (game_->Paused()) {
+        return;
+    }
+    const int32_t before = game_->FocusCell();
     PressFieldKey(*game_, *key, field_->LabelPoints);
+    // Home answers where it leads even when the focus is there already, so a
+    // screen reader never meets silence on the one key that says "start".
+    if (*key == FieldKey::Home && game_->FocusCell() == before) {
+        accessibility_->TellFocus();
+    }
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

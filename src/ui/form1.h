@@ -26,6 +26,7 @@ class QTimer;
 
 namespace zandvonk {
 
+class AccessibleGame;
 class BoardRing;
 class FieldPicture;
 class QtTextSource;
@@ -107,6 +108,8 @@ public:
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
     const BoardRing& Ring() const { return *ring_; }
     const StatisticsKeeper& Statistics() const { return statistics_; }
+    // What screen readers read of the window image; none before the game.
+    AccessibleGame* Accessibility() const { return accessibility_.get(); }
 
     TStoreRecord Store;
     ModeRecord Mode;
@@ -165,6 +168,7 @@ private:
     std::unique_ptr<QtTextSource> text_;
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
     std::optional<FaceBitmaps> faceBitmaps_;
+    std::unique_ptr<AccessibleGame> accessibility_;
     Bitmap windowBitmap_;               // Image1's picture, kept between paints
     FocusOverlay focusOverlay_;         // the keyboard's ring, on windowBitmap_ only
     MenuChoice* menuChoice_ = nullptr;  // whether a new game from the menu came by mouse

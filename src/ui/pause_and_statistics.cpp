@@ -8,6 +8,7 @@
 #include "qt_text/qt_text_source.h"
 #include "render/field_picture.h"
 #include "render/pause_picture.h"
+#include "ui/accessible_game.h"
 #include "ui/form1.h"
 #include "ui/statistics_form.h"
 #include "ui/window_image.h"
@@ -37,6 +38,7 @@ void TForm1::ShowPause(bool paused) {
         ResumeClockTimer();
     }
     Image1->update();
+    accessibility_->PauseShown(paused);
 }
 
 // The timer stops with the part of its second still to run, and goes on with
