@@ -206,6 +206,18 @@ See zandvonk(6).
         <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
         <translation>The symbolic link %1 belongs to another user in a shared folder; Zandvonk does not write through it.</translation>
     </message>
+    <message>
+        <source>&amp;Pauze</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Statistieken...</source>
+        <translation>&amp;Statistics...</translation>
+    </message>
+    <message>
+        <source>Pauze</source>
+        <translation>Paused</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>
@@ -267,6 +279,69 @@ See zandvonk(6).
     <message>
         <source>Beste tijden (zonder gokken)</source>
         <translation>Best times (no guessing)</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Gespeeld</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Percentage gewonnen</source>
+        <translation>Percentage won</translation>
+    </message>
+    <message>
+        <source>Huidige reeks</source>
+        <translation>Current streak</translation>
+    </message>
+    <message>
+        <source>Langste reeks</source>
+        <translation>Longest streak</translation>
+    </message>
+    <message>
+        <source>Gemiddelde winsttijd</source>
+        <translation>Average winning time</translation>
+    </message>
+    <message>
+        <source>Gewoon</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zonder gokken</source>
+        <translation>No guessing</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>De statistieken van Gewoon en van Zonder gokken op nul zetten?</source>
+        <translation>Set the statistics of Normal and of No guessing back to zero?</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 sec.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
