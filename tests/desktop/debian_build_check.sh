@@ -8,7 +8,6 @@
 set -eu
 source="$1"
 expected_files="$2"
-jobs="$3"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "debian build check: $*" >&2; exit 1; }
@@ -19,7 +18,9 @@ mkdir "$tree"
 git -C "$source" ls-files -z |
   tar -C "$source" --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$tree" -xf -
 
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b \
+# One job at a time, so that no compile line of the log is cut into by
+# another and blhc can read every one.
+(cd "$tree" && DEB_BUILD_OPTIONS=parallel=1 dpkg-buildpackage -us -uc -b \
   >"$work/build.log" 2>&1) || { tail -40 "$work/build.log" >&2; fail "dpkg-buildpackage failed"; }
 if grep -E '^[^ ]+:[0-9]+(:[0-9]+)?: warning:' "$work/build.log" >&2; then
   fail "the build warns under the distribution's flags"
