@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "box_text.h"
+#include "bench/box_text.h"
 
-#include "game/game_state.h"
-#include "game/mine_placement.h"
+#include "game_state/game_state.h"
+#include "game_state/mine_placement.h"
 #include "generator/board_generator.h"
 #include "model/random_source.h"
 #include "model/window_layout.h"
@@ -45,20 +45,20 @@ void RunDrawBoard(benchmark::State& state, const GameState& game, int pressed) {
 }
 
 void BM_DrawBoardCovered(benchmark::State& state) {
-    const auto game = MakeGame(csCovered);
+    const auto game = MakeGame(TCellState::csCovered);
     RunDrawBoard(state, *game, 0);
 }
 BENCHMARK(BM_DrawBoardCovered)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawBoardOpened(benchmark::State& state) {
-    const auto game = MakeGame(csOpened);
+    const auto game = MakeGame(TCellState::csOpened);
     RunDrawBoard(state, *game, 0);
 }
 BENCHMARK(BM_DrawBoardOpened)->Unit(benchmark::kMicrosecond);
 
 // Both buttons on the opened cell with the most neighbours; the rest covered.
 void BM_DrawBoardChord(benchmark::State& state) {
-    const auto game = MakeGame(csCovered);
+    const auto game = MakeGame(TCellState::csCovered);
     int centre = 1;
     int most = -1;
     for (int c = 1; c <= CellCount; ++c) {
@@ -72,7 +72,7 @@ void BM_DrawBoardChord(benchmark::State& state) {
         }
     }
     game->Mined[centre] = false;
-    game->CellState[centre] = csOpened;
+    game->CellState[centre] = TCellState::csOpened;
     game->ChordMode = true;
     state.counters["pressed"] = most;
     RunDrawBoard(state, *game, centre);

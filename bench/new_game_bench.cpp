@@ -10,9 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "box_text.h"
+#include "bench/box_text.h"
+#include "bench/generated_boards.h"
+#include "bench/timings.h"
 #include "game/game.h"
-#include "generated_boards.h"
 #include "generator/board_ring.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
@@ -21,7 +22,6 @@
 #include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "timings.h"
 
 namespace zandvonk {
 namespace {

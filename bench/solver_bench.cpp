@@ -15,13 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/mine_placement.h"
-#include "game/opening.h"
-#include "generated_boards.h"
+#include "bench/generated_boards.h"
+#include "bench/timings.h"
+#include "game_state/mine_placement.h"
+#include "game_state/opening.h"
 #include "solver/placement_search.h"
 #include "solver/solver.h"
 #include "solver/without_guessing.h"
-#include "timings.h"
 
 namespace zandvonk {
 namespace {
@@ -59,7 +59,7 @@ const std::vector<BenchBoard>& SearchBoards() {
 CellSet OpenedCells(const GameState& game) {
     CellSet opened = 0;
     for (int32_t c = 1; c <= CellCount; ++c) {
-        opened |= game.CellState[c] == csOpened ? CellBit(c) : 0;
+        opened |= game.CellState[c] == TCellState::csOpened ? CellBit(c) : 0;
     }
     return opened;
 }
@@ -76,7 +76,7 @@ void PlayWithGuesses(const BenchBoard& board, std::mt19937& rng, std::vector<Pos
     GameState& game = *board.game;
     const int32_t start = PlaceMinesAroundStart(game, mines);
     const CellSet mined = CellsWhere(game.Mined);
-    game.CellState.Fill(csCovered);
+    game.CellState.Fill(TCellState::csCovered);
     game.SafeLeft = CellCount - MineCount;
     OpenSafeCell(game, start);
     while (game.SafeLeft > 0) {
@@ -86,7 +86,7 @@ void PlayWithGuesses(const BenchBoard& board, std::mt19937& rng, std::vector<Pos
         if (next == 0) {
             std::vector<int32_t> cells;
             for (int32_t c = 1; c <= CellCount; ++c) {
-                if (!game.Mined[c] && game.CellState[c] == csCovered) {
+                if (!game.Mined[c] && game.CellState[c] == TCellState::csCovered) {
                     cells.push_back(c);
                 }
             }
@@ -94,7 +94,7 @@ void PlayWithGuesses(const BenchBoard& board, std::mt19937& rng, std::vector<Pos
                 cells[std::uniform_int_distribution<std::size_t>(0, cells.size() - 1)(rng)]);
         }
         for (; next != 0; next &= next - 1) {
-            if (game.CellState[LowestCell(next)] == csCovered) {
+            if (game.CellState[LowestCell(next)] == TCellState::csCovered) {
                 OpenSafeCell(game, LowestCell(next));
             }
         }

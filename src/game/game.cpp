@@ -23,8 +23,8 @@ void Game::SetQuestionMarks(bool on) {
     // too; redraw only when one was there.
     bool changed = false;
     for (int32_t c = 1; c <= CellCount; ++c) {
-        if (state_.CellState[c] == csQuestion) {
-            state_.CellState[c] = csCovered;
+        if (state_.CellState[c] == TCellState::csQuestion) {
+            state_.CellState[c] = TCellState::csCovered;
             changed = true;
         }
     }

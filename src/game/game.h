@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/play_mode.h"
+#include "game_state/game_state.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
 

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "game/game.h"
-#include "game/mine_placement.h"
+#include "game_state/mine_placement.h"
 #include "generator/take_board.h"
 #include "solver/placement_search.h"
 
@@ -36,7 +36,7 @@ void Game::NewGame() {
     // 4. Where the numbers and icons go.
     view_.ComputeLabelPoints();
     // 5. Everything covered.
-    state_.CellState.Fill(csCovered);
+    state_.CellState.Fill(TCellState::csCovered);
     // 6. A clean field with its outlines.
     view_.ClearBoardBitmap();
     view_.DrawBorders();

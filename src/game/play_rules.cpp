@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "game/opening.h"
+#include "game_state/opening.h"
 
 // The rules of one game. None of them looks at the mouse; the mouse protocol
 // decides what runs on which cell, and only while the game runs. Opening safe
@@ -14,10 +14,10 @@ namespace {
 // stood on a safe cell as wrong.
 void RevealMines(GameState& s) {
     for (int32_t j = 1; j <= CellCount; ++j) {
-        if (s.Mined[j] && s.CellState[j] != csFlagged) {
-            s.CellState[j] = csMineShown;
-        } else if (!s.Mined[j] && s.CellState[j] == csFlagged) {
-            s.CellState[j] = csWrongFlag;
+        if (s.Mined[j] && s.CellState[j] != TCellState::csFlagged) {
+            s.CellState[j] = TCellState::csMineShown;
+        } else if (!s.Mined[j] && s.CellState[j] == TCellState::csFlagged) {
+            s.CellState[j] = TCellState::csWrongFlag;
         }
     }
 }
@@ -27,14 +27,14 @@ void RevealMines(GameState& s) {
 void Game::OpenCell(int32_t c) {
     GameState& s = state_;
     // 1. A flag protects its cell; an opened cell stays as it is.
-    if (s.CellState[c] != csCovered && s.CellState[c] != csQuestion) {
+    if (s.CellState[c] != TCellState::csCovered && s.CellState[c] != TCellState::csQuestion) {
         return;
     }
     // 2. A mine: lost.
     if (s.Mined[c]) {
         view_.ShowFace(Face::Lost);
         RevealMines(s);
-        s.CellState[c] = csExploded;
+        s.CellState[c] = TCellState::csExploded;
         view_.DrawBoard(0);
         s.GameOver = true;
         return;
@@ -54,7 +54,7 @@ void Game::OpenRegion(int32_t a) {
 void Game::OpenAround(int32_t c) {
     GameState& s = state_;
     // 1. Only around an opened cell.
-    if (s.CellState[c] == csOpened) {
+    if (s.CellState[c] == TCellState::csOpened) {
         // 2. Flags around it, and whether an unflagged neighbour hides a mine.
         int32_t flags = 0;
         bool unflaggedMine = false;
@@ -62,7 +62,7 @@ void Game::OpenAround(int32_t c) {
             if (!IsNeighbour(s, c, j)) {
                 continue;
             }
-            if (s.CellState[j] == csFlagged) {
+            if (s.CellState[j] == TCellState::csFlagged) {
                 ++flags;
             } else if (s.Mined[j]) {
                 unflaggedMine = true;
@@ -75,8 +75,9 @@ void Game::OpenAround(int32_t c) {
                 view_.ShowFace(Face::Lost);
                 RevealMines(s);
                 for (int32_t j = 1; j <= CellCount; ++j) {
-                    if (IsNeighbour(s, c, j) && s.Mined[j] && s.CellState[j] == csMineShown) {
-                        s.CellState[j] = csExploded;
+                    if (IsNeighbour(s, c, j) && s.Mined[j] &&
+                        s.CellState[j] == TCellState::csMineShown) {
+                        s.CellState[j] = TCellState::csExploded;
                     }
                 }
                 s.GameOver = true;
@@ -84,8 +85,8 @@ void Game::OpenAround(int32_t c) {
                 // 5. Open the covered and question-marked neighbours; a region
                 // opened on the way is no longer covered when the loop gets there.
                 for (int32_t j = 1; j <= CellCount; ++j) {
-                    if (IsNeighbour(s, c, j) &&
-                        (s.CellState[j] == csCovered || s.CellState[j] == csQuestion)) {
+                    if (IsNeighbour(s, c, j) && (s.CellState[j] == TCellState::csCovered ||
+                                                 s.CellState[j] == TCellState::csQuestion)) {
                         OpenSafeCell(s, j);
                     }
                 }
@@ -102,8 +103,8 @@ void Game::OpenAround(int32_t c) {
 void Game::CycleMark(int32_t c) {
     GameState& s = state_;
     switch (s.CellState[c]) {
-        case csCovered:
-            s.CellState[c] = csFlagged;
+        case TCellState::csCovered:
+            s.CellState[c] = TCellState::csFlagged;
             if (s.Mined[c]) {
                 --s.MinesUnflagged;
             } else {
@@ -112,8 +113,8 @@ void Game::CycleMark(int32_t c) {
             view_.DrawCounter(Counter::Mines, s.MinesUnflagged - s.FalseFlags);
             view_.DrawBoard(c);
             break;
-        case csFlagged:
-            s.CellState[c] = s.QuestionMarks ? csQuestion : csCovered;
+        case TCellState::csFlagged:
+            s.CellState[c] = s.QuestionMarks ? TCellState::csQuestion : TCellState::csCovered;
             if (s.Mined[c]) {
                 ++s.MinesUnflagged;
             } else {
@@ -122,8 +123,8 @@ void Game::CycleMark(int32_t c) {
             view_.DrawBoard(0);
             view_.DrawCounter(Counter::Mines, s.MinesUnflagged - s.FalseFlags);
             break;
-        case csQuestion:
-            s.CellState[c] = csCovered;
+        case TCellState::csQuestion:
+            s.CellState[c] = TCellState::csCovered;
             view_.DrawBoard(0);
             break;
         default:
@@ -142,7 +143,7 @@ void Game::WinGame() {
     // 3. Every mine gets its flag.
     for (int32_t j = 1; j <= CellCount; ++j) {
         if (s.Mined[j]) {
-            s.CellState[j] = csFlagged;
+            s.CellState[j] = TCellState::csFlagged;
         }
     }
     // 4. The counter shows 0; the counts themselves stay.

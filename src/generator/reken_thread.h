@@ -16,6 +16,8 @@ namespace zandvonk {
 // caller only until the next call.
 using BuildBoard = std::function<const TMinefield*(const std::atomic<bool>& stop)>;
 
+// TRekenThread ("calculation thread") follows the original design's unit
+// name; new code uses ordinary names.
 // The generator thread: keeps the ring's empty slots filled and sleeps while
 // all are full. It starts running on construction; Stop() (or destruction)
 // requests the end, wakes it and waits for it. An attempt running at the stop

@@ -16,6 +16,8 @@ using CellArray = RangeArray<T, 1, CellCount>;  // 1..42
 
 using TPolygon = RangeArray<TFieldPoint, 0, MaxVertices - 1>;  // vertices 0..45
 
+// TBoard, TMinefield and the other T-prefixed types follow the original
+// design's type names; new code uses ordinary names (ModeRecord, GameState).
 // What a game needs of a board: seeds, cell outlines and adjacency. The
 // running game's copy (GameBoard) is exactly this.
 struct TBoard {

@@ -40,6 +40,8 @@ struct TScoreEntry {
 // The best-times list, rank 1 first.
 using ScoreList = RangeArray<TScoreEntry, 1, ScoreCount>;
 
+// TStoreRecord and TScoreEntry follow the original design's record names;
+// newer records (ModeRecord) use ordinary names.
 // Everything that outlives a run: the best times, rank 1 first, and the three
 // slots of the board ring.
 struct TStoreRecord {

@@ -49,13 +49,14 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
     CellArray<bool> Pressed;
     Pressed.Fill(false);
     if (PressedCell > 0 && PressedCell <= CellCount) {
-        if (game.CellState[PressedCell] != csQuestion) {
+        if (game.CellState[PressedCell] != TCellState::csQuestion) {
             Pressed[PressedCell] = true;
         }
         if (game.ChordMode) {
             for (int k = 1; k <= CellCount; ++k) {
                 if (board.Adjacent[PressedCell][k] == 1 &&
-                    (game.CellState[k] == csCovered || game.CellState[k] == csQuestion)) {
+                    (game.CellState[k] == TCellState::csCovered ||
+                     game.CellState[k] == TCellState::csQuestion)) {
                     Pressed[k] = true;
                 }
             }
@@ -67,31 +68,31 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
     for (int Cell = 1; Cell <= CellCount; ++Cell) {
         DrawOutline(board, Cell);
         switch (game.CellState[Cell]) {
-            case csCovered:
+            case TCellState::csCovered:
                 if (!Pressed[Cell]) {
                     DrawBevel(board, Cell, false);
                 }
                 break;
-            case csOpened:
+            case TCellState::csOpened:
                 DrawCellNumber(game, Cell);
                 break;
-            case csFlagged:
+            case TCellState::csFlagged:
                 DrawBevel(board, Cell, false);
                 DrawFlag(BoardCanvas, LabelPoints[Cell]);
                 break;
-            case csQuestion:
+            case TCellState::csQuestion:
                 if (!Pressed[Cell]) {
                     DrawBevel(board, Cell, false);
                 }
                 DrawQuestionMark(BoardCanvas, LabelPoints[Cell]);
                 break;
-            case csMineShown:
+            case TCellState::csMineShown:
                 DrawMine(BoardCanvas, LabelPoints[Cell]);
                 break;
-            case csWrongFlag:
+            case TCellState::csWrongFlag:
                 DrawCross(BoardCanvas, LabelPoints[Cell]);
                 break;
-            case csExploded: {
+            case TCellState::csExploded: {
                 // The red rings are 8-connected only, so the 4-connected fill
                 // from the seed stays inside them.
                 DrawBevel(board, Cell, true);

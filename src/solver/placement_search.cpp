@@ -1,6 +1,6 @@
 #include "solver/placement_search.h"
 
-#include "game/mine_placement.h"
+#include "game_state/mine_placement.h"
 
 namespace zandvonk {
 

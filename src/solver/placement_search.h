@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "model/random_source.h"
 #include "solver/without_guessing.h"
 

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <memory>
 
-#include "game/opening.h"
+#include "game_state/opening.h"
 #include "solver/solver.h"
 
 namespace zandvonk {
@@ -14,7 +14,7 @@ namespace {
 // count each shows.
 void TakeInOpenedCells(const GameState& state, VisiblePosition& position) {
     for (int32_t c = 1; c <= CellCount; ++c) {
-        if (state.CellState[c] == csOpened && !HasCell(position.Opened, c)) {
+        if (state.CellState[c] == TCellState::csOpened && !HasCell(position.Opened, c)) {
             position.Opened |= CellBit(c);
             position.Count[c] = CountMinedNeighbours(state, c);
         }
@@ -29,7 +29,7 @@ ReasonedPlay PlayByReasoning(GameState& state, const NeighbourSets& neighbours, 
     for (int32_t c = 1; c <= CellCount; ++c) {
         mines += state.Mined[c] ? 1 : 0;
     }
-    state.CellState.Fill(csCovered);
+    state.CellState.Fill(TCellState::csCovered);
     state.SafeLeft = CellCount - mines;
 
     ReasonedPlay play;
@@ -46,7 +46,7 @@ ReasonedPlay PlayByReasoning(GameState& state, const NeighbourSets& neighbours, 
         for (CellSet rest = certain.Safe; rest != 0; rest &= rest - 1) {
             const int32_t c = LowestCell(rest);
             // An earlier cell of this round may have opened it with its region.
-            if (state.CellState[c] == csCovered) {
+            if (state.CellState[c] == TCellState::csCovered) {
                 OpenSafeCell(state, c);
             }
         }

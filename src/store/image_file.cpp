@@ -12,32 +12,12 @@
 #include <optional>
 #include <system_error>
 
+#include "store/link_chain.h"
 #include "store/posix_file.h"
 
 namespace zandvonk {
 
 namespace {
-
-// As many links as the system itself follows before it gives up (ELOOP).
-constexpr int MaxLinks = 40;
-
-// The file that path stands for: path itself, or the end of its chain of
-// links, which need not exist yet. std::nullopt for a loop.
-std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path) {
-    for (int hops = 0; hops <= MaxLinks; ++hops) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return path;
-        }
-        std::error_code error;
-        const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-        if (error) {
-            return std::nullopt;
-        }
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return std::nullopt;
-}
 
 bool IsMarkedReadOnly(const struct stat& info) {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -63,8 +43,9 @@ std::optional<OldFile> ExamineOldFile(const std::filesystem::path& target) {
         return std::nullopt;
     }
     // Non-blocking, so that a special file put there meanwhile cannot hang
-    // the exit; it is told apart by the second look.
-    old.Writable = FileHandle(OpenFile(target, O_WRONLY | O_NONBLOCK | O_NOCTTY));
+    // the exit; it is told apart by the second look. Nor is a link put
+    // there meanwhile followed, past the rule FollowLinks applied.
+    old.Writable = FileHandle(OpenFile(target, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
     if (!old.Writable.IsOpen() || ::fstat(old.Writable.Get(), &old.Info) != 0 ||
         !S_ISREG(old.Info.st_mode) || IsMarkedReadOnly(old.Info)) {
         return std::nullopt;
@@ -122,8 +103,10 @@ void CarryOver(int fd, const struct stat& old) {
     ::fchmod(fd, old.st_mode & 07777);
 }
 
-// The old file, written over from its first byte.
-WriteResult WriteInPlace(OldFile& old, std::span<const uint8_t> image) {
+// The old file, written over in place: the whole image from its first byte,
+// or piece by piece in the order given.
+WriteResult WriteInPlace(OldFile& old, std::span<const uint8_t> image,
+                         std::span<const InPlaceWrite> order) {
     // A size limit would cut the write off halfway, through the old content;
     // it is known beforehand, so nothing is written then.
     rlimit limit{};
@@ -133,9 +116,19 @@ WriteResult WriteInPlace(OldFile& old, std::span<const uint8_t> image) {
     }
     const int fd = old.Writable.Get();
     const auto size = static_cast<off_t>(image.size());
+    bool written = true;
+    if (order.empty()) {
+        written = WriteAll(fd, image);
+    }
+    for (const InPlaceWrite& step : order) {
+        if (!WriteAllAt(fd, step.Bytes, static_cast<off_t>(step.Offset)) ||
+            (step.SyncAfter && ::fdatasync(fd) != 0)) {
+            written = false;
+            break;
+        }
+    }
     int error = 0;
-    if (!WriteAll(fd, image) || (old.Info.st_size > size && ::ftruncate(fd, size) != 0) ||
-        ::fsync(fd) != 0) {
+    if (!written || (old.Info.st_size > size && ::ftruncate(fd, size) != 0) || ::fsync(fd) != 0) {
         error = LastError();
     }
     if (!old.Writable.Close() && error == 0) {
@@ -160,29 +153,33 @@ bool ReadImageFile(const std::filesystem::path& path, std::span<uint8_t> image) 
 }
 
 WriteResult WriteImageFile(const std::filesystem::path& path, std::span<const uint8_t> image,
-                           TemporaryKind kind) {
-    // 1. The file that path stands for, through its links.
-    const std::optional<std::filesystem::path> target = FollowLinks(path);
-    if (!target) {
+                           TemporaryKind kind, std::span<const InPlaceWrite> inPlaceOrder) {
+    // 1. The file that path stands for, through the links that may be followed.
+    const LinkChainEnd end = FollowLinks(path);
+    if (end.Verdict == LinkVerdict::Refused) {
+        return {WriteOutcome::Failed, RefusedLinkText(end.RefusedLink)};
+    }
+    if (end.Verdict == LinkVerdict::Loop) {
         return LeftAlone();
     }
+    const std::filesystem::path& target = end.File;
     // 2. Only a writable regular file, or none at all, is replaced.
-    std::optional<OldFile> old = ExamineOldFile(*target);
+    std::optional<OldFile> old = ExamineOldFile(target);
     if (!old) {
         return LeftAlone();
     }
     const bool replacing = old->Writable.IsOpen();
     // 3. Leftovers of killed saves go first, so they never pile up.
-    RemoveStaleTemporaries(*target);
+    RemoveStaleTemporaries(target);
 
     const FileSizeSignalHeld held;
     for (;;) {
         // 4. The new image in a temporary next to the file.
-        TemporaryFile temporary(*target, replacing ? old->Info.st_mode & 07777 : 0666, kind);
+        TemporaryFile temporary(target, replacing ? old->Info.st_mode & 07777 : 0666, kind);
         if (!temporary.IsOpen()) {
             // 5. A folder that takes no new file: the old file in place.
             if (replacing) {
-                return WriteInPlace(*old, image);
+                return WriteInPlace(*old, image, inPlaceOrder);
             }
             return LeftAlone();
         }
@@ -199,12 +196,18 @@ WriteResult WriteImageFile(const std::filesystem::path& path, std::span<const ui
                 kind = TemporaryKind::Named;
                 continue;
             }
+            // 7. A file of someone else's in a sticky folder may not be
+            // replaced, only written: in place then, as in a folder that
+            // takes no new file.
+            if (replacing && (errno == EPERM || errno == EACCES)) {
+                return WriteInPlace(*old, image, inPlaceOrder);
+            }
             error = LastError();
         }
         if (error != 0) {
             return Failure(error);
         }
-        SyncFolder(FolderOf(*target));
+        SyncFolder(FolderOf(target));
         return {};
     }
 }

@@ -1,9 +1,14 @@
 #include "store/mode_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "store/store_check.h"
+#include "store/posix_file.h"
+#include "store/score_check.h"
 
 namespace zandvonk {
 
@@ -20,7 +25,7 @@ std::optional<ModeRecord> ReadModeFile(const std::filesystem::path& path) {
     }
     std::optional<ModeRecord> mode = ReadModeImage(image);
     if (mode) {
-        CheckScoreNames(mode->Scores);
+        CheckScores(mode->Scores);
     }
     return mode;
 }
@@ -37,6 +42,19 @@ void LoadModeFile(ModeRecord& mode, const std::filesystem::path& path) {
         return;
     }
     SetModeDefaults(mode);
+}
+
+bool IsNewerModeFile(const std::filesystem::path& path) {
+    // Non-blocking, so that a special file in its place cannot hang the game.
+    FileHandle file(OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    struct stat info {};
+    std::array<uint8_t, mode_offset::Version + 1> head{};
+    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !ReadAll(file.Get(), head)) {
+        return false;
+    }
+    return std::equal(ModeMagic.begin(), ModeMagic.end(), head.begin() + mode_offset::Magic) &&
+           head[mode_offset::Version] > ModeVersion;
 }
 
 std::optional<ScoreList> ReadStoredModeScores(const std::filesystem::path& path) {

@@ -22,6 +22,12 @@ std::filesystem::path ModeFileBeside(const std::filesystem::path& storePath);
 // above 24 is cut to 24.
 void LoadModeFile(ModeRecord& mode, const std::filesystem::path& path);
 
+// True when the file at path is a mode file of a later version than this
+// program's: our letters and a higher version byte, whatever its size. Such a
+// file is read as the defaults and never written, so a newer game's file
+// survives a run of an older one.
+bool IsNewerModeFile(const std::filesystem::path& path);
+
 // The best times of the mode file at path, read under the same rules;
 // std::nullopt when the file cannot be used.
 std::optional<ScoreList> ReadStoredModeScores(const std::filesystem::path& path);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/file_lock.h"
 #include "store/merged_save.h"
 #include "store/mode_file.h"
 
@@ -14,9 +15,16 @@ ModeKeeper::ModeKeeper(std::filesystem::path path) : path_(std::move(path)) {
 void ModeKeeper::Load(ModeRecord& mode) {
     LoadModeFile(mode, path_);
     base_ = mode.Scores;
+    newer_ = IsNewerModeFile(path_);
 }
 
 std::optional<std::string> ModeKeeper::Save(ModeRecord& mode, int32_t& highlightRank) {
+    const FileLock lock(path_);
+    // A newer game's file, now or at the start, is not ours to write.
+    newer_ = newer_ || IsNewerModeFile(path_);
+    if (newer_) {
+        return std::nullopt;
+    }
     return SaveMergedBestTimes(base_, mode.Scores, highlightRank, ReadStoredModeScores(path_),
                                [&] { return WriteModeFile(mode, path_); });
 }

@@ -22,16 +22,19 @@ public:
     // LoadModeFile, and the best times read (or the defaults) become the base.
     void Load(ModeRecord& mode);
 
-    // Merges into mode.Scores the times other games saved since this one
-    // last read or wrote the file, with highlightRank following its entry,
-    // then writes the whole record. Returns the system's text for the error
-    // when the write failed, std::nullopt when it was written and when the
-    // file could not be created or replaced at all.
+    // Under the file's FileLock, merges into mode.Scores the times other
+    // games saved since this one last read or wrote the file, with
+    // highlightRank following its entry, then writes the whole record.
+    // Returns the system's text for the error when the write failed,
+    // std::nullopt when it was written and when the file could not be
+    // created or replaced at all. A file of a newer version (IsNewerModeFile),
+    // found at Load or at any save, is never written in this run.
     std::optional<std::string> Save(ModeRecord& mode, int32_t& highlightRank);
 
 private:
     std::filesystem::path path_;
     ScoreList base_;
+    bool newer_ = false;
 };
 
 }  // namespace zandvonk

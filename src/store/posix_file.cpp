@@ -60,10 +60,14 @@ bool ReadAll(int fd, std::span<uint8_t> bytes) {
 }
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+    return WriteAllAt(fd, bytes, 0);
+}
+
+bool WriteAllAt(int fd, std::span<const uint8_t> bytes, off_t offset) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                   offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -39,6 +39,8 @@ int OpenFile(const std::filesystem::path& path, int flags, mode_t mode = 0);
 bool ReadAll(int fd, std::span<uint8_t> bytes);
 // Writes every byte from offset 0 on; false with errno set otherwise.
 bool WriteAll(int fd, std::span<const uint8_t> bytes);
+// The same from offset on.
+bool WriteAllAt(int fd, std::span<const uint8_t> bytes, off_t offset);
 
 // The system's text for an errno value.
 std::string SystemErrorText(int error);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/constants.h"
+#include "store/score_check.h"
 
 namespace zandvonk {
 
@@ -41,17 +42,8 @@ bool IsSoundBoard(const TBoard& board) {
     return true;
 }
 
-void CheckScoreNames(ScoreList& scores) {
-    for (int r = 1; r <= ScoreCount; ++r) {
-        TScoreEntry& entry = scores[r];
-        if (entry.NameLength > MaxNameLength) {
-            entry.NameLength = MaxNameLength;
-        }
-    }
-}
-
 void CheckStoreContent(TStoreRecord& store) {
-    CheckScoreNames(store.Scores);
+    CheckScores(store.Scores);
     for (int s = 1; s <= SlotCount; ++s) {
         TMinefield& slot = store.Slots[s];
         if (slot.Ready != 0) {

@@ -14,13 +14,10 @@ namespace zandvonk {
 // uses them.
 bool IsSoundBoard(const TBoard& board);
 
-// Cuts every name length above 24 to 24, so no reader goes past the name.
-void CheckScoreNames(ScoreList& scores);
-
 // Makes a freshly read record safe to use, changing only what is unsafe:
 // a ready slot whose board is not sound becomes empty (the generator refills
-// it), any other non-zero Ready becomes 1, and a name length above 24 becomes
-// 24. Every other byte, sound boards included, is left as it is.
+// it), any other non-zero Ready becomes 1, and the best times go through
+// CheckScores. Every other byte, sound boards included, is left as it is.
 void CheckStoreContent(TStoreRecord& store);
 
 }  // namespace zandvonk

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/store_image.h"
 #include "store/store_check.h"
@@ -23,6 +24,32 @@ std::unique_ptr<TStoreRecord> ReadStoreFile(const std::filesystem::path& path) {
     auto store = std::make_unique<TStoreRecord>(ReadStoreImage(*image));
     CheckStoreContent(*store);
     return store;
+}
+
+// A write in place that is killed leaves the file part old, part new. In
+// this order every such mixture is a sound store: each slot is marked empty
+// first, and that reaches the disk before its board is written over; the
+// best times follow in one piece; and a slot is marked ready again only
+// once its whole board is on disk. A kill costs at most the ready boards,
+// which are rebuilt, never a time or a board mixed from two.
+std::vector<InPlaceWrite> StoreInPlaceOrder(const StoreImage& image) {
+    static constexpr uint8_t Empty[1] = {0};
+    const std::span<const uint8_t> bytes(image);
+    std::vector<InPlaceWrite> order;
+    for (int s = 1; s <= SlotCount; ++s) {
+        order.push_back({store_offset::Slot(s) + minefield_offset::Ready, Empty, s == SlotCount});
+    }
+    for (int s = 1; s <= SlotCount; ++s) {
+        const std::size_t board = store_offset::Slot(s) + minefield_offset::Ready + 1;
+        order.push_back({board, bytes.subspan(board, store_offset::Slot(s + 1) - board)});
+    }
+    order.push_back(
+        {store_offset::Scores, bytes.subspan(store_offset::Scores, store_offset::Slots), true});
+    for (int s = 1; s <= SlotCount; ++s) {
+        const std::size_t ready = store_offset::Slot(s) + minefield_offset::Ready;
+        order.push_back({ready, bytes.subspan(ready, 1)});
+    }
+    return order;
 }
 
 }  // namespace
@@ -49,7 +76,7 @@ WriteResult WriteStoreFile(const TStoreRecord& store, const std::filesystem::pat
     // The scores as they are and the slots with their current Ready bytes.
     auto image = std::make_unique<StoreImage>();
     WriteStoreImage(store, *image);
-    return WriteImageFile(path, *image, kind);
+    return WriteImageFile(path, *image, kind, StoreInPlaceOrder(*image));
 }
 
 std::optional<std::string> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,

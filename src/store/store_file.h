@@ -26,7 +26,9 @@ std::optional<ScoreList> ReadStoredScores(const std::filesystem::path& path);
 
 // Writes the store's 121184-byte image to the file at path, in the ways of
 // WriteImageFile: through links, never over a read-only file, in one step
-// through a temporary or, in a folder that takes no new file, in place.
+// through a temporary or, where the file can only be written over, in place,
+// in an order that leaves a killed write a sound store (its slots empty at
+// worst, its best times either the old or the new).
 WriteResult WriteStoreFile(const TStoreRecord& store, const std::filesystem::path& path,
                            TemporaryKind kind = TemporaryKind::Unnamed);
 

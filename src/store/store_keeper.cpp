@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "store/file_lock.h"
 #include "store/merged_save.h"
 #include "store/store_file.h"
 
@@ -20,6 +21,8 @@ void StoreKeeper::Load(TStoreRecord& store) {
 std::optional<std::string> StoreKeeper::Save(ScoreList& scores,
                                              const RangeArray<TMinefield, 1, SlotCount>& slots,
                                              int32_t& highlightRank) {
+    // Another game's read-merge-write may not fall between ours.
+    const FileLock lock(path_);
     // The whole record, slots and all.
     return SaveMergedBestTimes(base_, scores, highlightRank, ReadStoredScores(path_), [&] {
         auto record = std::make_unique<TStoreRecord>();

@@ -24,11 +24,12 @@ public:
     // LoadStore, and the best times read (or the defaults) become the base.
     void Load(TStoreRecord& store);
 
-    // Reads the best times in the file again and, when another game has
-    // saved since, merges them into scores, with highlightRank (1..10, else
-    // left as it is) following its entry. Then writes scores and slots as
-    // one store record, as SaveStore does, and returns what SaveStore
-    // returns. What the file holds afterwards is the next save's base.
+    // Under the file's FileLock, reads the best times in the file again and,
+    // when another game has saved since, merges them into scores, with
+    // highlightRank (1..10, else left as it is) following its entry. Then
+    // writes scores and slots as one store record, as SaveStore does, and
+    // returns what SaveStore returns. What the file holds afterwards is the
+    // next save's base.
     std::optional<std::string> Save(ScoreList& scores,
                                     const RangeArray<TMinefield, 1, SlotCount>& slots,
                                     int32_t& highlightRank);

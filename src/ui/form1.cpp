@@ -1,5 +1,7 @@
 #include "ui/form1.h"
 
+#include <syslog.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
@@ -365,15 +368,25 @@ void TForm1::SaveStoreFile() {
     const SlotArray& boards = running ? *running : Store.Slots;
     if (const std::optional<std::string> error =
             keeper_.Save(Store.Scores, boards, HighlightFor(PlayMode::Normal))) {
-        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
+        ReportError(*error, keeper_.Path());
     }
 }
 
 void TForm1::SaveModeFile() {
     if (const std::optional<std::string> error =
             modeKeeper_.Save(Mode, HighlightFor(PlayMode::WithoutGuessing))) {
-        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(*error));
+        ReportError(*error, modeKeeper_.Path());
     }
+}
+
+void TForm1::ReportError(const std::string& text, const std::filesystem::path& file) {
+    if (!unattended_) {
+        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(text));
+        return;
+    }
+    const std::string line = "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + text;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    ::syslog(LOG_ERR, "%s", line.c_str());
 }
 
 void TForm1::SaveFiles() {

@@ -29,6 +29,8 @@ class QtTextSource;
 class TRekenThread;
 class WindowImage;
 
+// TForm1 and its Image1, Timer1 and NieuwF21Click-style members follow the
+// original design's form and handler names; new code uses ordinary names.
 // The main window "Zandvonk": the window image with its mouse, the menu, the
 // one-second timer, and the screen side of the game. It owns the store record
 // and the mode record for the whole run, loading them at creation; each file
@@ -76,6 +78,15 @@ public:
     void SaveModeFile();
     // Both, as at the close.
     void SaveFiles();
+
+    // An error for the player (a failed save, with the file it concerns):
+    // in the error box while someone is there to answer it. Once the program
+    // is told to end (a signal, the session manager) it is unattended: a box
+    // would wait for nobody and keep the game, and the session, from ending,
+    // so the error goes to standard error and the system log instead.
+    void ReportError(const std::string& text, const std::filesystem::path& file = {});
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
+    bool Unattended() const { return unattended_; }
 
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
@@ -126,6 +137,7 @@ private:
     Bitmap windowBitmap_;  // Image1's picture, kept between paints
     bool busy_ = false;
     bool destroyed_ = false;
+    bool unattended_ = false;
 };
 
 }  // namespace zandvonk

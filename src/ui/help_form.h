@@ -15,6 +15,8 @@ namespace zandvonk {
 // letters stay sharp. An ordinary window of its own, which the player may put
 // behind the game; it frees itself when closed. Escape closes it, Ctrl+Tab
 // and Ctrl+Shift+Tab go to the next and the previous tab.
+// Thelpform follows the original design's form name; new code uses ordinary
+// names.
 class Thelpform : public QWidget {
 public:
     explicit Thelpform(QWidget* parent = nullptr);

@@ -68,18 +68,67 @@ test "$status" = 2 || fail "--speed=fast exited with $status"
 test ! -s "$root/out" || fail "a refusal wrote to standard output"
 grep -q '^Gebruik: zandvonk' "$root/err" || fail "a refusal printed no usage on standard error"
 
+# Runs the launcher under the command prefix given (env settings, another
+# user), waits until the game runs and leaves its working directory in $cwd
+# and what the launcher left it in ZANDVONK_NO_DATA_FOLDER in $notice.
+run_launcher() {
+  "$@" QT_QPA_PLATFORM=offscreen "$prefix/games/zandvonk-launcher" >/dev/null 2>&1 &
+  game=$!
+  trap 'kill $game 2>/dev/null || true; rm -rf "$root"' EXIT
+  tries=0
+  until [ "$(readlink "/proc/$game/exe" 2>/dev/null)" = "$program" ]; do
+    tries=$((tries + 1))
+    test $tries -lt 200 || fail "the launcher did not start the game ($*)"
+    sleep 0.05
+  done
+  sleep 0.2
+  cwd=$(readlink "/proc/$game/cwd")
+  notice=$(tr '\0' '\n' <"/proc/$game/environ" | sed -n 's/^ZANDVONK_NO_DATA_FOLDER=//p')
+  kill $game
+  wait $game 2>/dev/null || true
+}
+
 # Started from the menu, the game runs in the data folder, created on demand,
 # so its store file lands there and not in the home folder.
 home="$root/home"
 mkdir -p "$home"
 cd "$home"
-HOME="$home" XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen "$prefix/games/zandvonk-launcher" \
-  >/dev/null 2>&1 &
-game=$!
-trap 'kill $game 2>/dev/null || true; rm -rf "$root"' EXIT
-sleep 1
-cwd=$(readlink "/proc/$game/cwd")
-kill $game
-wait $game 2>/dev/null || true
+run_launcher env HOME="$home" XDG_DATA_HOME=
 test "$cwd" = "$home/.local/share/zandvonk" || fail "the launcher ran the game in $cwd"
+test -z "$notice" || fail "the launcher reported '$notice' for a data folder it made"
+
+# It passes its arguments on.
+out=$(env HOME="$home" XDG_DATA_HOME= "$prefix/games/zandvonk-launcher" --version) ||
+  fail "zandvonk-launcher --version failed"
+test "$out" = "zandvonk 2007.0" || fail "zandvonk-launcher --version printed '$out'"
+
+# A home folder it cannot make the folder in: the game runs all the same, in
+# a temporary folder, and is told which folder could not be made.
+mkdir -p "$root/tmp"
+chmod 1777 "$root/tmp"
+touch "$root/not-a-folder"
+run_launcher env HOME="$root/not-a-folder" XDG_DATA_HOME= TMPDIR="$root/tmp"
+case "$cwd" in
+  "$root/tmp/zandvonk."*) ;;
+  *) fail "without a data folder the launcher ran the game in $cwd" ;;
+esac
+test "$notice" = "$root/not-a-folder/.local/share/zandvonk" ||
+  fail "without a data folder the launcher told the game '$notice'"
+
+# Without HOME the home folder comes from the password database: for the
+# user nobody, a home that does not exist, so again a temporary folder.
+if [ "$(id -u)" = 0 ] && nobody=$(getent passwd nobody); then
+  chmod 755 "$root"
+  nobody_home=$(echo "$nobody" | cut -d: -f6)
+  run_launcher setpriv --reuid="$(echo "$nobody" | cut -d: -f3)" \
+    --regid="$(echo "$nobody" | cut -d: -f4)" --clear-groups \
+    env -u HOME XDG_DATA_HOME= TMPDIR="$root/tmp"
+  if [ -d "$nobody_home" ]; then
+    test "$cwd" = "$nobody_home/.local/share/zandvonk" ||
+      fail "without HOME the launcher ran the game in $cwd"
+  else
+    test "$notice" = "$nobody_home/.local/share/zandvonk" ||
+      fail "without HOME the launcher told the game '$notice'"
+  fi
+fi
 echo "install check passed"

@@ -67,7 +67,7 @@ test ! -s "$work/modes" || { cat "$work/modes" >&2; fail "unusual modes"; }
 
 # What gets installed names the installed paths.
 dpkg-deb -x "$deb" "$work/root"
-grep -qx 'exec "/usr/games/zandvonk"' "$work/root/usr/games/zandvonk-launcher" ||
+grep -qx 'exec "/usr/games/zandvonk" "$@"' "$work/root/usr/games/zandvonk-launcher" ||
   fail "the launcher does not start /usr/games/zandvonk"
 grep -qx 'Exec=/usr/games/zandvonk-launcher' "$work/root/usr/share/applications/nl.zandvonk.Zandvonk.desktop" ||
   fail "the desktop entry does not start /usr/games/zandvonk-launcher"

@@ -29,7 +29,7 @@ protected:
     GameState& StartHandMade(const std::vector<int32_t>& mines) {
         GameState& s = game.MutableState();
         s.GameBoard = TBoard{};
-        s.CellState.Fill(csCovered);
+        s.CellState.Fill(TCellState::csCovered);
         s.GameOver = false;
         s.GameWon = false;
         SetMines(s, mines);

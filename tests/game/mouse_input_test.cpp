@@ -47,8 +47,8 @@ TEST_F(MouseTest, LeftPressShowsPressedCellAndReleaseOpensTheCellUnderTheMouse) 
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(8)"});
     Up(None, At(8));
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
-    EXPECT_EQ(S().CellState[8], csOpened);
-    EXPECT_EQ(S().CellState[2], csCovered);
+    EXPECT_EQ(S().CellState[8], TCellState::csOpened);
+    EXPECT_EQ(S().CellState[2], TCellState::csCovered);
     EXPECT_EQ(S().HotCell, 8);  // kept; a later release on it changes nothing
     Up(None, At(8));
     EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
@@ -62,7 +62,7 @@ TEST_F(MouseTest, DragOutOfTheFieldOpensNothing) {
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(0)"});
     Up(None, Outside);
     EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
-    EXPECT_EQ(S().CellState[2], csCovered);
+    EXPECT_EQ(S().CellState[2], TCellState::csCovered);
 }
 
 TEST_F(MouseTest, PressOutsideThenDragOntoTheFieldOpensWithoutStartingTheClock) {
@@ -71,37 +71,37 @@ TEST_F(MouseTest, PressOutsideThenDragOntoTheFieldOpensWithoutStartingTheClock) 
     Move(Left, At(2));
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(2)"});
     Up(None, At(2));
-    EXPECT_EQ(S().CellState[2], csOpened);
+    EXPECT_EQ(S().CellState[2], TCellState::csOpened);
     EXPECT_FALSE(S().ClockRunning);
 }
 
 TEST_F(MouseTest, RightPressMarksAtOnceAndReleaseDoesNothing) {
     Down(Right, At(2));
     EXPECT_EQ(view.Take(), (Calls{"DrawCounter(Mines,9)", "DrawBoard(2)"}));
-    EXPECT_EQ(S().CellState[2], csFlagged);
+    EXPECT_EQ(S().CellState[2], TCellState::csFlagged);
     EXPECT_EQ(S().HotCell, 0);
     Up(None, At(2));
     EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
-    EXPECT_EQ(S().CellState[2], csFlagged);
+    EXPECT_EQ(S().CellState[2], TCellState::csFlagged);
 }
 
 TEST_F(MouseTest, LeftReleaseOverFlagOpensNothingOverQuestionMarkOpens) {
-    S().CellState[2] = csFlagged;
-    S().CellState[8] = csQuestion;
+    S().CellState[2] = TCellState::csFlagged;
+    S().CellState[8] = TCellState::csQuestion;
     RecountState(S());
     Down(Left, At(2));
     Up(None, At(2));
-    EXPECT_EQ(S().CellState[2], csFlagged);
+    EXPECT_EQ(S().CellState[2], TCellState::csFlagged);
     Down(Left, At(8));
     Up(None, At(8));
-    EXPECT_EQ(S().CellState[8], csOpened);
+    EXPECT_EQ(S().CellState[8], TCellState::csOpened);
 }
 
 TEST_F(MouseTest, RightPressOnAnOpenedCellDrawsNothing) {
     Click(2);
     Down(Right, At(2));
     EXPECT_TRUE(view.Take().empty());
-    EXPECT_EQ(S().CellState[2], csOpened);
+    EXPECT_EQ(S().CellState[2], TCellState::csOpened);
 }
 
 // Both buttons on opened cell 2 (count 1) with mine 3 flagged: the first
@@ -116,7 +116,7 @@ class ChordGestureTest : public MouseTest, public ::testing::WithParamInterface<
 
 TEST_P(ChordGestureTest, FirstReleaseOpensAround) {
     Click(2);
-    S().CellState[3] = csFlagged;
+    S().CellState[3] = TCellState::csFlagged;
     RecountState(S());
     for (MouseButtons b : GetParam().presses) {
         Down(b, At(2));
@@ -128,9 +128,9 @@ TEST_P(ChordGestureTest, FirstReleaseOpensAround) {
 
     Up(Right, At(2));  // the left button comes up first
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
-    EXPECT_EQ(S().CellState[1], csOpened);
-    EXPECT_EQ(S().CellState[8], csOpened);
-    EXPECT_EQ(S().CellState[7], csOpened);  // region of 1
+    EXPECT_EQ(S().CellState[1], TCellState::csOpened);
+    EXPECT_EQ(S().CellState[8], TCellState::csOpened);
+    EXPECT_EQ(S().CellState[7], TCellState::csOpened);  // region of 1
     EXPECT_FALSE(S().ChordMode);
     EXPECT_EQ(S().HotCell, 0);
 
@@ -147,20 +147,20 @@ INSTANTIATE_TEST_SUITE_P(Mouse, ChordGestureTest,
 
 TEST_F(MouseTest, RightFirstOnCoveredCellFlagsThenLeftStartsTheBothButtonLook) {
     Down(Right, At(8));
-    EXPECT_EQ(S().CellState[8], csFlagged);
+    EXPECT_EQ(S().CellState[8], TCellState::csFlagged);
     view.Take();
     Down(Both, At(8));
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Surprised)", "DrawBoard(8)"}));
     EXPECT_TRUE(S().ChordMode);
     Up(Right, At(8));  // around a covered cell: only the redraw
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
-    EXPECT_EQ(S().CellState[8], csFlagged);
+    EXPECT_EQ(S().CellState[8], TCellState::csFlagged);
 }
 
 TEST_F(MouseTest, RightPressWhileLeftHeldDoesNotMark) {
     Down(Left, At(8));
     Down(Both, At(8));
-    EXPECT_EQ(S().CellState[8], csCovered);
+    EXPECT_EQ(S().CellState[8], TCellState::csCovered);
     EXPECT_TRUE(S().ChordMode);
 }
 
@@ -171,7 +171,7 @@ TEST_F(MouseTest, MiddlePressAndReleaseOpensWithoutPressedLook) {
     EXPECT_TRUE(S().ClockRunning);
     Up(None, At(2));
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "DrawBoard(0)"}));
-    EXPECT_EQ(S().CellState[2], csOpened);
+    EXPECT_EQ(S().CellState[2], TCellState::csOpened);
 }
 
 TEST_F(MouseTest, FacePressAndReleaseStartsANewGameAlsoAfterAnEnd) {
@@ -202,7 +202,7 @@ TEST_F(MouseTest, FaceDraggedOffPopsUpAndDoesNotPressAgain) {
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(0)"});
     Up(None, Face);
     EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
-    EXPECT_EQ(S().CellState[2], csCovered);
+    EXPECT_EQ(S().CellState[2], TCellState::csCovered);
 }
 
 TEST_F(MouseTest, RightPressOnTheFaceDoesNothing) {
@@ -231,7 +231,7 @@ TEST_F(MouseTest, ClockStartsAtTheFirstFieldPressWhateverTheButton) {
         Down(b, At(20));
         EXPECT_TRUE(S().ClockRunning) << b.Left << b.Right << b.Middle;
         Up(None, At(20));
-        S().CellState[20] = csCovered;  // the right press flagged it
+        S().CellState[20] = TCellState::csCovered;  // the right press flagged it
         RecountState(S());
     }
 }
@@ -261,14 +261,14 @@ TEST_F(MouseTest, AfterALossTheNextReleaseShowsTheNormalFace) {
     EXPECT_TRUE(view.Take().empty());  // the field is frozen
     Up(None, Outside);
     EXPECT_EQ(view.Take(), Calls{"ShowFace(Normal)"});
-    EXPECT_EQ(S().CellState[4], csCovered);
+    EXPECT_EQ(S().CellState[4], TCellState::csCovered);
 }
 
 TEST_F(MouseTest, WinningReleaseEntersTheTimeAndTheWonFaceStays) {
     // Everything safe is open except cell 2.
     for (int32_t c = 1; c <= CellCount; ++c) {
         if (!S().Mined[c] && c != 2) {
-            S().CellState[c] = csOpened;
+            S().CellState[c] = TCellState::csOpened;
         }
     }
     RecountState(S());
@@ -277,8 +277,7 @@ TEST_F(MouseTest, WinningReleaseEntersTheTimeAndTheWonFaceStays) {
     view.Take();
     Up(None, At(2));
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Normal)", "ShowFace(Won)", "DrawCounter(Mines,0)",
-                                  "DrawBoard(0)", "AskName", "BestTimesChanged",
-                                  "ShowBestTimes"}));
+                                  "DrawBoard(0)", "AskName", "BestTimesChanged", "ShowBestTimes"}));
     EXPECT_EQ(store.Scores[1].Seconds, 42);
     EXPECT_EQ(highlightRank, 1);
     Down(Left, At(3));

@@ -26,8 +26,8 @@ TEST_F(NewGameTest, SetsUpAFreshGameInTheDesignedOrder) {
     store.Slots[3].Points[1].X = 1.0;  // tells the slots apart
     GameState& s = game.MutableState();
     // Leftovers of a game in progress, which the new game discards.
-    s.CellState[5] = csFlagged;
-    s.CellState[6] = csQuestion;
+    s.CellState[5] = TCellState::csFlagged;
+    s.CellState[6] = TCellState::csQuestion;
     s.Seconds = 77;
     s.ClockRunning = true;
     s.HotCell = 9;
@@ -47,7 +47,7 @@ TEST_F(NewGameTest, SetsUpAFreshGameInTheDesignedOrder) {
     EXPECT_EQ(MinedCount(s), 10);
     EXPECT_FALSE(s.Mined[1]);  // the top-left cell
     for (int32_t c = 1; c <= CellCount; ++c) {
-        EXPECT_EQ(s.CellState[c], csCovered);
+        EXPECT_EQ(s.CellState[c], TCellState::csCovered);
     }
     EXPECT_EQ(s.MinesPlaced, 10);
     EXPECT_EQ(s.MinesUnflagged, 10);
@@ -102,11 +102,11 @@ TEST_F(NewGameTest, NestedNewGameDuringTheWaitTakesItsOwnBoard) {
 TEST_F(NewGameTest, StoppedRingWithoutBoardsKeepsTheOldGame) {
     // Waiting on would never end once the generator is gone.
     GameState& s = StartGrid({3, 9, 16, 17, 22, 28, 33, 36, 38, 41});
-    s.CellState[2] = csFlagged;
+    s.CellState[2] = TCellState::csFlagged;
     ring.RequestStop();
     game.NewGame();
     EXPECT_EQ(view.Take(), (Calls{"RaiseFaceButton", "BusyCursor", "NormalCursor"}));
-    EXPECT_EQ(s.CellState[2], csFlagged);
+    EXPECT_EQ(s.CellState[2], TCellState::csFlagged);
     EXPECT_FALSE(s.GameOver);
 
     TBoard untouched;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/game_fixture.h"
-#include "game/mine_placement.h"
+#include "game_state/mine_placement.h"
 #include "solver/placement_search.h"
 #include "solver/solver.h"
 #include "support/brute_force_play.h"
@@ -105,7 +105,7 @@ TEST_F(WithoutGuessingTest, AfterItsPlacementsOnOneBoardTheNextBoardIsTaken) {
 TEST_F(WithoutGuessingTest, AStopRequestEndsTheSearchAndKeepsTheGameOnScreen) {
     game.SetPlayMode(PlayMode::Normal);
     GameState& s = StartGrid({3, 9, 16, 17, 22, 28, 33, 36, 38, 41});
-    s.CellState[2] = csFlagged;
+    s.CellState[2] = TCellState::csFlagged;
     const GameState before = s;
     game.SetPlayMode(PlayMode::WithoutGuessing);
     store.Slots[1] = Hopeless();
@@ -276,7 +276,7 @@ TEST_F(WithoutGuessingTest, EveryGameOfALongRunIsWonByTheSolverAlone) {
         while (!s.GameOver) {
             VisiblePosition position;
             for (int32_t c = 1; c <= CellCount; ++c) {
-                if (s.CellState[c] == csOpened) {
+                if (s.CellState[c] == TCellState::csOpened) {
                     position.Opened |= CellBit(c);
                     position.Count[c] = CountMinedNeighbours(s, c);
                 }

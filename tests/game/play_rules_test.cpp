@@ -58,7 +58,7 @@ TEST_P(RegionTest, OpensRegionAndFringeOnce) {
 
     game.OpenCell(tc.open);
 
-    EXPECT_EQ(CellsIn(s, csOpened), tc.opened);
+    EXPECT_EQ(CellsIn(s, TCellState::csOpened), tc.opened);
     EXPECT_EQ(s.SafeLeft, safeBefore - static_cast<int32_t>(tc.opened.size()));
     for (auto [c, state] : tc.marks) {
         if (c != tc.open) {
@@ -71,19 +71,25 @@ TEST_P(RegionTest, OpensRegionAndFringeOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, RegionTest,
-    ::testing::Values(
-        RegionCase{"ZeroSpreadsToFringe", {}, 1, {1, 2, 3, 4, 6}},
-        RegionCase{"NumberedCellOpensAlone", {}, 4, {4}},
-        RegionCase{"QuestionOnZeroStopsSpread", {{2, csQuestion}}, 1, {1}},
-        RegionCase{"FlagOnZeroStopsSpread", {{2, csFlagged}}, 1, {1}},
-        RegionCase{"MarkedFringeStaysCovered", {{4, csQuestion}, {6, csFlagged}}, 1, {1, 2, 3}},
-        RegionCase{"QuestionMarkedCellOpensLikeCovered", {{3, csQuestion}}, 3, {1, 2, 3, 4, 6}}),
+    ::testing::Values(RegionCase{"ZeroSpreadsToFringe", {}, 1, {1, 2, 3, 4, 6}},
+                      RegionCase{"NumberedCellOpensAlone", {}, 4, {4}},
+                      RegionCase{
+                          "QuestionOnZeroStopsSpread", {{2, TCellState::csQuestion}}, 1, {1}},
+                      RegionCase{"FlagOnZeroStopsSpread", {{2, TCellState::csFlagged}}, 1, {1}},
+                      RegionCase{"MarkedFringeStaysCovered",
+                                 {{4, TCellState::csQuestion}, {6, TCellState::csFlagged}},
+                                 1,
+                                 {1, 2, 3}},
+                      RegionCase{"QuestionMarkedCellOpensLikeCovered",
+                                 {{3, TCellState::csQuestion}},
+                                 3,
+                                 {1, 2, 3, 4, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RulesTest, FlaggedOrOpenedCellDoesNotOpen) {
     GameState& s = StartHandMade({5});
-    s.CellState[1] = csFlagged;
-    s.CellState[2] = csOpened;
+    s.CellState[1] = TCellState::csFlagged;
+    s.CellState[2] = TCellState::csOpened;
     RecountState(s);
     const GameState before = s;
     game.OpenCell(1);
@@ -95,9 +101,9 @@ TEST_F(RulesTest, FlaggedOrOpenedCellDoesNotOpen) {
 
 TEST_F(RulesTest, OpeningAMineLosesAndShowsEveryMine) {
     GameState& s = StartHandMade({5, 7, 9, 10});
-    s.CellState[7] = csFlagged;   // flag on a mine stays a flag
-    s.CellState[8] = csFlagged;   // flag on a safe cell is shown wrong
-    s.CellState[9] = csQuestion;  // a question-marked mine shows as a mine
+    s.CellState[7] = TCellState::csFlagged;   // flag on a mine stays a flag
+    s.CellState[8] = TCellState::csFlagged;   // flag on a safe cell is shown wrong
+    s.CellState[9] = TCellState::csQuestion;  // a question-marked mine shows as a mine
     RecountState(s);
     const int32_t unflagged = s.MinesUnflagged;
     const int32_t falseFlags = s.FalseFlags;
@@ -106,12 +112,12 @@ TEST_F(RulesTest, OpeningAMineLosesAndShowsEveryMine) {
     game.OpenCell(5);
 
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Lost)", "DrawBoard(0)"}));
-    EXPECT_EQ(s.CellState[5], csExploded);
-    EXPECT_EQ(s.CellState[7], csFlagged);
-    EXPECT_EQ(s.CellState[8], csWrongFlag);
-    EXPECT_EQ(s.CellState[9], csMineShown);
-    EXPECT_EQ(s.CellState[10], csMineShown);
-    EXPECT_EQ(s.CellState[1], csCovered);
+    EXPECT_EQ(s.CellState[5], TCellState::csExploded);
+    EXPECT_EQ(s.CellState[7], TCellState::csFlagged);
+    EXPECT_EQ(s.CellState[8], TCellState::csWrongFlag);
+    EXPECT_EQ(s.CellState[9], TCellState::csMineShown);
+    EXPECT_EQ(s.CellState[10], TCellState::csMineShown);
+    EXPECT_EQ(s.CellState[1], TCellState::csCovered);
     EXPECT_TRUE(s.GameOver);
     EXPECT_FALSE(s.GameWon);
     // A loss changes no counter.
@@ -130,7 +136,7 @@ TEST_F(RulesTest, LastSafeCellOpenedByRegionWins) {
     for (int32_t c = 1; c < 33; ++c) {
         Link(s.GameBoard, c, c + 1);
     }
-    s.CellState[40] = csQuestion;
+    s.CellState[40] = TCellState::csQuestion;
 
     game.OpenCell(1);
 
@@ -139,7 +145,7 @@ TEST_F(RulesTest, LastSafeCellOpenedByRegionWins) {
     EXPECT_TRUE(s.GameWon);
     EXPECT_TRUE(s.GameOver);
     for (int32_t m : mines) {
-        EXPECT_EQ(s.CellState[m], csFlagged) << m;
+        EXPECT_EQ(s.CellState[m], TCellState::csFlagged) << m;
     }
     EXPECT_EQ(s.MinesUnflagged, 10);  // the counts keep their values
 }
@@ -166,10 +172,10 @@ TEST_P(ChordTest, OpensAroundWhenFlagsMatch) {
     Link(s.GameBoard, 4, 9);
     Link(s.GameBoard, 6, 7);
     Link(s.GameBoard, 7, 8);
-    s.CellState[1] = csOpened;
-    s.CellState[5] = csQuestion;
+    s.CellState[1] = TCellState::csOpened;
+    s.CellState[5] = TCellState::csQuestion;
     for (int32_t f : tc.flags) {
-        s.CellState[f] = csFlagged;
+        s.CellState[f] = TCellState::csFlagged;
     }
     RecountState(s);
     const TCellState fourBefore = s.CellState[4];
@@ -179,17 +185,17 @@ TEST_P(ChordTest, OpensAroundWhenFlagsMatch) {
     if (tc.lost) {
         EXPECT_EQ(view.Take(), (Calls{"ShowFace(Lost)", "DrawBoard(0)"}));
         EXPECT_TRUE(s.GameOver);
-        EXPECT_EQ(CellsIn(s, csExploded), tc.opened);
-        EXPECT_EQ(s.CellState[9], csMineShown);  // not a neighbour of 1
-        EXPECT_EQ(s.CellState[20], csMineShown);
-        EXPECT_EQ(s.CellState[2], csFlagged);
-        EXPECT_EQ(s.CellState[4], csWrongFlag);
-        EXPECT_EQ(s.CellState[5], csQuestion);  // safe, unflagged: untouched
+        EXPECT_EQ(CellsIn(s, TCellState::csExploded), tc.opened);
+        EXPECT_EQ(s.CellState[9], TCellState::csMineShown);  // not a neighbour of 1
+        EXPECT_EQ(s.CellState[20], TCellState::csMineShown);
+        EXPECT_EQ(s.CellState[2], TCellState::csFlagged);
+        EXPECT_EQ(s.CellState[4], TCellState::csWrongFlag);
+        EXPECT_EQ(s.CellState[5], TCellState::csQuestion);  // safe, unflagged: untouched
         return;
     }
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(0)"});
     EXPECT_FALSE(s.GameOver);
-    std::set<int32_t> opened = CellsIn(s, csOpened);
+    std::set<int32_t> opened = CellsIn(s, TCellState::csOpened);
     opened.erase(1);
     EXPECT_EQ(opened, tc.opened);
     EXPECT_EQ(CheckRunningInvariants(s), "");
@@ -210,11 +216,11 @@ TEST_F(RulesTest, OpenAroundACoveredCellOnlyRedraws) {
     GameState& s = StartHandMade({2});
     Link(s.GameBoard, 1, 2);
     Link(s.GameBoard, 1, 3);
-    s.CellState[2] = csFlagged;
+    s.CellState[2] = TCellState::csFlagged;
     RecountState(s);
     game.OpenAround(1);
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(0)"});
-    EXPECT_EQ(s.CellState[3], csCovered);
+    EXPECT_EQ(s.CellState[3], TCellState::csCovered);
 }
 
 TEST_F(RulesTest, OpenAroundWinsOnTheLastSafeCell) {
@@ -224,12 +230,12 @@ TEST_F(RulesTest, OpenAroundWinsOnTheLastSafeCell) {
     }
     GameState& s = StartHandMade(mines);
     for (int32_t c = 1; c <= 32; ++c) {
-        s.CellState[c] = csOpened;
+        s.CellState[c] = TCellState::csOpened;
     }
-    s.CellState[32] = csQuestion;
+    s.CellState[32] = TCellState::csQuestion;
     Link(s.GameBoard, 31, 32);
     Link(s.GameBoard, 31, 33);
-    s.CellState[33] = csFlagged;
+    s.CellState[33] = TCellState::csFlagged;
     RecountState(s);
     game.OpenAround(31);
     EXPECT_EQ(view.Take(), (Calls{"ShowFace(Won)", "DrawCounter(Mines,0)", "DrawBoard(0)"}));
@@ -269,20 +275,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MarkCase{"SafeCellOptionOn",
                                true,
                                1,
-                               {{csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(1)"}},
-                                {csQuestion, {"DrawBoard(0)", "DrawCounter(Mines,10)"}},
-                                {csCovered, {"DrawBoard(0)"}},
-                                {csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(1)"}}}},
-                      MarkCase{"MinedCellOptionOff",
-                               false,
-                               11,
-                               {{csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(11)"}},
-                                {csCovered, {"DrawBoard(0)", "DrawCounter(Mines,10)"}}}}),
+                               {{TCellState::csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(1)"}},
+                                {TCellState::csQuestion, {"DrawBoard(0)", "DrawCounter(Mines,10)"}},
+                                {TCellState::csCovered, {"DrawBoard(0)"}},
+                                {TCellState::csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(1)"}}}},
+                      MarkCase{
+                          "MinedCellOptionOff",
+                          false,
+                          11,
+                          {{TCellState::csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(11)"}},
+                           {TCellState::csCovered, {"DrawBoard(0)", "DrawCounter(Mines,10)"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RulesTest, MarkCycleLeavesOpenedAndShownCellsAlone) {
     GameState& s = StartHandMade({11});
-    for (TCellState state : {csOpened, csMineShown, csWrongFlag, csExploded}) {
+    for (TCellState state : {TCellState::csOpened, TCellState::csMineShown, TCellState::csWrongFlag,
+                             TCellState::csExploded}) {
         s.CellState[1] = state;
         game.CycleMark(1);
         EXPECT_EQ(s.CellState[1], state);
@@ -307,15 +315,15 @@ TEST_F(RulesTest, ElevenFlagsDriveTheCounterBelowZero) {
 
 TEST_F(RulesTest, SwitchingQuestionMarksOffClearsThemAndRedrawsOnce) {
     GameState& s = StartHandMade({11});
-    s.CellState[1] = csQuestion;
-    s.CellState[2] = csQuestion;
-    s.CellState[3] = csFlagged;
+    s.CellState[1] = TCellState::csQuestion;
+    s.CellState[2] = TCellState::csQuestion;
+    s.CellState[3] = TCellState::csFlagged;
     s.GameOver = true;  // also in an ended game
     game.SetQuestionMarks(false);
     EXPECT_FALSE(s.QuestionMarks);
-    EXPECT_EQ(s.CellState[1], csCovered);
-    EXPECT_EQ(s.CellState[2], csCovered);
-    EXPECT_EQ(s.CellState[3], csFlagged);
+    EXPECT_EQ(s.CellState[1], TCellState::csCovered);
+    EXPECT_EQ(s.CellState[2], TCellState::csCovered);
+    EXPECT_EQ(s.CellState[3], TCellState::csFlagged);
     EXPECT_EQ(view.Take(), Calls{"DrawBoard(0)"});
 
     // Nothing left to clear, and switching on changes no cell: no redraw.

@@ -64,8 +64,8 @@ public:
             const GameState& st = game_.State();
             for (int tries = 0; tries < 50; ++tries) {
                 const int32_t c = Pick(1, CellCount);
-                if (!st.Mined[c] &&
-                    (st.CellState[c] == csCovered || st.CellState[c] == csQuestion)) {
+                if (!st.Mined[c] && (st.CellState[c] == TCellState::csCovered ||
+                                     st.CellState[c] == TCellState::csQuestion)) {
                     const Pixel p = SeedPixel(st.GameBoard, c);
                     game_.Image1MouseDown(MouseButtons{true, false, false}, p.X, p.Y);
                     game_.Image1MouseUp(MouseButtons{}, p.X, p.Y);
@@ -118,10 +118,10 @@ using RandomPlayTest = GameFixture;
 
 std::string CheckEndedGame(const GameState& s) {
     for (int32_t c = 1; c <= CellCount; ++c) {
-        if (s.CellState[c] == csOpened && s.Mined[c]) {
+        if (s.CellState[c] == TCellState::csOpened && s.Mined[c]) {
             return "opened mine after the end";
         }
-        if (s.GameWon && s.Mined[c] && s.CellState[c] != csFlagged) {
+        if (s.GameWon && s.Mined[c] && s.CellState[c] != TCellState::csFlagged) {
             return "unflagged mine after a win";
         }
     }

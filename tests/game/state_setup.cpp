@@ -22,10 +22,10 @@ void RecountState(GameState& state) {
     state.MinesUnflagged = state.MinesPlaced;
     state.FalseFlags = 0;
     for (int32_t c = 1; c <= CellCount; ++c) {
-        if (state.CellState[c] == csOpened) {
+        if (state.CellState[c] == TCellState::csOpened) {
             ++opened;
         }
-        if (state.CellState[c] == csFlagged) {
+        if (state.CellState[c] == TCellState::csFlagged) {
             if (state.Mined[c]) {
                 --state.MinesUnflagged;
             } else {
@@ -55,19 +55,21 @@ std::string CheckRunningInvariants(const GameState& s) {
     int32_t falseFlags = 0;
     for (int32_t c = 1; c <= CellCount; ++c) {
         const TCellState cs = s.CellState[c];
-        if (cs != csCovered && cs != csOpened && cs != csFlagged && cs != csQuestion) {
-            return "cell " + std::to_string(c) + " in state " + std::to_string(cs);
+        if (cs != TCellState::csCovered && cs != TCellState::csOpened &&
+            cs != TCellState::csFlagged && cs != TCellState::csQuestion) {
+            return "cell " + std::to_string(c) + " in state " +
+                   std::to_string(static_cast<int>(cs));
         }
-        if (cs == csOpened) {
+        if (cs == TCellState::csOpened) {
             if (s.Mined[c]) {
                 return "opened mine at " + std::to_string(c);
             }
             ++opened;
         }
-        if (cs == csFlagged) {
+        if (cs == TCellState::csFlagged) {
             (s.Mined[c] ? flaggedMines : falseFlags) += 1;
         }
-        if (cs == csQuestion && !s.QuestionMarks) {
+        if (cs == TCellState::csQuestion && !s.QuestionMarks) {
             return "question mark with the option off at " + std::to_string(c);
         }
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "model/board.h"
 #include "model/window_layout.h"
 

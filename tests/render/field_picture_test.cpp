@@ -186,7 +186,7 @@ protected:
     BoardDrawingTest() : picture(&text), image(589, 433) {
         game.GameBoard = WideGrid.Board();
         game.Mined.Fill(false);
-        game.CellState.Fill(csCovered);
+        game.CellState.Fill(TCellState::csCovered);
         picture.ComputeLabelPoints(game.GameBoard);
     }
 
@@ -261,7 +261,7 @@ TEST_F(BoardDrawingTest, PressedCoveredCellIsFlat) {
 TEST_F(BoardDrawingTest, OpenedCellWithoutMinesLooksLikeAPressedCoveredCell) {
     const int c = WideGrid.Cell(2, 1);
     const Bitmap pressed = Draw(c);
-    game.CellState[c] = csOpened;
+    game.CellState[c] = TCellState::csOpened;
     const Bitmap& opened = Draw(0);
     EXPECT_TRUE(text.Calls.empty());
     for (int y = 0; y < FieldHeight; ++y) {
@@ -273,7 +273,7 @@ TEST_F(BoardDrawingTest, OpenedCellWithoutMinesLooksLikeAPressedCoveredCell) {
 
 TEST_F(BoardDrawingTest, OpenedCellShowsItsCount) {
     const int c = WideGrid.Cell(2, 1);
-    game.CellState[c] = csOpened;
+    game.CellState[c] = TCellState::csOpened;
     game.Mined[WideGrid.Cell(1, 1)] = true;
     game.Mined[WideGrid.Cell(2, 0)] = true;
     game.Mined[WideGrid.Cell(3, 1)] = true;
@@ -289,7 +289,7 @@ TEST_F(BoardDrawingTest, OpenedCellShowsItsCount) {
 
 TEST_F(BoardDrawingTest, FlaggedCellStaysRaisedWhenPressed) {
     const int c = WideGrid.Cell(4, 2);
-    game.CellState[c] = csFlagged;
+    game.CellState[c] = TCellState::csFlagged;
     const Bitmap& b = Draw(c);
     EXPECT_TRUE(IsRaised(b, 4, 2));
     EXPECT_EQ(AtIcon(c, -3, -6), Red);  // pennant
@@ -298,7 +298,7 @@ TEST_F(BoardDrawingTest, FlaggedCellStaysRaisedWhenPressed) {
 
 TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
     const int q = WideGrid.Cell(3, 2);
-    game.CellState[q] = csQuestion;
+    game.CellState[q] = TCellState::csQuestion;
 
     game.ChordMode = false;
     EXPECT_TRUE(IsRaised(Draw(q), 3, 2));
@@ -307,8 +307,8 @@ TEST_F(BoardDrawingTest, QuestionMarkRaisedUnderASinglePressFlatInAChord) {
     // Chord on the opened cell to its left: the covered and question-marked
     // neighbours go flat, the flag does not, the opened cell itself is flat.
     const int centre = WideGrid.Cell(2, 2);
-    game.CellState[centre] = csOpened;
-    game.CellState[WideGrid.Cell(2, 1)] = csFlagged;
+    game.CellState[centre] = TCellState::csOpened;
+    game.CellState[WideGrid.Cell(2, 1)] = TCellState::csFlagged;
     game.ChordMode = true;
     const Bitmap& b = Draw(centre);
     EXPECT_TRUE(IsFlat(b, 3, 2));
@@ -335,8 +335,8 @@ TEST_F(BoardDrawingTest, NoPressedCellMeansNothingPressedEvenInChordMode) {
 TEST_F(BoardDrawingTest, MineAndCrossAreDrawnFlat) {
     const int mine = WideGrid.Cell(1, 3);
     const int cross = WideGrid.Cell(5, 3);
-    game.CellState[mine] = csMineShown;
-    game.CellState[cross] = csWrongFlag;
+    game.CellState[mine] = TCellState::csMineShown;
+    game.CellState[cross] = TCellState::csWrongFlag;
     const Bitmap& b = Draw(0);
     EXPECT_TRUE(IsFlat(b, 1, 3));
     EXPECT_TRUE(IsFlat(b, 5, 3));
@@ -349,8 +349,8 @@ TEST_F(BoardDrawingTest, MineAndCrossAreDrawnFlat) {
 TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
     const int first = WideGrid.Cell(1, 2);
     const int second = WideGrid.Cell(2, 2);
-    game.CellState[first] = csExploded;
-    game.CellState[second] = csExploded;
+    game.CellState[first] = TCellState::csExploded;
+    game.CellState[second] = TCellState::csExploded;
     const Bitmap& b = Draw(0);
 
     const CellPixels p = PixelsOf(1, 2);
@@ -372,8 +372,8 @@ TEST_F(BoardDrawingTest, ExplodedCellsAreRedInsideTheirRings) {
 }
 
 TEST_F(BoardDrawingTest, BrushIsSilverAgainAfterTheFill) {
-    game.CellState[WideGrid.Cell(1, 2)] = csExploded;
-    game.CellState[WideGrid.Cell(3, 3)] = csOpened;
+    game.CellState[WideGrid.Cell(1, 2)] = TCellState::csExploded;
+    game.CellState[WideGrid.Cell(3, 3)] = TCellState::csOpened;
     game.Mined[WideGrid.Cell(3, 2)] = true;
     Draw(0);
     EXPECT_EQ(picture.BoardCanvas.BrushColor, Silver);

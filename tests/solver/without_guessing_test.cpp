@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/mine_placement.h"
+#include "game_state/mine_placement.h"
 #include "solver/placement_search.h"
 #include "solver/solver_checks.h"
 #include "solver/without_guessing.h"

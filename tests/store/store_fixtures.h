@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/board.h"
+#include "model/store_image.h"
 #include "model/store_record.h"
 #include "support/grid_board.h"
 
@@ -55,6 +56,23 @@ inline TStoreRecord PlayedStore() {
     store.Slots[2].Ready = 0;
     store.Slots[3] = StoredBoard(5);
     return store;
+}
+
+// The store file's bytes for a record.
+inline std::vector<uint8_t> FileImage(const TStoreRecord& store) {
+    std::vector<uint8_t> image(StoreFileSize);
+    WriteStoreImage(store, std::span<uint8_t, StoreFileSize>(image.data(), image.size()));
+    return image;
+}
+
+// The file a save finds: the played store, its first name another.
+inline const std::vector<uint8_t>& OldImage() {
+    static const std::vector<uint8_t> image = [] {
+        TStoreRecord store = PlayedStore();
+        store.Scores[1].SetName("oud");
+        return FileImage(store);
+    }();
+    return image;
 }
 
 // A fresh, empty folder under the system's temporary folder, removed again at

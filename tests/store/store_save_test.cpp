@@ -29,7 +29,9 @@ namespace {
 
 using testing::ChildResult;
 using ::testing::ElementsAre;
+using testing::FileImage;
 using ::testing::IsEmpty;
+using testing::OldImage;
 using testing::PlayedStore;
 using testing::ReadBytes;
 using testing::RunInChild;
@@ -40,21 +42,7 @@ using testing::WriteBytes;
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> FileImage(const TStoreRecord& store) {
-    std::vector<uint8_t> image(StoreFileSize);
-    WriteStoreImage(store, std::span<uint8_t, StoreFileSize>(image.data(), image.size()));
-    return image;
-}
-
-// The file a save finds, and the one it is to write.
-const std::vector<uint8_t>& OldImage() {
-    static const std::vector<uint8_t> image = [] {
-        TStoreRecord store = PlayedStore();
-        store.Scores[1].SetName("oud");
-        return FileImage(store);
-    }();
-    return image;
-}
+// The file a save is to write (OldImage is the one it finds).
 const std::vector<uint8_t>& NewImage() {
     static const std::vector<uint8_t> image = FileImage(PlayedStore());
     return image;

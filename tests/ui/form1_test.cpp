@@ -21,8 +21,8 @@
 #include <iterator>
 #include <optional>
 
-#include "game/game_state.h"
-#include "game/mine_placement.h"
+#include "game_state/game_state.h"
+#include "game_state/mine_placement.h"
 #include "generator/board_ring.h"
 #include "model/pixel_round.h"
 #include "model/window_layout.h"
@@ -95,7 +95,7 @@ void Click(TForm1& form, Qt::MouseButton button, QPoint at) {
 void WinGame(TForm1& form) {
     const GameState& state = form.TheGame().State();
     for (int i = 1; i <= CellCount && !state.GameOver; ++i) {
-        if (!state.Mined[i] && state.CellState[i] == csCovered) {
+        if (!state.Mined[i] && state.CellState[i] == TCellState::csCovered) {
             Click(form, Qt::LeftButton, PixelOfCell(form, i));
         }
     }
@@ -344,10 +344,10 @@ void Form1Test::clickOnEveryLabelPointReachesItsCell() {
         QCOMPARE(form->Image1->ImagePixel(QPointF(device) / ratio), pixel);
 
         RightClickAt(*form, centre);
-        QVERIFY2(form->TheGame().State().CellState[c] == csFlagged,
+        QVERIFY2(form->TheGame().State().CellState[c] == TCellState::csFlagged,
                  qPrintable(QStringLiteral("cell %1 at its centre").arg(c)));
         RightClickAt(*form, QPointF(device) / ratio);
-        QVERIFY2(form->TheGame().State().CellState[c] == csQuestion,
+        QVERIFY2(form->TheGame().State().CellState[c] == TCellState::csQuestion,
                  qPrintable(QStringLiteral("cell %1 on its device pixel").arg(c)));
     }
 }
@@ -361,7 +361,7 @@ void Form1Test::leftClickOpensTheSafeCorner() {
     QVERIFY(at.x() >= 0);
     const QImage before = Region(form->WindowBitmap(), FieldRect);
     Click(*form, Qt::LeftButton, at);
-    QCOMPARE(form->TheGame().State().CellState[s], csOpened);
+    QCOMPARE(form->TheGame().State().CellState[s], TCellState::csOpened);
     QVERIFY(form->TheGame().State().ClockRunning);
     QVERIFY(Region(form->WindowBitmap(), FieldRect) != before);
 }
@@ -373,9 +373,9 @@ void Form1Test::rightPressFlagsAndTheCounterShowsNine() {
     const int c = SafeCornerCell(form->TheGame().State().GameBoard) == 1 ? 2 : 1;
     // The mark comes with the press; the release changes nothing more.
     QTest::mousePress(form->Image1, Qt::RightButton, {}, PixelOfCell(*form, c));
-    QCOMPARE(form->TheGame().State().CellState[c], csFlagged);
+    QCOMPARE(form->TheGame().State().CellState[c], TCellState::csFlagged);
     QTest::mouseRelease(form->Image1, Qt::RightButton, {}, PixelOfCell(*form, c));
-    QCOMPARE(form->TheGame().State().CellState[c], csFlagged);
+    QCOMPARE(form->TheGame().State().CellState[c], TCellState::csFlagged);
     QCOMPARE(form->TheGame().State().MinesUnflagged - form->TheGame().State().FalseFlags, 9);
     QCOMPARE(ShownCounter(*form), CounterPicture(9));
 }
@@ -390,7 +390,7 @@ void Form1Test::doubleClickIsTwoPresses() {
     QTest::mousePress(form->Image1, Qt::RightButton, {}, at);
     QTest::mouseRelease(form->Image1, Qt::RightButton, {}, at);
     QTest::mouseDClick(form->Image1, Qt::RightButton, {}, at);
-    QCOMPARE(form->TheGame().State().CellState[c], csQuestion);
+    QCOMPARE(form->TheGame().State().CellState[c], TCellState::csQuestion);
 }
 
 void Form1Test::f2StartsANewGame_data() {
@@ -421,7 +421,7 @@ void Form1Test::f2StartsANewGame() {
     const GameState& state = form->TheGame().State();
     QVERIFY(!(state.GameBoard == before));
     for (int i = 1; i <= CellCount; ++i) {
-        QCOMPARE(state.CellState[i], csCovered);
+        QCOMPARE(state.CellState[i], TCellState::csCovered);
     }
     QCOMPARE(state.MinesUnflagged, 10);
     QCOMPARE(ShownCounter(*form), CounterPicture(10));
@@ -434,20 +434,20 @@ void Form1Test::questionMarksOffClearsThem() {
     const QPoint at = PixelOfCell(*form, c);
     Click(*form, Qt::RightButton, at);
     Click(*form, Qt::RightButton, at);
-    QCOMPARE(form->TheGame().State().CellState[c], csQuestion);
+    QCOMPARE(form->TheGame().State().CellState[c], TCellState::csQuestion);
     const QImage marked = Region(form->WindowBitmap(), FieldRect);
 
     form->Vraagtekenaktiveren1->trigger();
     QVERIFY(!form->Vraagtekenaktiveren1->isChecked());
     QVERIFY(!form->TheGame().State().QuestionMarks);
-    QCOMPARE(form->TheGame().State().CellState[c], csCovered);
+    QCOMPARE(form->TheGame().State().CellState[c], TCellState::csCovered);
     QVERIFY(Region(form->WindowBitmap(), FieldRect) != marked);
 
     // On again: nothing comes back, and marking skips the question mark no more.
     form->Vraagtekenaktiveren1->trigger();
     QVERIFY(form->Vraagtekenaktiveren1->isChecked());
     QVERIFY(form->TheGame().State().QuestionMarks);
-    QCOMPARE(form->TheGame().State().CellState[c], csCovered);
+    QCOMPARE(form->TheGame().State().CellState[c], TCellState::csCovered);
 }
 
 void Form1Test::winEntersTheNameAndShowsItInRed() {

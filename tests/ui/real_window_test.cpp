@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "game/mine_placement.h"
+#include "game_state/mine_placement.h"
 #include "model/window_layout.h"
 #include "ready_store.h"
 #include "store/store_file.h"

@@ -9,11 +9,11 @@
 #include <span>
 #include <vector>
 
+#include "boards/tool_options.h"
 #include "generator/fast_board_generator.h"
 #include "model/board_image.h"
 #include "model/store_image.h"
 #include "model/store_record.h"
-#include "tool_options.h"
 
 using namespace zandvonk;
 using namespace zandvonk::boards_tool;

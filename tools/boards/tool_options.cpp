@@ -1,8 +1,8 @@
-#include "tool_options.h"
+#include "boards/tool_options.h"
 
 #include <string_view>
 
-#include "../common/whole_number.h"
+#include "common/whole_number.h"
 
 namespace zandvonk::boards_tool {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/whole_number.h"
 #include "model/constants.h"
-#include "whole_number.h"
 
 namespace zandvonk::tools {
 

@@ -7,18 +7,18 @@
 #include <cstdio>
 #include <span>
 
-#include "../common/store_slot.h"
-#include "game/game_state.h"
-#include "game/mine_placement.h"
+#include "common/store_slot.h"
+#include "game_state/game_state.h"
+#include "game_state/mine_placement.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
 #include "model/window_layout.h"
 #include "qt_text/qt_text_source.h"
 #include "render/faces.h"
 #include "render/field_picture.h"
+#include "render/render_options.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "render_options.h"
 
 using namespace zandvonk;
 using namespace zandvonk::render_tool;
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     GameState game;
     game.GameBoard = *slot;
     game.Mined.Fill(false);
-    game.CellState.Fill(options.openAll ? csOpened : csCovered);
+    game.CellState.Fill(options.openAll ? TCellState::csOpened : TCellState::csCovered);
     if (options.openAll) {
         // The mines as a new game places them, the safe corner kept free.
         SeededRandom random(options.minesSeed);

@@ -1,8 +1,8 @@
-#include "render_options.h"
+#include "render/render_options.h"
 
 #include <string_view>
 
-#include "../common/slot_options.h"
+#include "common/slot_options.h"
 
 namespace zandvonk::render_tool {
 

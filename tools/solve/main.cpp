@@ -6,12 +6,12 @@
 #include <span>
 #include <string>
 
-#include "../common/store_slot.h"
-#include "game/game_state.h"
-#include "game/mine_placement.h"
+#include "common/store_slot.h"
+#include "game_state/game_state.h"
+#include "game_state/mine_placement.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
-#include "solve_options.h"
+#include "solve/solve_options.h"
 #include "solver/placement_search.h"
 #include "solver/without_guessing.h"
 

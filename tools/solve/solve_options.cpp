@@ -1,8 +1,8 @@
-#include "solve_options.h"
+#include "solve/solve_options.h"
 
 #include <string_view>
 
-#include "../common/slot_options.h"
+#include "common/slot_options.h"
 
 namespace zandvonk::solve_tool {
 

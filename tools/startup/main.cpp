@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "startup_options.h"
+#include "startup/startup_options.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "startup_options.h"
+#include "startup/startup_options.h"
 
 #include <string_view>
 
-#include "../common/whole_number.h"
+#include "common/whole_number.h"
 
 namespace zandvonk {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 #include "model/board.h"
 #include "model/random_source.h"
 

@@ -1,4 +1,4 @@
-#include "game/mine_placement.h"
+#include "game_state/mine_placement.h"
 
 namespace zandvonk {
 

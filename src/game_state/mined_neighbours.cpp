@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "game_state/game_state.h"
 
 namespace zandvonk {
 

@@ -1,4 +1,4 @@
-#include "game/opening.h"
+#include "game_state/opening.h"
 
 #include "model/range_array.h"
 
@@ -24,7 +24,7 @@ bool InRegion(RegionMark mark) {
 }  // namespace
 
 void OpenSafeCell(GameState& state, int32_t c) {
-    state.CellState[c] = csOpened;
+    state.CellState[c] = TCellState::csOpened;
     --state.SafeLeft;
     if (CountMinedNeighbours(state, c) == 0) {
         OpenRegion(state, c);
@@ -36,7 +36,7 @@ void OpenRegion(GameState& state, int32_t a) {
     CellArray<RegionMark> W;
     // 1. Classify.
     for (int32_t i = 1; i <= CellCount; ++i) {
-        if (s.Mined[i] || s.CellState[i] != csCovered) {
+        if (s.Mined[i] || s.CellState[i] != TCellState::csCovered) {
             W[i] = Untouched;
         } else if (CountMinedNeighbours(s, i) > 0) {
             W[i] = FringeCandidate;
@@ -57,7 +57,7 @@ void OpenRegion(GameState& state, int32_t a) {
             for (int32_t j = 1; j <= CellCount; ++j) {
                 if (W[j] == Reachable && IsNeighbour(s, i, j)) {
                     W[j] = SpreadTo;
-                    s.CellState[j] = csOpened;
+                    s.CellState[j] = TCellState::csOpened;
                     --s.SafeLeft;
                     changed = true;
                 }
@@ -72,7 +72,7 @@ void OpenRegion(GameState& state, int32_t a) {
         for (int32_t j = 1; j <= CellCount; ++j) {
             if (IsNeighbour(s, i, j) && W[j] == FringeCandidate) {
                 W[j] = OpenedFringe;
-                s.CellState[j] = csOpened;
+                s.CellState[j] = TCellState::csOpened;
                 --s.SafeLeft;
             }
         }

@@ -6,7 +6,9 @@
 
 namespace zandvonk {
 
-enum TCellState : uint8_t {
+// TCellState and its cs-prefixed codes follow the original design's names;
+// new code uses ordinary names. Scoped, so the codes stay out of zandvonk.
+enum class TCellState : uint8_t {
     csCovered = 0,    // covered, no mark
     csOpened = 1,     // opened; shows its count when above 0
     csFlagged = 2,    // covered, carries a flag

@@ -2,7 +2,7 @@
 // or a Game runs them: this program links the game state library alone.
 #include <gtest/gtest.h>
 
-#include "game/opening.h"
+#include "game_state/opening.h"
 #include "support/grid_board.h"
 
 namespace zandvonk::testing {
@@ -21,7 +21,7 @@ GameState MinedGrid() {
     for (int column = 2; column <= 4; ++column) {
         s.Mined[TallGrid.Cell(column, 6)] = true;
     }
-    s.CellState.Fill(csCovered);
+    s.CellState.Fill(TCellState::csCovered);
     s.SafeLeft = CellCount - MineCount;
     s.GameOver = false;
     return s;
@@ -33,7 +33,9 @@ TEST(Opening, SafeCellSpreadsAndCountsEveryCellOnce) {
     const int enclosed = TallGrid.Cell(4, 5);
     EXPECT_EQ(s.SafeLeft, 1);
     for (int c = 1; c <= CellCount; ++c) {
-        EXPECT_EQ(s.CellState[c], s.Mined[c] || c == enclosed ? csCovered : csOpened) << c;
+        EXPECT_EQ(s.CellState[c],
+                  s.Mined[c] || c == enclosed ? TCellState::csCovered : TCellState::csOpened)
+            << c;
     }
     // The last safe cell counts down to 0; ending the game is the caller's.
     OpenSafeCell(s, enclosed);
@@ -45,12 +47,12 @@ TEST(Opening, SafeCellSpreadsAndCountsEveryCellOnce) {
     GameState t = MinedGrid();
     OpenSafeCell(t, TallGrid.Cell(4, 0));
     EXPECT_EQ(t.SafeLeft, CellCount - MineCount - 1);
-    t.CellState[TallGrid.Cell(1, 0)] = csFlagged;
-    t.CellState[TallGrid.Cell(0, 1)] = csQuestion;
+    t.CellState[TallGrid.Cell(1, 0)] = TCellState::csFlagged;
+    t.CellState[TallGrid.Cell(0, 1)] = TCellState::csQuestion;
     OpenSafeCell(t, TallGrid.Cell(0, 0));
     EXPECT_EQ(t.SafeLeft, CellCount - MineCount - 2);
-    EXPECT_EQ(t.CellState[TallGrid.Cell(1, 0)], csFlagged);
-    EXPECT_EQ(t.CellState[TallGrid.Cell(0, 1)], csQuestion);
+    EXPECT_EQ(t.CellState[TallGrid.Cell(1, 0)], TCellState::csFlagged);
+    EXPECT_EQ(t.CellState[TallGrid.Cell(0, 1)], TCellState::csQuestion);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+
+#include "store/image_file.h"
+
+namespace zandvonk {
+
+// One read-modify-write of a file that holds one fixed-size image, made the
+// way every file of the game is saved, so that games in the same folder
+// never lose each other's changes:
+//  1. the FileLock of the file is taken (or, after its patience, done
+//     without);
+//  2. the file is read into image under the rules of ReadImageFile (size
+//     image.size(), links followed, regular, not read-only);
+//  3. change(read) runs: read is true when image holds the file's content,
+//     false when the file could not be used, and then image holds zeros.
+//     It makes image what the file is to hold and returns true, or returns
+//     false to leave the file as it is (the outcome is then LeftAlone);
+//  4. image is written by WriteImageFile (temporary and rename, or in place,
+//     links and permissions as there), with inPlaceOrder;
+//  5. the lock is released, and the write's result returned.
+// change must not wait for the player: the lock is held while it runs.
+WriteResult UpdateImageFile(const std::filesystem::path& path, std::span<uint8_t> image,
+                            const std::function<bool(bool read)>& change,
+                            std::span<const InPlaceWrite> inPlaceOrder = {},
+                            TemporaryKind kind = TemporaryKind::Unnamed);
+
+}  // namespace zandvonk

@@ -1,0 +1,297 @@
+// Saving in a sticky, world-writable folder that several users share (/tmp,
+// a shared games folder): links planted there by another user, a file of
+// someone else's that may be written but not replaced. And kills during a
+// write in place, which such a file (or a read-only folder) needs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "child_run.h"
+#include "model/store_image.h"
+#include "store/link_chain.h"
+#include "store/store_file.h"
+#include "store_fixtures.h"
+
+namespace zandvonk {
+namespace {
+
+using testing::ChildResult;
+using ::testing::ElementsAre;
+using testing::FileImage;
+using testing::OldImage;
+using testing::PlayedStore;
+using testing::ReadBytes;
+using testing::RunInChild;
+using testing::TempFolder;
+using testing::TestUser;
+using testing::WriteBytes;
+
+namespace fs = std::filesystem;
+
+std::string SaveReport(const fs::path& file) {
+    const std::optional<std::string> error = SaveStore(PlayedStore(), file);
+    return error ? "error: " + *error : "nothing reported";
+}
+
+ino_t InodeOf(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+constexpr fs::perms SharedFolder = fs::perms::all | fs::perms::sticky_bit;
+
+// Root and an ordinary user, or the reason the test cannot have both.
+std::optional<TestUser> OtherUser(std::string& whyNot) {
+    if (::geteuid() != 0) {
+        whyNot = "not running as root: only root can set up another user's link";
+        return std::nullopt;
+    }
+    return testing::UnprivilegedUser(whyNot);
+}
+
+// --- Links planted by another user ------------------------------------------
+
+enum class Owner { Game, Other };
+
+struct PlantedLinkCase {
+    const char* name;
+    bool sticky;        // the shared folder has its sticky bit
+    Owner folderOwner;  // of the shared folder
+    Owner linkOwner;    // of zandvonk.cfg, a link to root's own file
+    bool dangling;      // the file it names does not exist yet
+    bool followed;      // as the kernel's rule has it
+};
+
+// Root's game saves into a shared folder where "zandvonk.cfg" is a link to a
+// file of root's elsewhere. The kernel would follow a link there only when it
+// is the follower's or the folder owner's; the save follows the same rule,
+// whatever the system's setting.
+TEST(SharedFolder, ALinkIsFollowedOnlyWhereTheKernelWouldFollowIt) {
+    std::string whyNot;
+    const std::optional<TestUser> other = OtherUser(whyNot);
+    if (!other) {
+        GTEST_SKIP() << whyNot;
+    }
+    const PlantedLinkCase cases[] = {
+        {"AnotherUsersLink", true, Owner::Game, Owner::Other, false, false},
+        {"AnotherUsersDanglingLink", true, Owner::Game, Owner::Other, true, false},
+        {"TheGameUsersOwnLink", true, Owner::Game, Owner::Game, false, true},
+        {"TheGameUsersOwnDanglingLink", true, Owner::Game, Owner::Game, true, true},
+        {"TheFolderOwnersLink", true, Owner::Other, Owner::Other, false, true},
+        {"AnotherUsersLinkInAFolderWithoutTheStickyBit", false, Owner::Game, Owner::Other, false,
+         true},
+    };
+    for (const PlantedLinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder shared;
+        TempFolder own;  // root's, 0700
+        const fs::path precious = own / "precious";
+        const std::vector<uint8_t> preciousBytes = {'g', 'e', 'h', 'e', 'i', 'm'};
+        if (!c.dangling) {
+            WriteBytes(precious, preciousBytes);
+        }
+        const fs::path link = shared / std::string(StoreFileName);
+        fs::create_symlink(precious, link);
+        if (c.folderOwner == Owner::Other) {
+            ASSERT_EQ(::lchown(shared.Path().c_str(), other->Uid, other->Gid), 0);
+        }
+        if (c.linkOwner == Owner::Other) {
+            ASSERT_EQ(::lchown(link.c_str(), other->Uid, other->Gid), 0);
+        }
+        fs::permissions(shared.Path(), c.sticky ? SharedFolder : fs::perms::all);
+
+        const ChildResult result = RunInChild([&] { return SaveReport(link); });
+        ASSERT_TRUE(result.Finished) << result.Text;
+
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), precious);
+        EXPECT_THAT(shared.Names(), ElementsAre(std::string(StoreFileName)));
+        if (c.followed) {
+            EXPECT_EQ(result.Text, "nothing reported");
+            EXPECT_EQ(ReadBytes(precious), FileImage(PlayedStore()));
+        } else {
+            EXPECT_EQ(result.Text, "error: " + RefusedLinkText(link));
+            if (c.dangling) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(precious)));
+            } else {
+                EXPECT_EQ(ReadBytes(precious), preciousBytes);
+            }
+        }
+    }
+}
+
+// --- Another user's file in a shared folder ---------------------------------
+
+// In a sticky folder only the owner of a file (or of the folder) may rename
+// over it, but a file left writable for everyone may still be written: the
+// save writes it in place, as in a folder that takes no new file.
+TEST(SharedFolder, AWritableFileOfSomeoneElsesIsWrittenInPlace) {
+    std::string whyNot;
+    const std::optional<TestUser> user = testing::UnprivilegedUser(whyNot);
+    if (!user) {
+        GTEST_SKIP() << whyNot;
+    }
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "not running as root: the file must be another user's";
+    }
+    TempFolder shared;
+    const fs::path file = shared / std::string(StoreFileName);
+    WriteBytes(file, OldImage());
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    fs::permissions(shared.Path(), SharedFolder);
+    const ino_t inode = InodeOf(file);
+
+    const ChildResult result = RunInChild([&] { return SaveReport(file); }, user, shared.Path());
+    if (result.Skipped) {
+        GTEST_SKIP() << result.Text;
+    }
+    ASSERT_TRUE(result.Finished) << result.Text;
+    EXPECT_EQ(result.Text, "nothing reported");
+    EXPECT_EQ(ReadBytes(file), FileImage(PlayedStore()));
+    EXPECT_EQ(InodeOf(file), inode);
+    EXPECT_THAT(shared.Names(), ElementsAre(std::string(StoreFileName)));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u) << "still root's file";
+}
+
+// --- Kills during a write in place ------------------------------------------
+
+// Whether the bytes of a store file could have come from one of images:
+// every slot marked ready holds, whole, what one of them has ready in that
+// slot, and the best times are one image's list. A torn write in place that
+// loads as a board or a list mixed from two fails this.
+bool IsSoundMixture(const std::vector<uint8_t>& now,
+                    const std::vector<std::vector<uint8_t>>& images) {
+    if (now.size() != StoreFileSize) {
+        return false;
+    }
+    const auto sameRange = [&](const std::vector<uint8_t>& image, std::size_t from,
+                               std::size_t to) {
+        return std::equal(now.begin() + from, now.begin() + to, image.begin() + from);
+    };
+    const bool scoresWhole = std::any_of(images.begin(), images.end(), [&](const auto& image) {
+        return sameRange(image, store_offset::Scores, store_offset::Slots);
+    });
+    for (int s = 1; s <= SlotCount; ++s) {
+        const std::size_t from = store_offset::Slot(s);
+        if (now[from + minefield_offset::Ready] == 0) {
+            continue;
+        }
+        const bool whole = std::any_of(images.begin(), images.end(), [&](const auto& image) {
+            return image[from + minefield_offset::Ready] != 0 &&
+                   sameRange(image, from, store_offset::Slot(s + 1));
+        });
+        if (!whole) {
+            return false;
+        }
+    }
+    return scoresWhole;
+}
+
+// A board that differs from the stored boards in every page of its image,
+// so that a torn write shows wherever it tears.
+TMinefield OtherBoard(int shift) {
+    TMinefield board = testing::StoredBoard(shift);
+    for (int c = 1; c <= CellCount; ++c) {
+        for (int v = 0; v < MaxVertices; ++v) {
+            board.Polygons[c][v].X *= 0.5;
+        }
+    }
+    for (int i = BorderTop; i <= CellCount; ++i) {
+        for (int j = BorderTop; j <= CellCount; ++j) {
+            board.Adjacent[i][j] = 1 - board.Adjacent[i][j];
+        }
+    }
+    return board;
+}
+
+// An ordinary user's game saves two stores by turns, in place (its folder
+// takes no new file), and is killed at random moments, a thousand times.
+// The file may then hold part of one image and part of the other, but it is
+// always a sound store: no board mixed from two, the times of one image.
+TEST(SharedFolder, KillsDuringAWriteInPlaceLeaveASoundStore) {
+    std::string whyNot;
+    const std::optional<TestUser> user = testing::UnprivilegedUser(whyNot);
+    if (!user) {
+        GTEST_SKIP() << whyNot;
+    }
+    TStoreRecord old = PlayedStore();
+    old.Scores[1].SetName("oud");
+    const TStoreRecord first = PlayedStore();
+    TStoreRecord second = PlayedStore();
+    second.Scores[1].SetName("tweede");
+    second.Scores[2].Seconds = 48;
+    for (int s = 1; s <= SlotCount; ++s) {
+        second.Slots[s] = OtherBoard(s);
+    }
+    const std::vector<std::vector<uint8_t>> bytes = {FileImage(old), FileImage(first),
+                                                     FileImage(second)};
+
+    TempFolder folder;
+    const fs::path file = folder / std::string(StoreFileName);
+    WriteBytes(file, bytes[0]);
+    testing::HandOver(folder.Path(), *user);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    const ino_t inode = InodeOf(file);
+
+    const unsigned seed = 20261222;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
+    constexpr int Kills = 1000;
+    int whole = 0;
+    int soundMixtures = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 ||
+                                     ::setresgid(user->Gid, user->Gid, user->Gid) != 0 ||
+                                     ::setresuid(user->Uid, user->Uid, user->Uid) != 0)) {
+                ::_exit(3);
+            }
+            for (int i = 0;; ++i) {
+                SaveStore(i % 2 == 0 ? first : second, file);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child could not start";
+
+        const std::vector<uint8_t> now = ReadBytes(file);
+        if (std::find(bytes.begin(), bytes.end(), now) != bytes.end()) {
+            ++whole;
+            continue;
+        }
+        ASSERT_TRUE(IsSoundMixture(now, bytes))
+            << "kill " << kill << " left an unsound store (seed " << seed << ")";
+        ++soundMixtures;
+    }
+    std::cout << "[ measure ] " << Kills << " kills during writes in place: " << whole
+              << " left one whole image, " << soundMixtures
+              << " a sound mixture, 0 an unsound one\n";
+    fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(InodeOf(file), inode) << "written in place, never replaced";
+    EXPECT_THAT(folder.Names(), ElementsAre(std::string(StoreFileName)));
+}
+
+}  // namespace
+}  // namespace zandvonk

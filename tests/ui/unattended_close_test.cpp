@@ -1,0 +1,165 @@
+// The built program on an X server of its own, told to end by a signal while
+// its save at the close fails: nobody is there to answer an error box, so the
+// error goes to standard error and the program ends, within seconds.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <pwd.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "child_process.h"
+#include "model/store_image.h"
+#include "ready_store.h"
+#include "store/link_chain.h"
+#include "store/store_file.h"
+#include "x_client.h"
+
+namespace zandvonk::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+enum class Failure {
+    FileSizeLimit,  // the store's write stops at a file-size limit
+    PlantedLink,    // zandvonk.cfg is another user's link in a shared folder
+};
+
+struct UnattendedCase {
+    const char* name;
+    Failure failure;
+    int signal;
+};
+
+void PrintTo(const UnattendedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+fs::path MakeFolder(const char* stem) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class UnattendedCloseTest : public ::testing::TestWithParam<UnattendedCase> {
+protected:
+    void SetUp() override {
+        dir_ = MakeFolder("zandvonk-unattended");
+        logs_ = MakeFolder("zandvonk-unattended-log");
+        ASSERT_FALSE(dir_.empty());
+        ASSERT_FALSE(logs_.empty());
+        ASSERT_TRUE(x_.Connected()) << "Xvfb did not start";
+    }
+    void TearDown() override {
+        program_.Kill();
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+        fs::remove_all(logs_, ignored);
+    }
+
+    // The program in dir_, its standard error in a file of its own, under a
+    // file-size limit when one is given (beyond which a write fails rather
+    // than ends the process, as for any program that ignores SIGXFSZ).
+    void StartProgram(std::optional<rlim_t> fileSizeLimit) {
+        const fs::path err = logs_ / "stderr";
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(dir_.c_str()) != 0 || !std::freopen(err.c_str(), "w", stderr)) {
+                ::_exit(126);
+            }
+            if (fileSizeLimit) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = *fileSizeLimit;
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                    ::_exit(125);
+                }
+            }
+            ::setenv("DISPLAY", x_.Name().c_str(), 1);
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            ::execl(ZANDVONK_PROGRAM, ZANDVONK_PROGRAM, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        program_.Start(pid);
+    }
+
+    XServer x_;
+    Child program_;
+    fs::path dir_;
+    fs::path logs_;
+};
+
+TEST_P(UnattendedCloseTest, SignalWithAFailingSaveEndsWithTheErrorOnStandardError) {
+    const UnattendedCase& c = GetParam();
+    const fs::path store = dir_ / std::string(StoreFileName);
+    const fs::path precious = logs_ / "precious";
+    std::string expected;
+    std::optional<rlim_t> limit;
+    if (c.failure == Failure::FileSizeLimit) {
+        ASSERT_FALSE(SaveStore(ReadyStore(), store).has_value());
+        limit = StoreFileSize / 2;
+        expected = "zandvonk: zandvonk.cfg: " + std::system_category().message(EFBIG);
+    } else {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || nobody == nullptr) {
+            GTEST_SKIP() << "needs root and the user nobody to plant another user's link";
+        }
+        std::ofstream(precious) << "geheim";
+        fs::create_symlink(precious, store);
+        ASSERT_EQ(::lchown(store.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        fs::permissions(dir_, fs::perms::all | fs::perms::sticky_bit);
+        expected = "zandvonk: zandvonk.cfg: " + RefusedLinkText(store.filename());
+    }
+    const std::string storeBefore = ReadText(store);
+
+    StartProgram(limit);
+    const std::optional<XWindowId> window = x_.WaitForWindow("Zandvonk", 120s);
+    ASSERT_TRUE(window.has_value()) << "no window";
+    const auto signalled = Clock::now();
+    ASSERT_EQ(::kill(program_.Pid(), c.signal), 0);
+    const std::optional<int> status = program_.WaitFor(5s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end within 5 s of the signal";
+    std::cout
+        << "[ measure ] ended "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - signalled).count()
+        << " ms after the signal\n";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+
+    const std::string err = ReadText(logs_ / "stderr");
+    EXPECT_NE(err.find(expected + "\n"), std::string::npos) << "standard error:\n" << err;
+    EXPECT_EQ(ReadText(store), storeBefore) << "the store file was changed";
+    if (c.failure == Failure::PlantedLink) {
+        EXPECT_TRUE(fs::is_symlink(store));
+        EXPECT_EQ(ReadText(precious), "geheim");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, UnattendedCloseTest,
+    ::testing::Values(UnattendedCase{"TermUnderAFileSizeLimit", Failure::FileSizeLimit, SIGTERM},
+                      UnattendedCase{"HupUnderAFileSizeLimit", Failure::FileSizeLimit, SIGHUP},
+                      UnattendedCase{"TermWithAPlantedLink", Failure::PlantedLink, SIGTERM}),
+    [](const ::testing::TestParamInfo<UnattendedCase>& info) {
+        return std::string(info.param.name);
+    });
+
+}  // namespace
+}  // namespace zandvonk::testing
