@@ -292,7 +292,7 @@ void DialogsTest::everyHelpLineFitsThePicture() {
     for (int tab = 0; tab < form.TabControl1->count(); ++tab) {
         form.TabControl1->setCurrentIndex(tab);
         const QImage page = form.Image1->pixmap().toImage();
-        QVERIFY2(CountPixels(page, QRect(405, 0, 10, 530), IsDark) == 0,
+        QVERIFY2(CountPixels(page, QRect(405, 0, 10, page.height()), IsDark) == 0,
                  qPrintable(QStringLiteral("tab %1").arg(tab + 1)));
     }
 }
