@@ -1,10 +1,11 @@
 # Makes a store file with zandvonk-boards and draws two of its boards with
-# zandvonk-render, covered and opened; then checks the refusals.
+# zandvonk-render, covered, opened and won; then checks the refusals.
 # Called as: cmake -DBOARDS=... -DRENDER=... -DWORK_DIR=... -P render_tool_run.cmake
 set(store ${WORK_DIR}/render_tool_store.cfg)
 set(covered ${WORK_DIR}/render_tool_covered.png)
 set(opened ${WORK_DIR}/render_tool_opened.png)
-file(REMOVE ${store} ${covered} ${opened})
+set(won ${WORK_DIR}/render_tool_won.png)
+file(REMOVE ${store} ${covered} ${opened} ${won})
 execute_process(COMMAND ${BOARDS} --seed 2007 --store ${store}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 0)
@@ -22,7 +23,20 @@ execute_process(COMMAND ${RENDER} --store ${store} --slot 3 --out ${opened} --op
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zandvonk-render (opened) exited with ${rc}")
 endif()
-foreach(png ${covered} ${opened})
+# The same mines won: flags where the opened picture shows plain cells, the
+# won face and other counters, so another picture.
+execute_process(COMMAND ${RENDER} --store ${store} --slot 3 --out ${won} --open won
+                        --mines-seed 5 --clock 47
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zandvonk-render (won) exited with ${rc}")
+endif()
+file(SHA256 ${opened} opened_hash)
+file(SHA256 ${won} won_hash)
+if(opened_hash STREQUAL won_hash)
+  message(FATAL_ERROR "the won picture is the opened one")
+endif()
+foreach(png ${covered} ${opened} ${won})
   file(READ ${png} signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${png} is not a PNG (starts with ${signature})")
@@ -34,11 +48,13 @@ foreach(png ${covered} ${opened})
   endif()
 endforeach()
 
-execute_process(COMMAND ${RENDER} --store ${store} --slot 4 --out ${covered}
-  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "--slot 4 gave exit code ${rc}, expected 2")
-endif()
+foreach(refused "--slot;4" "--clock;1000" "--clock;-1" "--open;some")
+  execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} ${refused}
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "${refused} gave exit code ${rc}, expected 2")
+  endif()
+endforeach()
 execute_process(COMMAND ${RENDER} --store ${WORK_DIR}/no_such_store.cfg --slot 1 --out ${covered}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 1)
