@@ -255,10 +255,10 @@ void DialogsTest::emptyLinesOfTechnicalPageStayEmpty() {
     Thelpform form;
     form.TabControl1->setCurrentIndex(3);
     const QImage page = form.Image1->pixmap().toImage();
-    QCOMPARE(HelpPages[3].size(), 19u);
-    for (int i = 0; i < 19; ++i) {
+    QCOMPARE(HelpPages[3].size(), 18u);
+    for (int i = 0; i < 18; ++i) {
         const int ink = CountPixels(page, QRect(0, 10 + 20 * i, 415, 14), IsDark);
-        QVERIFY2((ink > 0) == (i != 1 && i != 13),
+        QVERIFY2((ink > 0) == (i != 1 && i != 12),
                  qPrintable(QStringLiteral("line %1").arg(i + 1)));
     }
     QCOMPARE(HelpPages[0].size(), 17u);
