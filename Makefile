@@ -4,7 +4,8 @@
 # only what is missing (through sudo when not root), without the packages
 # apt merely recommends, and does nothing when all of it is there.
 RUN_PACKAGES  := cmake make g++ pkg-config \
-                 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+                 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
+                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins \
                  xvfb xauth xdotool x11-utils libx11-dev \
                  dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils \

@@ -2,25 +2,30 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
+#include <memory>
+
+#include "ui/translations.h"
 
 namespace zandvonk {
 
 namespace {
 
 const char* const Usage =
-    "Gebruik: zandvonk [--help | --version]\n"
-    "Zandvonk, mijnen zoeken op een veld van 42 grillige vakjes.\n"
-    "\n"
-    "  -h, --help     toont deze hulp\n"
-    "  -v, --version  toont het versienummer\n"
-    "\n"
-    "Zie zandvonk(6).\n";
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Gebruik: zandvonk [--help | --version]\n"
+                      "Zandvonk, mijnen zoeken op een veld van 42 grillige vakjes.\n"
+                      "\n"
+                      "  -h, --help     toont deze hulp\n"
+                      "  -v, --version  toont het versienummer\n"
+                      "\n"
+                      "Zie zandvonk(6).\n");
 
 CommandLineOutcome Refuse(const QString& why) {
     return {ExitBadArgument, QString(),
             QStringLiteral("zandvonk: ") + why + QLatin1Char('\n') + QLatin1Char('\n') +
-                QString::fromUtf8(Usage)};
+                QCoreApplication::translate("CommandLine", Usage)};
 }
 
 }  // namespace
@@ -39,14 +44,15 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments) {
         const QStringList unknown = parser.unknownOptionNames();
         return Refuse(unknown.isEmpty()
                           ? parser.errorText()
-                          : QStringLiteral("onbekende optie '%1'").arg(unknown.first()));
+                          : QCoreApplication::translate("CommandLine", "onbekende optie '%1'")
+                                .arg(unknown.first()));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(
-            QStringLiteral("onbekend argument '%1'").arg(parser.positionalArguments().first()));
+        return Refuse(QCoreApplication::translate("CommandLine", "onbekend argument '%1'")
+                          .arg(parser.positionalArguments().first()));
     }
     if (parser.isSet(help)) {
-        return {ExitNormal, QString::fromUtf8(Usage), QString()};
+        return {ExitNormal, QCoreApplication::translate("CommandLine", Usage), QString()};
     }
     if (parser.isSet(version)) {
         return {ExitNormal, QStringLiteral("zandvonk " ZANDVONK_VERSION "\n"), QString()};
@@ -58,6 +64,15 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    // The answers follow the user's language, so the catalogues are loaded,
+    // into an application object that needs no display; without arguments
+    // the game starts and loads them itself.
+    std::unique_ptr<QCoreApplication> application;
+    std::unique_ptr<Translations> translations;
+    if (argc > 1 && QCoreApplication::instance() == nullptr) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+        translations = std::make_unique<Translations>();
     }
     const CommandLineOutcome outcome = ReadCommandLine(arguments);
     std::fputs(outcome.out.toLocal8Bit().constData(), stdout);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 namespace zandvonk {
 
@@ -12,11 +13,11 @@ namespace {
 // cut at the picture's edge.
 constexpr int NarrowestStretch = 60;
 
-int WidestLine(const QFont& font, std::span<const char* const> lines) {
+int WidestLine(const QFont& font, const QStringList& lines) {
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (const char* line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(line)));
+    for (const QString& line : lines) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return widest;
 }
@@ -30,7 +31,7 @@ QFont DialogFont() {
     return font;
 }
 
-QFont FittedFont(QFont font, std::span<const char* const> lines, int width) {
+QFont FittedFont(QFont font, const QStringList& lines, int width) {
     for (int stretch = QFont::Unstretched; stretch > NarrowestStretch; --stretch) {
         font.setStretch(stretch);
         if (WidestLine(font, lines) <= width) {
@@ -38,6 +39,14 @@ QFont FittedFont(QFont font, std::span<const char* const> lines, int width) {
         }
     }
     return font;
+}
+
+QFont FittedFont(QFont font, std::span<const char* const> lines, int width) {
+    QStringList texts;
+    for (const char* line : lines) {
+        texts << QString::fromUtf8(line);
+    }
+    return FittedFont(std::move(font), texts, width);
 }
 
 }  // namespace zandvonk

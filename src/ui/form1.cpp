@@ -25,6 +25,7 @@
 #include "render/window_frame.h"
 #include "store/mode_file.h"
 #include "ui/app_icon.h"
+#include "ui/error_text.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
@@ -90,35 +91,35 @@ void TForm1::CreateComponents() {
 }
 
 void TForm1::CreateMainMenu() {
-    Spel1 = menuBar()->addMenu(QStringLiteral("&Spel"));
-    NieuwF21 = Spel1->addAction(QStringLiteral("&Nieuw"));
+    Spel1 = menuBar()->addMenu(tr("&Spel"));
+    NieuwF21 = Spel1->addAction(tr("&Nieuw"));
     NieuwF21->setShortcut(QKeySequence(Qt::Key_F2));
     // The help says a new game can be started at any time with F2, so also
     // while the help window has the focus.
     NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
     Spel1->addSeparator();
-    Vraagtekenaktiveren1 = Spel1->addAction(QStringLiteral("&Vraagteken aktiveren"));
+    Vraagtekenaktiveren1 = Spel1->addAction(tr("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
     Vraagtekenaktiveren1->setChecked(true);
     connect(Vraagtekenaktiveren1, &QAction::triggered, this,
             [this] { Vraagtekenaktiveren1Click(); });
-    Zondergokken1 = Spel1->addAction(QStringLiteral("&Zonder gokken"));
+    Zondergokken1 = Spel1->addAction(tr("&Zonder gokken"));
     Zondergokken1->setCheckable(true);
     connect(Zondergokken1, &QAction::triggered, this, [this] { Zondergokken1Click(); });
     Spel1->addSeparator();
-    Bestetijden1 = Spel1->addAction(QStringLiteral("Bes&te tijden..."));
+    Bestetijden1 = Spel1->addAction(tr("Bes&te tijden..."));
     connect(Bestetijden1, &QAction::triggered, this, [this] { Bestetijden1Click(); });
     Spel1->addSeparator();
-    Afsluiten1 = Spel1->addAction(QStringLiteral("&Afsluiten"));
+    Afsluiten1 = Spel1->addAction(tr("&Afsluiten"));
     connect(Afsluiten1, &QAction::triggered, this, [this] { Afsluiten1Click(); });
 
-    Help1 = menuBar()->addMenu(QStringLiteral("&Hulp"));
-    Helponderwerpen1 = Help1->addAction(QStringLiteral("Hulp-&onderwerpen"));
+    Help1 = menuBar()->addMenu(tr("&Hulp"));
+    Helponderwerpen1 = Help1->addAction(tr("Hulp-&onderwerpen"));
     Helponderwerpen1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Helponderwerpen1, &QAction::triggered, this, [this] { Helponderwerpen1Click(); });
     Help1->addSeparator();
-    Info1 = Help1->addAction(QStringLiteral("&Info"));
+    Info1 = Help1->addAction(tr("&Info"));
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
 }
 
@@ -317,7 +318,8 @@ std::optional<std::string> TForm1::AskName(const std::string& prompt) {
     if (destroyed_) {
         return std::nullopt;
     }
-    const std::optional<QString> name = AskNameDialog(this, QString::fromStdString(prompt));
+    const std::optional<QString> name =
+        AskNameDialog(this, TranslatedNamePrompt(QString::fromStdString(prompt)));
     if (!name) {
         return std::nullopt;
     }
@@ -339,7 +341,7 @@ void TForm1::ShowBestTimes(PlayMode mode) {
     }
     TScoresForm form(ScoresOf(mode), HighlightRank, this);
     if (mode == PlayMode::WithoutGuessing) {
-        form.setWindowTitle(QStringLiteral("Beste tijden (zonder gokken)"));
+        form.setWindowTitle(TScoresForm::tr("Beste tijden (zonder gokken)"));
     }
     // Saved as a new entry is; the reset has cleared the highlight,
     // whichever list it was in.
@@ -380,11 +382,13 @@ void TForm1::SaveModeFile() {
 }
 
 void TForm1::ReportError(const std::string& text, const std::filesystem::path& file) {
+    const QString shown = TranslatedErrorText(text);
     if (!unattended_) {
-        QMessageBox::critical(this, QStringLiteral("Zandvonk"), QString::fromStdString(text));
+        QMessageBox::critical(this, QStringLiteral("Zandvonk"), shown);
         return;
     }
-    const std::string line = "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + text;
+    const std::string line =
+        "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + shown.toStdString();
     std::fprintf(stderr, "%s\n", line.c_str());
     ::syslog(LOG_ERR, "%s", line.c_str());
 }

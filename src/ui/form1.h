@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,9 @@ class WindowImage;
 // is saved when a best time of its list is entered, when its list is reset,
 // and when the window closes. The mode file lives beside the store file.
 class TForm1 : public QMainWindow, public GameView {
+    // Without Q_OBJECT, tr() would look its texts up under QMainWindow.
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     explicit TForm1(std::filesystem::path storePath = std::filesystem::path(StoreFileName),
                     QWidget* parent = nullptr);

@@ -35,9 +35,9 @@ int PageHeight(std::size_t lines) {
 
 // One font for all pages, so switching tabs keeps the letters alike.
 QFont FittedPageFont(const QFont& dialogFont) {
-    std::vector<const char*> lines;
-    for (const auto& page : HelpPages) {
-        lines.insert(lines.end(), page.begin(), page.end());
+    QStringList lines;
+    for (std::size_t page = 0; page < HelpPageCount; ++page) {
+        lines += HelpPageLines(page);
     }
     return FittedFont(dialogFont, lines, PictureWidth - 2 * TextLeft);
 }
@@ -47,7 +47,7 @@ Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Closing by any means destroys the dialog, and the destructor clears
     // helpform, so the next menu command opens a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Zandvonk Hulp"));
+    setWindowTitle(tr("Zandvonk Hulp"));
     setFont(DialogFont());
     pageFont_ = FittedPageFont(font());
     setFixedSize(468, 409);
@@ -58,7 +58,7 @@ Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The tab keys a QTabWidget would bring itself are shortcuts below.
     TabControl1 = new QTabBar(this);
     for (const char* tab : HelpTabs) {
-        TabControl1->addTab(QString::fromUtf8(tab));
+        TabControl1->addTab(tr(tab));
     }
     TabControl1->setDrawBase(false);
     TabControl1->setExpanding(false);
@@ -118,12 +118,12 @@ void Thelpform::TabControl1Change() {
 
 void Thelpform::DrawPage(int Page) {
     // 1. The page's lines.
-    const auto lines = HelpPages.at(static_cast<std::size_t>(Page - 1));
+    const QStringList lines = HelpPageLines(static_cast<std::size_t>(Page - 1));
 
     // 2. A clean light gray picture, in device pixels; the painter keeps to
     // the picture's logical layout.
     const double ratio = devicePixelRatioF();
-    const int height = PageHeight(lines.size());
+    const int height = PageHeight(static_cast<std::size_t>(lines.size()));
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
         picture_.deviceIndependentSize().toSize() != QSize(PictureWidth, height)) {
         picture_ = QImage(static_cast<int>(std::ceil(PictureWidth * ratio)),
@@ -138,9 +138,8 @@ void Thelpform::DrawPage(int Page) {
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(PageColor);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        TextOut(painter, TextLeft, 10 + LineHeight * static_cast<int>(i),
-                QString::fromUtf8(lines[i]));
+    for (int i = 0; i < lines.size(); ++i) {
+        TextOut(painter, TextLeft, 10 + LineHeight * i, lines[i]);
     }
     painter.end();
     Image1->setFixedSize(PictureWidth, height);

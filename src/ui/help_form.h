@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
@@ -18,6 +19,8 @@ namespace zandvonk {
 // Thelpform follows the original design's form name; new code uses ordinary
 // names.
 class Thelpform : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(Thelpform)
+
 public:
     explicit Thelpform(QWidget* parent = nullptr);
     ~Thelpform() override;

@@ -8,20 +8,22 @@
 
 namespace zandvonk {
 
+// The box has nine fixed places, so each line is a text of its own, and a
+// translation words each to fit its place.
 const std::array<const char*, 9> InfoLines = {
     "Zandvonk",
-    "versie 2007.0",
-    "Gemaakt door het Zandvonk-team",
+    QT_TRANSLATE_NOOP("TInfoForm", "versie 2007.0"),
+    QT_TRANSLATE_NOOP("TInfoForm", "Gemaakt door het Zandvonk-team"),
     "",
-    "Copyright © 2026 het Zandvonk-team. MIT-licentie:",
-    "iedereen mag dit programma vrij gebruiken, kopiëren,",
-    "wijzigen en verspreiden, als deze copyrightregel en deze",
-    "toestemming in elke kopie staan. Zonder enige garantie;",
-    "de makers zijn niet aansprakelijk voor schade.",
+    QT_TRANSLATE_NOOP("TInfoForm", "Copyright © 2026 het Zandvonk-team. MIT-licentie:"),
+    QT_TRANSLATE_NOOP("TInfoForm", "iedereen mag dit programma vrij gebruiken, kopiëren,"),
+    QT_TRANSLATE_NOOP("TInfoForm", "wijzigen en verspreiden, als deze copyrightregel en deze"),
+    QT_TRANSLATE_NOOP("TInfoForm", "toestemming in elke kopie staan. Zonder enige garantie;"),
+    QT_TRANSLATE_NOOP("TInfoForm", "de makers zijn niet aansprakelijk voor schade."),
 };
 
 TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setFont(DialogFont());
     setFixedSize(366, 231);
     move(259, 163);
@@ -29,7 +31,7 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
     PaintBox1 = new PaintBox(this, [this](QPainter& painter) { PaintText(painter); });
     PaintBox1->setGeometry(8, 8, 358, 193);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setGeometry(226, 201, 131, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
@@ -38,7 +40,7 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
 void TInfoForm::PaintText(QPainter& painter) {
     painter.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < static_cast<int>(InfoLines.size()); ++i) {
-        TextOut(painter, 0, 20 * i, QString::fromUtf8(InfoLines[i]));
+        TextOut(painter, 0, 20 * i, tr(InfoLines[i]));
     }
 }
 

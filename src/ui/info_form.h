@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <array>
 
@@ -10,11 +11,14 @@ namespace zandvonk {
 
 class PaintBox;
 
-// Title, version, maker and the terms of distribution, top to bottom.
+// Title, version, maker and the terms of distribution, top to bottom, as
+// their translation keys: the box draws them translated.
 extern const std::array<const char*, 9> InfoLines;
 
 // "Info": a small modal box with the program's nine lines.
 class TInfoForm : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TInfoForm)
+
 public:
     explicit TInfoForm(QWidget* parent = nullptr);
 

@@ -1,5 +1,7 @@
 #include "ui/launcher_notice.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -16,10 +18,13 @@ std::optional<std::string> TakeLauncherNotice() {
     ::unsetenv(NoDataFolderVariable);
     std::error_code error;
     const std::filesystem::path here = std::filesystem::current_path(error);
-    return "De map " + folder +
-           " kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de "
-           "tijdelijke map " +
-           (error ? std::string(".") : here.string()) + ".";
+    // Shown in the window's error box, so under the window's context.
+    return QCoreApplication::translate("TForm1",
+                                       "De map %1 kon niet worden aangemaakt. Zandvonk bewaart de "
+                                       "beste tijden deze keer in de tijdelijke map %2.")
+        .arg(QString::fromStdString(folder),
+             QString::fromStdString(error ? std::string(".") : here.string()))
+        .toStdString();
 }
 
 }  // namespace zandvonk

@@ -2,6 +2,7 @@
 
 #include "ui/command_line.h"
 #include "ui/run_game.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv) {
     // --version and --help answer before any window or display is needed.
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     QApplication application(argc, argv);
+    const zandvonk::Translations translations;
     return zandvonk::RunGame();
 }

@@ -10,7 +10,7 @@ namespace zandvonk {
 
 TScoresForm::TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* parent)
     : QDialog(parent), scores_(scores), highlightRank_(highlightRank) {
-    setWindowTitle(QStringLiteral("Beste tijden"));
+    setWindowTitle(tr("Beste tijden"));
     setFont(DialogFont());
     setFixedSize(334, 289);
     move(169, 164);
@@ -18,12 +18,12 @@ TScoresForm::TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* par
     pb = new PaintBox(this, [this](QPainter& painter) { PaintList(painter); });
     pb->setGeometry(14, 6, 282, 249);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setGeometry(197, 258, 129, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
 
-    btnBeginwaarden = new QPushButton(QStringLiteral("Beginwaarden scores"), this);
+    btnBeginwaarden = new QPushButton(tr("Beginwaarden scores"), this);
     btnBeginwaarden->setGeometry(8, 258, 129, 25);
     connect(btnBeginwaarden, &QPushButton::clicked, this, [this] { btnBeginwaardenClick(); });
     setTabOrder(btnOK, btnBeginwaarden);
@@ -37,7 +37,7 @@ void TScoresForm::PaintList(QPainter& painter) {
         // Rank 10 starts one space further left, so the digits line up on the right.
         TextOut(painter, 20 - spaceWidth * (r / 10), y, QString::number(r));
         TextOut(painter, 40, y, QString::fromStdString(scores_[r].NameUtf8()));
-        const QString time = QString::number(scores_[r].Seconds) + QStringLiteral(" sec.");
+        const QString time = tr("%1 sec.").arg(scores_[r].Seconds);
         TextOut(painter, 280 - painter.fontMetrics().horizontalAdvance(time), y, time);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,8 @@ class PaintBox;
 // in red, and a button that puts the list back to its starting entries. The
 // list and the highlight are the caller's; the dialog keeps nothing of its own.
 class TScoresForm : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TScoresForm)
+
 public:
     TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* parent = nullptr);
 

@@ -9,6 +9,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 prefix="$root/prefix"
 fail() { echo "install check: $*" >&2; exit 1; }
+# The program follows the user's language; the checks read its own Dutch.
+export LANG=C LANGUAGE= LC_ALL= LC_MESSAGES=
 
 cmake --install "$build" --prefix "$prefix" --component Unspecified --strip >/dev/null
 
@@ -61,6 +63,9 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
 test "$out" = "zandvonk 2007.0" || fail "--version printed '$out'"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help | grep -q '^Gebruik: zandvonk' ||
   fail "--help printed no usage"
+# It finds its English catalogue in the installation, beside its prefix's share/.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$program" --help |
+  grep -q '^Usage: zandvonk' || fail "--help under LANGUAGE=en printed no English usage"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --speed=fast \
   >"$root/out" 2>"$root/err" || status=$?

@@ -31,6 +31,7 @@
 #include "render/canvas.h"
 #include "render/drawing_geometry.h"
 #include "render/seven_segment.h"
+#include "saved_picture.h"
 #include "solver/without_guessing.h"
 #include "store/mode_file.h"
 #include "store/store_file.h"
@@ -159,14 +160,6 @@ void RightClickAt(TForm1& form, QPointF at) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(form.Image1, &release);
-}
-
-// Keeps a picture for looking at when the build asks for it.
-void SavePicture(const QPixmap& picture, const QString& name) {
-    const QString folder = qEnvironmentVariable("ZANDVONK_PICTURE_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        QVERIFY(picture.save(folder + QLatin1Char('/') + name, "PNG"));
-    }
 }
 
 }  // namespace

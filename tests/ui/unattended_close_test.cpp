@@ -94,6 +94,10 @@ protected:
             }
             ::setenv("DISPLAY", x_.Name().c_str(), 1);
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            // The error in the words this test knows, whatever the
+            // developer's language.
+            ::setenv("LC_ALL", "C", 1);
+            ::unsetenv("LANGUAGE");
             ::execl(ZANDVONK_PROGRAM, ZANDVONK_PROGRAM, static_cast<char*>(nullptr));
             ::_exit(127);
         }

@@ -1,0 +1,460 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "pixel_probe.h"
+#include "ready_store.h"
+#include "saved_picture.h"
+#include "store/link_chain.h"
+#include "store/store_file.h"
+#include "ui/command_line.h"
+#include "ui/dialog_font.h"
+#include "ui/error_text.h"
+#include "ui/form1.h"
+#include "ui/help_form.h"
+#include "ui/help_pages.h"
+#include "ui/info_form.h"
+#include "ui/launcher_notice.h"
+#include "ui/name_prompt.h"
+#include "ui/paint_box.h"
+#include "ui/scores_form.h"
+#include "ui/translations.h"
+
+using namespace zandvonk;
+using namespace zandvonk::testing;
+
+// The program's texts as the user's language makes them. CTest runs this under
+// several locales, telling it in ZANDVONK_EXPECTED_LANGUAGE what it should
+// see: "en" (English), "nl" (Dutch with Qt's Dutch buttons) or "none"
+// (nothing loaded: the program exactly as untranslated).
+namespace {
+
+constexpr int PageTextWidth = 415 - 2 * 10;
+constexpr int InfoWidth = 358;
+
+QString Expected() {
+    return qEnvironmentVariable("ZANDVONK_EXPECTED_LANGUAGE");
+}
+
+bool English() {
+    return Expected() == QStringLiteral("en");
+}
+
+// The letter after the ampersand, lower case; none when there is no ampersand.
+QChar AccessLetter(const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void languageFollowsTheLocale();
+    void textsShown_data();
+    void textsShown();
+    void accessLettersAreDistinctWithinEachMenu();
+    void everyMenuTextIsTranslated();
+    void helpPagesAreTranslatedWhole();
+    void everyHelpLineFitsThePageInTheDialogFont();
+    void everyHelpLineIsDrawn();
+    void infoLinesFitTheBox();
+    void commandLineFollowsTheLocale();
+    void pictures();
+
+private:
+    // What the widgets show, by the names the rows use.
+    void CollectTexts();
+    void CollectModalTexts(const std::function<void()>& open, const QString& prefix);
+
+    std::unique_ptr<Translations> translations_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::filesystem::path store_;
+    std::unique_ptr<TForm1> form_;
+    QMap<QString, QString> shown_;
+};
+
+void TranslationTest::initTestCase() {
+    QVERIFY2(!Expected().isEmpty(), "ZANDVONK_EXPECTED_LANGUAGE is not set");
+    // As the program does once its application object exists.
+    translations_ = std::make_unique<Translations>(QStringLiteral(ZANDVONK_TRANSLATIONS_DIR));
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    store_ = std::filesystem::path(dir_->path().toStdString()) / "zandvonk.cfg";
+    QVERIFY(!SaveStore(ReadyStore(), store_).has_value());
+    form_ = std::make_unique<TForm1>(store_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    CollectTexts();
+}
+
+void TranslationTest::cleanupTestCase() {
+    form_.reset();
+    dir_.reset();
+    translations_.reset();
+}
+
+void TranslationTest::CollectTexts() {
+    shown_[QStringLiteral("menu Spel")] = form_->Spel1->title();
+    shown_[QStringLiteral("Nieuw")] = form_->NieuwF21->text();
+    shown_[QStringLiteral("Vraagteken aktiveren")] = form_->Vraagtekenaktiveren1->text();
+    shown_[QStringLiteral("Zonder gokken")] = form_->Zondergokken1->text();
+    shown_[QStringLiteral("Beste tijden...")] = form_->Bestetijden1->text();
+    shown_[QStringLiteral("Afsluiten")] = form_->Afsluiten1->text();
+    shown_[QStringLiteral("menu Hulp")] = form_->Help1->title();
+    shown_[QStringLiteral("Hulp-onderwerpen")] = form_->Helponderwerpen1->text();
+    shown_[QStringLiteral("Info")] = form_->Info1->text();
+
+    ScoreList scores;
+    ResetScores(scores);
+    int32_t rank = 0;
+    TScoresForm list(scores, rank);
+    shown_[QStringLiteral("best times caption")] = list.windowTitle();
+    shown_[QStringLiteral("best times OK")] = list.btnOK->text();
+    shown_[QStringLiteral("best times reset")] = list.btnBeginwaarden->text();
+    CollectModalTexts([this] { form_->ShowBestTimes(PlayMode::WithoutGuessing); },
+                      QStringLiteral("best times without guessing"));
+
+    TInfoForm info;
+    shown_[QStringLiteral("info caption")] = info.windowTitle();
+    shown_[QStringLiteral("info OK")] = info.btnOK->text();
+
+    Thelpform help;
+    shown_[QStringLiteral("help caption")] = help.windowTitle();
+    for (int tab = 0; tab < help.TabControl1->count(); ++tab) {
+        shown_[QStringLiteral("help tab %1").arg(tab + 1)] = help.TabControl1->tabText(tab);
+    }
+    for (std::size_t page = 0; page < HelpPageCount; ++page) {
+        shown_[QStringLiteral("help page %1 line 1").arg(page + 1)] = HelpPageLines(page).first();
+    }
+
+    // The launcher's word, with this folder standing in for the temporary one.
+    qputenv(NoDataFolderVariable, "/nergens");
+    shown_[QStringLiteral("launcher notice")] =
+        QString::fromStdString(TakeLauncherNotice().value_or(std::string()))
+            .replace(QDir::currentPath(), QStringLiteral("<here>"));
+
+    // The store's refusal of a link, as the window's error box shows it.
+    shown_[QStringLiteral("refused link")] =
+        TranslatedErrorText(RefusedLinkText("/tmp/gedeeld/zandvonk.cfg"));
+
+    // The game's own words for the third place, as the window passes them on.
+    const QString prompt =
+        TranslatedNamePrompt(QStringLiteral("Je hebt de 3e tijd. Je kunt hier je naam vermelden:"));
+    CollectModalTexts([this, prompt] { AskNameDialog(form_.get(), prompt); },
+                      QStringLiteral("name prompt"));
+}
+
+// Opens a modal dialog and notes its caption, its label and its buttons.
+void TranslationTest::CollectModalTexts(const std::function<void()>& open, const QString& prefix) {
+    QTimer::singleShot(0, [this, prefix] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        shown_[prefix + QStringLiteral(" caption")] = dialog->windowTitle();
+        if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
+            shown_[prefix + QStringLiteral(" label")] = input->labelText();
+            auto* buttons = input->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            shown_[prefix + QStringLiteral(" OK")] = buttons->button(QDialogButtonBox::Ok)->text();
+            shown_[prefix + QStringLiteral(" Cancel")] =
+                buttons->button(QDialogButtonBox::Cancel)->text();
+        }
+        dialog->close();
+    });
+    open();
+}
+
+void TranslationTest::languageFollowsTheLocale() {
+    const QString expected = Expected() == QStringLiteral("none") ? QString() : Expected();
+    QCOMPARE(translations_->Language(), expected);
+}
+
+void TranslationTest::textsShown_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("dutch");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("dutchLocale");  // where Qt's Dutch catalogue has its own word
+
+    const auto row = [](const char* widget, const char* dutch, const char* english,
+                        const char* dutchLocale = nullptr) {
+        QTest::newRow(widget) << QString::fromUtf8(widget) << QString::fromUtf8(dutch)
+                              << QString::fromUtf8(english)
+                              << QString::fromUtf8(dutchLocale ? dutchLocale : dutch);
+    };
+    row("menu Spel", "&Spel", "&Game");
+    row("Nieuw", "&Nieuw", "&New");
+    row("Vraagteken aktiveren", "&Vraagteken aktiveren", "Use &question marks");
+    row("Zonder gokken", "&Zonder gokken", "No &guessing");
+    row("Beste tijden...", "Bes&te tijden...", "&Best times...");
+    row("Afsluiten", "&Afsluiten", "E&xit");
+    row("menu Hulp", "&Hulp", "&Help");
+    row("Hulp-onderwerpen", "Hulp-&onderwerpen", "Help &topics");
+    row("Info", "&Info", "&About");
+    row("best times caption", "Beste tijden", "Best times");
+    row("best times OK", "OK", "OK");
+    row("best times reset", "Beginwaarden scores", "Reset scores");
+    row("best times without guessing caption", "Beste tijden (zonder gokken)",
+        "Best times (no guessing)");
+    row("info caption", "Info", "About");
+    row("info OK", "OK", "OK");
+    row("help caption", "Zandvonk Hulp", "Zandvonk Help");
+    row("help tab 1", "doel van het spel", "aim of the game");
+    row("help tab 2", "het spel spelen", "playing the game");
+    row("help tab 3", "tips", "tips");
+    row("help tab 4", "technische informatie", "technical information");
+    row("help page 1 line 1",
+        "Onder sommige vakjes ligt een mijn. Als je met de muis op zo'n vakje klikt",
+        "Some cells hide a mine. If you click such a cell with the mouse, the");
+    row("help page 2 line 1",
+        "Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de",
+        "If you think a certain cell hides a mine, click that cell with the right");
+    row("help page 3 line 1", "Het vakje linksboven is altijd veilig.",
+        "The cell in the top left corner is always safe.");
+    row("help page 4 line 1",
+        "Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.",
+        "This program runs on Linux, on an X11 or Wayland desktop.");
+    row("launcher notice",
+        "De map /nergens kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer "
+        "in de tijdelijke map <here>.",
+        "The folder /nergens could not be created. This time Zandvonk keeps the best times in the "
+        "temporary folder <here>.");
+    row("refused link",
+        "De symbolische link /tmp/gedeeld/zandvonk.cfg is van een andere gebruiker in een "
+        "gedeelde map; Zandvonk schrijft er niet doorheen.",
+        "The symbolic link /tmp/gedeeld/zandvonk.cfg belongs to another user in a shared "
+        "folder; Zandvonk does not write through it.");
+    row("name prompt caption", "Gefeliciteerd", "Congratulations");
+    row("name prompt label", "Je hebt de 3e tijd. Je kunt hier je naam vermelden:",
+        "Your time is number 3 of the best times. You can enter your name here:");
+    row("name prompt OK", "OK", "OK");
+    row("name prompt Cancel", "Cancel", "Cancel", "Annuleren");
+}
+
+void TranslationTest::textsShown() {
+    QFETCH(QString, widget);
+    QFETCH(QString, dutch);
+    QFETCH(QString, english);
+    QFETCH(QString, dutchLocale);
+    QVERIFY2(shown_.contains(widget), qPrintable(widget));
+    const QString expected = English()                            ? english
+                             : Expected() == QStringLiteral("nl") ? dutchLocale
+                                                                  : dutch;
+    QCOMPARE(shown_.value(widget), expected);
+}
+
+void TranslationTest::accessLettersAreDistinctWithinEachMenu() {
+    QList<QList<QAction*>> menus = {form_->menuBar()->actions()};
+    for (QAction* title : form_->menuBar()->actions()) {
+        QVERIFY(title->menu());
+        menus << title->menu()->actions();
+    }
+    for (const QList<QAction*>& menu : menus) {
+        QSet<QChar> letters;
+        for (const QAction* action : menu) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QChar letter = AccessLetter(action->text());
+            QVERIFY2(!letter.isNull(), qPrintable(action->text() + QStringLiteral(": no letter")));
+            QVERIFY2(!letters.contains(letter),
+                     qPrintable(action->text() + QStringLiteral(": letter taken")));
+            letters.insert(letter);
+        }
+    }
+}
+
+namespace {
+
+// The menu bar's titles and every menu's items, in order, separators left out.
+QStringList MenuTexts(const TForm1& form) {
+    QStringList texts;
+    for (const QAction* title : form.menuBar()->actions()) {
+        texts << title->text();
+        for (const QAction* item : title->menu()->actions()) {
+            if (!item->isSeparator()) {
+                texts << item->text();
+            }
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+// Beside the untranslated window, every title and item of the English one
+// differs, including any that the rows above do not name.
+void TranslationTest::everyMenuTextIsTranslated() {
+    if (!English()) {
+        QSKIP("only a translation changes the menu");
+    }
+    const QStringList english = MenuTexts(*form_);
+    translations_.reset();
+    const QStringList dutch = MenuTexts(TForm1(store_));
+    translations_ = std::make_unique<Translations>(QStringLiteral(ZANDVONK_TRANSLATIONS_DIR));
+    QCOMPARE(english.size(), dutch.size());
+    for (int i = 0; i < dutch.size(); ++i) {
+        QVERIFY2(english[i] != dutch[i], qPrintable(dutch[i]));
+    }
+    QCOMPARE(dutch.first(), QStringLiteral("&Spel"));
+}
+
+// A translation reflows a whole page; the untranslated program has the
+// pages as written.
+void TranslationTest::helpPagesAreTranslatedWhole() {
+    for (std::size_t page = 0; page < HelpPageCount; ++page) {
+        const QStringList lines = HelpPageLines(page);
+        QStringList dutch;
+        for (const char* line : HelpPages[page]) {
+            dutch << QString::fromUtf8(line);
+        }
+        if (!English()) {
+            QCOMPARE(lines, dutch);
+            continue;
+        }
+        // A line may stay as it is only when it is one word, such as a path.
+        for (const QString& line : lines) {
+            QVERIFY2(!dutch.contains(line) || !line.contains(QLatin1Char(' ')), qPrintable(line));
+        }
+        // No stray blank line at either end of a page.
+        QVERIFY(!lines.first().isEmpty());
+        QVERIFY(!lines.last().isEmpty());
+    }
+}
+
+// The English pages are broken for the dialog's own font, so they need no
+// narrowing; the Dutch ones may be narrowed (the dialogs test holds them).
+void TranslationTest::everyHelpLineFitsThePageInTheDialogFont() {
+    if (!English()) {
+        QSKIP("the untranslated pages are measured by the dialogs test");
+    }
+    const QFontMetrics metrics(DialogFont());
+    for (std::size_t page = 0; page < HelpPageCount; ++page) {
+        for (const QString& line : HelpPageLines(page)) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= PageTextWidth,
+                     qPrintable(QStringLiteral("page %1: %2").arg(page + 1).arg(line)));
+        }
+    }
+    Thelpform help;
+    QCOMPARE(help.PageFont().stretch(), int(QFont::Unstretched));
+}
+
+// Each line of the page in the language shown leaves ink in its own band,
+// and the picture ends below the last one.
+void TranslationTest::everyHelpLineIsDrawn() {
+    Thelpform help;
+    QVERIFY(help.TabControl1->sizeHint().width() <= help.width());
+    for (int tab = 0; tab < help.TabControl1->count(); ++tab) {
+        help.TabControl1->setCurrentIndex(tab);
+        const QStringList lines = HelpPageLines(static_cast<std::size_t>(tab));
+        const QImage page = help.Image1->pixmap().toImage();
+        QCOMPARE(help.Image1->height(), std::max(530, 10 + 20 * int(lines.size())));
+        for (int i = 0; i < lines.size(); ++i) {
+            const int ink = CountPixels(page, QRect(0, 10 + 20 * i, 415, 14), IsDark);
+            QVERIFY2((ink > 0) == !lines[i].isEmpty(),
+                     qPrintable(QStringLiteral("tab %1 line %2").arg(tab + 1).arg(i + 1)));
+        }
+        QCOMPARE(CountPixels(page, QRect(0, 10 + 20 * int(lines.size()), 415, 530), IsDark), 0);
+    }
+}
+
+void TranslationTest::infoLinesFitTheBox() {
+    TInfoForm info;
+    const QFontMetrics metrics(info.PaintBox1->font());
+    for (const char* key : InfoLines) {
+        const QString line = TInfoForm::tr(key);
+        QVERIFY2(metrics.horizontalAdvance(line) <= InfoWidth, qPrintable(line));
+        // Only the name and the empty line stay as they are.
+        const bool kept = line == QString::fromUtf8(key);
+        QVERIFY2(kept == (!English() || line.isEmpty() || line == QStringLiteral("Zandvonk")), key);
+    }
+    QCOMPARE(TInfoForm::tr(InfoLines[1]),
+             English() ? QStringLiteral("version 2007.0") : QStringLiteral("versie 2007.0"));
+    // The copyright line keeps the holder's name as the licence has it.
+    QVERIFY(TInfoForm::tr(InfoLines[4])
+                .startsWith(QStringLiteral("Copyright © 2026 het Zandvonk-team.")));
+}
+
+void TranslationTest::commandLineFollowsTheLocale() {
+    const CommandLineOutcome help =
+        ReadCommandLine({QStringLiteral("zandvonk"), QStringLiteral("--help")});
+    QVERIFY2(
+        help.out.startsWith(English() ? QStringLiteral("Usage: zandvonk [--help | --version]\n")
+                                      : QStringLiteral("Gebruik: zandvonk [--help | --version]\n")),
+        qPrintable(help.out));
+    const CommandLineOutcome refused =
+        ReadCommandLine({QStringLiteral("zandvonk"), QStringLiteral("-x")});
+    QVERIFY2(refused.err.startsWith(English() ? QStringLiteral("zandvonk: unknown option 'x'\n")
+                                              : QStringLiteral("zandvonk: onbekende optie 'x'\n")),
+             qPrintable(refused.err));
+}
+
+// The window with both menus let down under their titles, the info box, the
+// best times and the four help pages, for looking at (build/pictures, in the
+// English run).
+void TranslationTest::pictures() {
+    if (!English()) {
+        QSKIP("pictures are kept of the English run");
+    }
+    QImage window = form_->grab().toImage();
+    const QMenuBar* bar = form_->menuBar();
+    int height = window.height();
+    // Each menu under its title, or beside the one before where they would overlap.
+    QList<QPoint> places;
+    int right = 0;
+    for (QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        menu->resize(menu->sizeHint());
+        places << QPoint(std::max(bar->actionGeometry(title).left(), right), bar->height());
+        right = places.last().x() + menu->width() + 8;
+        height = std::max(height, bar->height() + menu->height());
+    }
+    QImage picture(std::max(window.width(), right), height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, window);
+    for (int i = 0; i < bar->actions().size(); ++i) {
+        painter.drawPixmap(places[i], bar->actions()[i]->menu()->grab());
+    }
+    painter.end();
+    SavePicture(picture, QStringLiteral("english_menu.png"));
+
+    TInfoForm info;
+    SavePicture(info.grab(), QStringLiteral("english_info.png"));
+    ScoreList scores;
+    ResetScores(scores);
+    scores[1].Seconds = 5;
+    int32_t rank = 1;
+    TScoresForm list(scores, rank);
+    SavePicture(list.grab(), QStringLiteral("english_best_times.png"));
+
+    Thelpform help;
+    for (int tab = 0; tab < help.TabControl1->count(); ++tab) {
+        help.TabControl1->setCurrentIndex(tab);
+        SavePicture(help.Image1->pixmap().toImage(),
+                    QStringLiteral("english_help_%1.png").arg(tab + 1));
+    }
+}
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"

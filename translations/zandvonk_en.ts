@@ -1,0 +1,369 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="nl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Gebruik: zandvonk [--help | --version]
+Zandvonk, mijnen zoeken op een veld van 42 grillige vakjes.
+
+  -h, --help     toont deze hulp
+  -v, --version  toont het versienummer
+
+Zie zandvonk(6).
+</source>
+        <translation>Usage: zandvonk [--help | --version]
+Zandvonk, finding mines on a field of 42 irregular cells.
+
+  -h, --help     shows this help
+  -v, --version  shows the version number
+
+See zandvonk(6).
+</translation>
+    </message>
+    <message>
+        <source>onbekende optie &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>onbekend argument &apos;%1&apos;</source>
+        <translation>unknown argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>NamePrompt</name>
+    <message>
+        <source>Gefeliciteerd</source>
+        <translation>Congratulations</translation>
+    </message>
+    <message>
+        <source>Je hebt de %1e tijd. Je kunt hier je naam vermelden:</source>
+        <translation>Your time is number %1 of the best times. You can enter your name here:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Spel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nieuw</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Vraagteken aktiveren</source>
+        <translation>Use &amp;question marks</translation>
+    </message>
+    <message>
+        <source>&amp;Zonder gokken</source>
+        <translation>No &amp;guessing</translation>
+    </message>
+    <message>
+        <source>Bes&amp;te tijden...</source>
+        <translation>&amp;Best times...</translation>
+    </message>
+    <message>
+        <source>&amp;Afsluiten</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Hulp</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Hulp-&amp;onderwerpen</source>
+        <translation>Help &amp;topics</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>De map %1 kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
+        <translation>The folder %1 could not be created. This time Zandvonk keeps the best times in the temporary folder %2.</translation>
+    </message>
+    <message>
+        <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
+        <translation>The symbolic link %1 belongs to another user in a shared folder; Zandvonk does not write through it.</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>versie 2007.0</source>
+        <translation>version 2007.0</translation>
+    </message>
+    <message>
+        <source>Gemaakt door het Zandvonk-team</source>
+        <translation>Made by the Zandvonk team</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 het Zandvonk-team. MIT-licentie:</source>
+        <translation>Copyright © 2026 het Zandvonk-team. MIT License:</translation>
+    </message>
+    <message>
+        <source>iedereen mag dit programma vrij gebruiken, kopiëren,</source>
+        <translation>anyone may use, copy, change and distribute this</translation>
+    </message>
+    <message>
+        <source>wijzigen en verspreiden, als deze copyrightregel en deze</source>
+        <translation>program freely, provided that this copyright line and</translation>
+    </message>
+    <message>
+        <source>toestemming in elke kopie staan. Zonder enige garantie;</source>
+        <translation>this permission are in every copy. Without any warranty;</translation>
+    </message>
+    <message>
+        <source>de makers zijn niet aansprakelijk voor schade.</source>
+        <translation>the makers are not liable for any damage.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TScoresForm</name>
+    <message>
+        <source>Beste tijden</source>
+        <translation>Best times</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Beginwaarden scores</source>
+        <translation>Reset scores</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 sec.</translation>
+    </message>
+    <message>
+        <source>Beste tijden (zonder gokken)</source>
+        <translation>Best times (no guessing)</translation>
+    </message>
+</context>
+<context>
+    <name>Thelpform</name>
+    <message>
+        <source>Zandvonk Hulp</source>
+        <translation>Zandvonk Help</translation>
+    </message>
+    <message>
+        <source>Onder sommige vakjes ligt een mijn. Als je met de muis op zo&apos;n vakje klikt
+ontploft de mijn en heb je het spel verloren.
+Het is de bedoeling om alle vakjes op te sporen waar geen mijn onder ligt.
+Een handige manier om dit te doen is alle vakjes te zoeken waar wel een mijn
+onder ligt.
+Als je hebt geklikt (met de linkerknop) op een vakje zonder mijn verschijnt daar
+een getal.
+Dit getal geeft aan hoeveel mijnen er onder de aangrenzende vakjes
+verborgen zitten.
+Links bovenin kun je zien hoeveel mijnen er nog opgespoord moeten worden,
+rechts bovenin zie je de tijd lopen die je al hebt gebruikt.
+Hoe sneller je op alle vakjes zonder mijn hebt geklikt, hoe hoger je plaats
+bij de beste scores!
+Onder &apos;Statistieken...&apos; in het menu Spel zie je hoeveel spelletjes je hebt
+gespeeld en gewonnen, hoe lang je reeksen van gewonnen spelletjes zijn en hoeveel
+tijd je gemiddeld nodig had om te winnen, apart voor gewone spelletjes en voor
+spelletjes zonder gokken.</source>
+        <translation>Some cells hide a mine. If you click such a cell with the mouse, the
+mine explodes and you have lost the game.
+The aim is to find all the cells that have no mine under them.
+A handy way of doing this is to look for all the cells that do hide a
+mine.
+When you click a cell without a mine (with the left button), a number
+appears on it.
+This number tells you how many mines are hidden under the
+neighbouring cells.
+At the top left you can see how many mines are still to be found; at
+the top right you see the time you have used so far.
+The faster you have clicked all the cells without a mine, the higher
+your place among the best times!
+Under &apos;Statistics...&apos; in the Game menu you can see how many games
+you have played and won, how long your winning streaks are and
+how long you took on average to win, separately for ordinary games
+and for games without guessing.</translation>
+    </message>
+    <message>
+        <source>Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de
+rechtermuisknop op dat vakje: de mijn zal met een vlaggetje worden aangegeven.
+Ook wordt het aantal mijnen dat nog gemarkeerd moet worden, met één verminderd;
+dit kun je in de linkerbovenhoek zien. (Dit gebeurt allemaal óók wanneer je je
+hebt vergist en er toch geen mijn ligt!)
+Klik je met de linkerknop op een blanco vakje, dan kunnen er verschillende
+dingen gebeuren:
+als er een mijn ligt, dan heb je jezelf opgeblazen en is het spel voorbij;
+is het een veilig vakje, dan komt er een getal te staan dat voorstelt hoeveel
+mijnen er in totaal in de aangrenzende vakjes te vinden zijn. Dit is de
+informatie die je moet gebruiken om uit te maken waar de mijnen liggen.
+Een vakje waar helemaal geen mijn aan grenst wordt blanco weergegeven; omdat
+wel duidelijk is dat alle vakjes eromheen veilig zijn, opent het programma die
+vakjes alvast.
+Als je bij een bepaald vakje wilt aangeven dat er misschien een mijn ligt,
+klik je twee keer achter elkaar met rechts: na de eerste keer verschijnt het
+vlaggetje, na de tweede keer een vraagteken. Klik nog een keer met rechts
+om het vakje weer blanco te maken, klik links als je denkt dat het vakje
+veilig is.
+Een hulpmiddel om het spel sneller te spelen is het gelijktijdig vasthouden
+van de linker- en rechtermuisknop op een veilig vakje waarvan je ook de
+aangrenzende mijnen al met vlaggetjes hebt aangegeven: alle blanco vakjes die
+aan het veilige vakje grenzen worden dan in één keer geopend. Dit betekent wel
+dat als je je had vergist met de vlaggetjes, je het spel verliest.
+Je kunt te allen tijde een nieuw spelletje beginnen door op de knop met het
+gezichtje te klikken, of via het menu of de toets F2.
+Je kunt ook met het toetsenbord spelen. Eén vakje van het veld heeft steeds de
+focus; zodra je een toets gebruikt, staat er een ring om dat vakje.
+Met de pijltjestoetsen ga je naar het aangrenzende vakje dat het meest in de
+richting van de pijl ligt, met Home naar het veilige vakje linksboven.
+Met de spatiebalk of Enter open je het vakje met de focus; is dat vakje al
+open, dan worden de vakjes eromheen geopend, net als met beide muisknoppen.
+Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje
+weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit
+een venster.
+Moet je even weg? Kies dan &apos;Pauze&apos; in het menu Spel, of druk op P of op de
+toets Pause: de klok staat stil en het veld wordt verborgen tot je verder
+speelt. Ook als je het venster minimaliseert, wordt het spel gepauzeerd.</source>
+        <translation>If you think a certain cell hides a mine, click that cell with the right
+mouse button: the mine will be marked with a flag.
+The number of mines still to be marked also goes down by one, as
+you can see in the top left corner. (All this happens too when you
+were mistaken and there is no mine after all!)
+If you click a blank cell with the left button, different things can
+happen:
+if there is a mine, you have blown yourself up and the game is over;
+if it is a safe cell, a number appears on it that tells you how many
+mines there are altogether in the neighbouring cells. This is the
+information you have to use to work out where the mines are.
+A cell with no mine next to it at all is shown blank; as it is clear that
+all the cells around it are safe, the program opens those cells for you
+straight away.
+If you want to mark a cell that might hide a mine, click it twice in a
+row with the right button: the first click puts a flag on it, the second a
+question mark. Click once more with the right button to make the cell
+blank again; click with the left button if you think the cell is safe.
+A way to play faster is to hold down the left and right mouse buttons
+together on a safe cell whose neighbouring mines you have already
+marked with flags: all the blank cells next to the safe cell are then
+opened at once. This does mean that if you were wrong about the
+flags, you lose the game.
+You can start a new game at any time by clicking the button with the
+face, or through the menu or the F2 key.
+You can also play with the keyboard. One cell of the field always has
+the focus; as soon as you use a key, a ring shows around that cell.
+The arrow keys take you to the neighbouring cell that lies most
+nearly in the direction of the arrow, Home to the safe cell in the top
+left corner.
+The space bar or Enter opens the cell with the focus; if that cell is
+already open, the cells around it are opened, just as with both mouse
+buttons.
+Pressing F puts a flag on it, then a question mark, and then makes it
+blank again, just as the right mouse button does. F1 opens this help
+and Esc closes a window.
+Need to step away? Choose &apos;Pause&apos; in the Game menu, or press P or
+the Pause key: the clock stops and the field is hidden until you play
+on. Minimising the window pauses the game too.</translation>
+    </message>
+    <message>
+        <source>Het vakje linksboven is altijd veilig.
+Vaak zul je op een bepaald moment moeten gokken. Kijk op zo&apos;n moment vooral
+(in de linkerbovenhoek) naar het aantal mijnen dat zich nog bevindt onder de
+blanco vakjes: de kans is groot dat je hier nog informatie uit kunt halen.
+Als je dan toch echt moet gokken, is het handig om je kansen te berekenen:
+drie vakjes waar, zo te zien, nog twee mijnen liggen geven een kans van
+twee-derde dat je verliest, terwijl twee vakjes waaronder nog één mijn
+verdeeld moet worden een kleinere kans bieden om fout te gokken (50 %).
+Als je niet zeker weet welke vakjes aan elkaar grenzen, kun je daar door de
+linker- en rechtermuisknop gelijktijdig ingedrukt te houden achter komen:
+de aangrenzende vakjes zien er vlakker uit dan de overige.
+Dit kun je ook gebruiken bij blanco vakjes; zorg er dan wel voor dat je eerst
+de linkerknop en dan pas de rechterknop loslaat, om te voorkomen dat je op het
+vakje gaat staan.
+Wil je nooit hoeven gokken, zet dan in het menu Spel &apos;Zonder gokken&apos; aan. Je
+krijgt dan alleen velden die je, te beginnen bij het vakje linksboven, helemaal
+door nadenken kunt oplossen. Zulke spelletjes hebben een eigen lijst met beste
+tijden. Zet je &apos;Zonder gokken&apos; aan of uit, dan begint er een nieuw spelletje.</source>
+        <translation>The cell in the top left corner is always safe.
+At some point you will often have to guess. At such a moment, look
+above all at the number of mines still hidden under the blank cells (in
+the top left corner): there is a good chance it still tells you something.
+If you really do have to guess, it pays to work out your chances: three
+cells that, by the look of it, still hold two mines give you a chance of
+two in three of losing, whereas two cells that share one mine give
+you a smaller chance of guessing wrong (50 %).
+If you are not sure which cells border on each other, you can find out
+by holding down the left and right mouse buttons together: the
+neighbouring cells look flatter than the others.
+You can also do this on blank cells; but make sure you release the left
+button first and only then the right one, so that you do not step on
+the cell.
+If you never want to have to guess, switch on &apos;No guessing&apos; in the
+Game menu. You then only get fields that you can solve completely
+by reasoning, starting from the cell in the top left corner. Such games
+have a list of best times of their own. Switching &apos;No guessing&apos; on or
+off starts a new game.</translation>
+    </message>
+    <message>
+        <source>doel van het spel</source>
+        <translation>aim of the game</translation>
+    </message>
+    <message>
+        <source>het spel spelen</source>
+        <translation>playing the game</translation>
+    </message>
+    <message>
+        <source>tips</source>
+        <translation>tips</translation>
+    </message>
+    <message>
+        <source>technische informatie</source>
+        <translation>technical information</translation>
+    </message>
+    <message>
+        <source>Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.
+
+Het spel bewaart alles in drie files: &apos;zandvonk.cfg&apos; met de beste tijden en
+drie kant-en-klare mijnenvelden, &apos;zandvonk-zondergokken.cfg&apos; met de stand van
+&apos;Zonder gokken&apos; en de beste tijden zonder gokken, en &apos;zandvonk-statistieken.cfg&apos;
+met de statistieken. Ze staan in de map waar het spel is gestart; vanuit het
+menu van het bureaublad is dat de map &apos;~/.local/share/zandvonk&apos;.
+De file &apos;zandvonk.cfg&apos; hoeft niet per se mee doorgegeven te worden: ontbreekt
+deze file, dan wordt er automatisch een nieuw exemplaar aangemaakt.
+Wel ontbreekt dan de reservevoorraad mijnenvelden, waardoor het spel langzamer
+opstart, en ook is de scorelijst verdwenen.
+Wil je helemaal opnieuw beginnen, gooi dan gerust een of meer van de files weg.
+
+Installeren: installeer het pakket &apos;zandvonk&apos;, of bouw het spel zelf uit de
+broncode met &apos;make run&apos;.
+Verwijderen: verwijder het pakket &apos;zandvonk&apos;. De files in de map
+&apos;~/.local/share/zandvonk&apos; blijven dan staan; gooi ze weg als je ze niet meer
+nodig hebt.</source>
+        <translation>This program runs on Linux, on an X11 or Wayland desktop.
+
+The game keeps everything in three files. &apos;zandvonk.cfg&apos; holds the best
+times and three ready-made minefields; &apos;zandvonk-zondergokken.cfg&apos;
+holds the setting of &apos;No guessing&apos; and the best times without
+guessing; &apos;zandvonk-statistieken.cfg&apos; holds the statistics.
+They are in the folder the game was started from; from the desktop
+menu, that is the folder &apos;~/.local/share/zandvonk&apos;.
+The file &apos;zandvonk.cfg&apos; need not be passed on with the game: if the
+file is missing, a new one is made automatically.
+Then, though, the reserve of minefields is missing, so the game
+starts more slowly, and the list of best times is gone too.
+To start all over again, simply delete one or more of the files.
+
+Installing: install the package &apos;zandvonk&apos;, or build the game yourself
+from the source code with &apos;make run&apos;.
+Removing: remove the package &apos;zandvonk&apos;. The files in the folder
+&apos;~/.local/share/zandvonk&apos; stay behind; delete them if you no longer
+need them.</translation>
+    </message>
+</context>
+</TS>
