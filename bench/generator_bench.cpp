@@ -13,6 +13,7 @@
 
 #include "generator/board_generator.h"
 #include "generator/fast_board_generator.h"
+#include "generator/slot_check.h"
 #include "generator/threaded_board_generator.h"
 
 namespace zandvonk {
@@ -60,7 +61,7 @@ void BM_GenerateBoard_Threaded(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateBoard_Threaded)
     ->ArgName("threads")
-    ->DenseRange(2, 6)
+    ->DenseRange(1, 6)
     ->Iterations(BoardsPerRun)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -144,6 +145,18 @@ void BM_PlaceSeeds_Fast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlaceSeeds_Fast)->Unit(benchmark::kMicrosecond);
+
+// The start-up's check of one ready slot against its seeds.
+void BM_CheckSlot(benchmark::State& state) {
+    auto generator = std::make_unique<FastBoardGenerator>();
+    SeededRandom random(StreamSeed);
+    const std::atomic<bool> stop{false};
+    generator->GenerateBoard(random, stop);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(IsBuiltFromItsSeeds(generator->WorkBoard));
+    }
+}
+BENCHMARK(BM_CheckSlot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zandvonk

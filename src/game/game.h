@@ -1,9 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 
+#include "game/event_pacer.h"
 #include "game/game_view.h"
 #include "game/play_mode.h"
+#include "game_state/focus_direction.h"
+#include "game_state/focus_moves.h"
 #include "game_state/game_state.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
@@ -50,6 +57,34 @@ public:
     // A button released on the window image.
     void Image1MouseUp(MouseButtons held, int X, int Y);
 
+    // Keyboard play. The keys act on the focus cell, which every new game
+    // puts on the cell it kept free of mines. Its ring shows from the first
+    // key until the next mouse press in the field or a new game started from
+    // the face button (or, through HideFocusRing, from the menu by mouse).
+    // Every change of either goes to GameView::FocusChanged.
+    int32_t FocusCell() const { return focusCell_; }  // 0 until the first game
+    bool FocusRingShown() const { return focusRingShown_; }
+    // An arrow key: the focus moves by the running game's FocusMoves, made
+    // at its first arrow key from LabelPoints (the window's, from
+    // ComputeLabelPoints, constant through the game).
+    void ArrowKey(Arrow arrow, const CellArray<TFieldPoint>& LabelPoints);
+    // Home: back to the safe corner cell.
+    void HomeKey();
+    // Space or Enter: a left press and release on the focus cell; on an
+    // opened cell a press of both buttons and their two releases.
+    void OpenKey();
+    // F: a right press on the focus cell.
+    void MarkKey();
+    // What OpenKey and MarkKey do, on cell: the focus moves there first.
+    void OpenByKey(int32_t cell);
+    void MarkByKey(int32_t cell);
+    // Moves the focus without a key (assistive technology); the ring stays
+    // as it is.
+    void SetFocusCell(int32_t cell);
+    // The mouse is back in play outside the field (a new game from the
+    // menu): the ring goes, as it does at a press in the field.
+    void HideFocusRing();
+
     // Clock and best-time entry
     // The window's one-second timer (Timer1) ticked.
     void Timer1Timer();
@@ -68,8 +103,18 @@ public:
     const GameState& State() const { return state_; }
     GameState& MutableState() { return state_; }  // for tests and start-up
 
+    // The clock that paces the window's events during a search for mines
+    // without guessing (steady_clock::now unless a test sets another).
+    void SetSearchClock(EventPacer::Clock clock) { searchClock_ = std::move(clock); }
+
 private:
     bool DealWithoutGuessing(GameState& dealt);
+    // The mouse protocol's steps after the press or release has been found
+    // on the field, shared with the keys so they do exactly what the mouse
+    // does: a press on cell (steps 5-9), and a release (steps 3-6).
+    void PressCell(MouseButtons held, int32_t cell);
+    void ReleaseOnField();
+    void SetFocus(int32_t cell, bool ringShown);
 
     GameView& view_;
     BoardRing& ring_;
@@ -80,6 +125,12 @@ private:
     GameState state_;
     PlayMode mode_ = PlayMode::Normal;
     PlayMode gameMode_ = PlayMode::Normal;
+    EventPacer::Clock searchClock_ = [] { return std::chrono::steady_clock::now(); };
+    int32_t startCell_ = 0;   // the cell the running game kept free of mines
+    int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making
+    int32_t focusCell_ = 0;
+    bool focusRingShown_ = false;
+    std::optional<FocusMoves> focusMoves_;  // the running game's, once an arrow needs them
 };
 
 }  // namespace zandvonk

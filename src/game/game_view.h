@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,12 @@ public:
     virtual void BestTimesChanged(PlayMode mode) = 0;
     // The best-times list of mode, with the highlighted rank.
     virtual void ShowBestTimes(PlayMode mode) = 0;
+
+    // The keyboard's focus cell moved, or its ring appeared or went; also at
+    // every new game, whose board puts the focus cell somewhere else. The
+    // ring is drawn over the field only while ringShown; the next DrawBoard
+    // draws it too.
+    virtual void FocusChanged(int32_t /*cell*/, bool /*ringShown*/) {}
 };
 
 }  // namespace zandvonk

@@ -31,6 +31,10 @@ void Game::Image1MouseDown(MouseButtons held, int X, int Y) {
         view_.PressFaceButton();
         return;
     }
+    // The mouse is back in play: the keyboard's ring goes, in an ended game too.
+    if (InFieldArea(X, Y)) {
+        SetFocus(focusCell_, false);
+    }
     // 2. An ended game ignores the field.
     if (s.GameOver) {
         return;
@@ -40,10 +44,15 @@ void Game::Image1MouseDown(MouseButtons held, int X, int Y) {
     if (!InFieldArea(X, Y)) {
         return;
     }
+    PressCell(held, CellAt(X, Y));
+}
+
+void Game::PressCell(MouseButtons held, int32_t cell) {
+    GameState& s = state_;
     // 5. Any press in the field starts the clock.
     s.ClockRunning = true;
     // 6. The cell under the press.
-    s.HotCell = CellAt(X, Y);
+    s.HotCell = cell;
     if (held.Left) {
         // 7. Pressed look; with the right button too, a both-button press.
         view_.ShowFace(Face::Surprised);
@@ -100,14 +109,21 @@ void Game::Image1MouseUp(MouseButtons /*held*/, int X, int Y) {
     if (!s.GameWon) {
         view_.ShowFace(Face::Normal);
     }
-    // 2. A release on the held face button starts a new game.
+    // 2. A release on the held face button starts a new game, without the
+    // keyboard's ring.
     if (s.FacePressed) {
         s.FacePressed = false;
         if (InFaceArea(X, Y)) {
+            SetFocus(focusCell_, false);
             NewGame();
             return;
         }
     }
+    ReleaseOnField();
+}
+
+void Game::ReleaseOnField() {
+    GameState& s = state_;
     // 3. Nothing to act on.
     if (s.GameOver || s.HotCell == 0) {
         return;

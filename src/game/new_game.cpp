@@ -46,9 +46,15 @@ void Game::NewGame() {
     if (mode == PlayMode::WithoutGuessing) {
         state_.Mined = dealt->Mined;
         state_.MinesPlaced = MineCount;
+        startCell_ = dealtStart_;
     } else {
         state_.MinesPlaced = PlaceMines();
     }
+    // The keyboard starts where the game does, before the field is shown
+    // with its ring.
+    focusCell_ = startCell_;
+    focusMoves_.reset();
+    view_.FocusChanged(focusCell_, focusRingShown_);
     // 9. Counters.
     state_.MinesUnflagged = state_.MinesPlaced;
     state_.SafeLeft = CellCount - state_.MinesPlaced;
@@ -70,31 +76,42 @@ void Game::NewGame() {
 
 // Boards from the ring, each with up to PlacementsPerBoard placements from
 // the game's random source, until one needs no guess. The window handles its
-// events while the search goes on; a stop request (the window closing) or a
-// change of mode ends it. False when it ended without a deal.
+// events while the search goes on, whenever SearchEventInterval has passed,
+// and once more when a board is given up; a stop request (the window
+// closing) or a change of mode ends it. False when it ended without a deal.
 bool Game::DealWithoutGuessing(GameState& dealt) {
     const auto goOn = [this] {
         view_.ProcessPendingEvents();
         return !ring_.StopRequested() && mode_ == PlayMode::WithoutGuessing;
     };
+    EventPacer pacer(searchClock_);
+    const auto goOnWhenDue = [&] { return !pacer.Due() || goOn(); };
     for (;;) {
         if (!TakeBoard(
                 ring_, [this] { view_.ProcessPendingEvents(); }, dealt.GameBoard)) {
             return false;
         }
-        switch (SearchPlacement(dealt, random_, PlacementsPerBoard, goOn).End) {
+        const PlacementSearch search =
+            SearchPlacement(dealt, random_, PlacementsPerBoard, goOnWhenDue);
+        switch (search.End) {
             case SearchEnd::Found:
+                dealtStart_ = search.Start;
                 return true;
             case SearchEnd::Stopped:
                 return false;
             case SearchEnd::AttemptsUsed:
+                pacer.Restart();
+                if (!goOn()) {
+                    return false;
+                }
                 break;
         }
     }
 }
 
 int32_t Game::PlaceMines() {
-    return zandvonk::PlaceMines(state_, random_);
+    startCell_ = PlaceMinesAroundStart(state_, random_);
+    return MineCount;
 }
 
 }  // namespace zandvonk

@@ -59,6 +59,13 @@ public:
     // emptied or a stop set just before cannot be missed.
     void SleepWhileAllFull();
 
+    // TakeBoard, while it finds no full slot: a game is waiting for a board,
+    // which is when the generator hurries. Nested waits (a new game started
+    // during a wait) count each.
+    void BeginWaiting() { waiting_.fetch_add(1, std::memory_order_relaxed); }
+    void EndWaiting() { waiting_.fetch_sub(1, std::memory_order_relaxed); }
+    bool GameWaiting() const { return waiting_.load(std::memory_order_relaxed) > 0; }
+
     // TakeBoard: waits at most timeout for any slot to be full or a stop
     // (returns at once when either already holds), so waiting for a board
     // does not spin a core.
@@ -72,6 +79,7 @@ private:
     mutable std::mutex lock_;
     std::condition_variable changed_;
     std::atomic<bool> stop_{false};
+    std::atomic<int> waiting_{0};
 };
 
 }  // namespace zandvonk

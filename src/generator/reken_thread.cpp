@@ -67,7 +67,7 @@ BuildBoard MakeBoardBuilder(uint32_t seed, std::function<bool()> hurry) {
 
 std::unique_ptr<TRekenThread> StartRekenThread(BoardRing& ring, uint32_t seed) {
     return std::make_unique<TRekenThread>(
-        ring, MakeBoardBuilder(seed, [&ring] { return !ring.AnyFull(); }));
+        ring, MakeBoardBuilder(seed, [&ring] { return ring.GameWaiting(); }));
 }
 
 }  // namespace zandvonk

@@ -41,13 +41,14 @@ private:
 
 // The production builder: the fast generator with a random source of its own,
 // seeded with seed, so it never shares random state with the mine placement.
-// It builds on its own thread, and on WaitingThreads threads while hurry()
-// says a game is waiting (asked before every attempt; never without one).
+// It builds on one thread of the lowest priority, and on up to
+// WaitingThreads threads at the caller's priority while hurry() says a game
+// is waiting (asked before every attempt; never without one).
 BuildBoard MakeBoardBuilder(uint32_t seed, std::function<bool()> hurry = {});
 
-// The generator thread over ring with the production builder, hurried while
-// every slot is empty: at a start without a store file, or when the games
-// have drained the ring, a game waits now or will at its next new game.
+// The generator thread over ring with the production builder, hurried while a
+// game waits in TakeBoard; refilling the ring otherwise never competes with
+// the window or the player.
 std::unique_ptr<TRekenThread> StartRekenThread(BoardRing& ring, uint32_t seed);
 
 }  // namespace zandvonk

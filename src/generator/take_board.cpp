@@ -1,6 +1,7 @@
 #include "generator/take_board.h"
 
 #include <chrono>
+#include <optional>
 
 namespace zandvonk {
 
@@ -10,6 +11,18 @@ namespace {
 // signal, short enough that window events are still handled every few ms.
 constexpr std::chrono::milliseconds RoundWait{5};
 
+// A game waiting on the ring, for as long as the mark lives.
+class WaitingMark {
+public:
+    explicit WaitingMark(BoardRing& ring) : ring_(ring) { ring_.BeginWaiting(); }
+    ~WaitingMark() { ring_.EndWaiting(); }
+    WaitingMark(const WaitingMark&) = delete;
+    WaitingMark& operator=(const WaitingMark&) = delete;
+
+private:
+    BoardRing& ring_;
+};
+
 }  // namespace
 
 bool TakeBoard(BoardRing& ring, const std::function<void()>& processPendingEvents,
@@ -17,8 +30,14 @@ bool TakeBoard(BoardRing& ring, const std::function<void()>& processPendingEvent
     // 1. Start at the first slot.
     int k = 1;
     int examined = 0;
+    // From the moment no slot is full until one is taken, the generator
+    // knows that a game waits. An empty slot before a full one is no wait.
+    std::optional<WaitingMark> waiting;
     // 2. Stop at the first full slot.
     while (!ring.IsFull(k)) {
+        if (!waiting && !ring.AnyFull()) {
+            waiting.emplace(ring);
+        }
         // 3. Let the window breathe, then look at the next slot.
         processPendingEvents();
         k = k % SlotCount + 1;

@@ -23,6 +23,8 @@
 #include <chrono>
 #include <utility>
 
+#include "generator/usable_cores.h"
+
 namespace zandvonk {
 
 namespace {
@@ -37,16 +39,19 @@ constexpr std::chrono::milliseconds StopPoll{1};
 constexpr int IdleSpins = 200;
 
 int UsableThreads(int threads) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::max(1, cores > 0 ? std::min(threads, cores) : threads);
+    return std::max(1, std::min(threads, UsableCores()));
 }
 
 }  // namespace
 
-ThreadedBoardGenerator::ThreadedBoardGenerator(int threads)
-    : threads_(UsableThreads(threads)),
-      ownBuilder_(std::make_unique<Builder>()),
-      acceptedBoard_(std::make_unique<TMinefield>()) {}
+ThreadedBoardGenerator::ThreadedBoardGenerator(int threads) : requestedThreads_(threads) {}
+
+int ThreadedBoardGenerator::Threads() const {
+    if (threads_ == 0) {
+        threads_ = UsableThreads(requestedThreads_);
+    }
+    return threads_;
+}
 
 ThreadedBoardGenerator::~ThreadedBoardGenerator() {
     for (std::jthread& worker : workers_) {
@@ -63,24 +68,50 @@ bool ThreadedBoardGenerator::GenerateBoard(SeededRandom& random, const std::atom
 bool ThreadedBoardGenerator::GenerateBoard(SeededRandom& random, const std::atomic<bool>& stop,
                                            const std::function<bool()>& hurry) {
     LastAttempts = 0;
+    if (!hurry()) {
+        // The idle thread hands the stream back at an attempt's end, where
+        // this thread goes on with it as if it had made those attempts itself.
+        AttemptsEnd end = AttemptsEnd::Hurried;
+        idle_.Run([&] {
+            Threads();
+            end = RunAttempts(random, stop, hurry);
+        });
+        if (end != AttemptsEnd::Hurried) {
+            return end == AttemptsEnd::Accepted;
+        }
+    }
+    if (Threads() > 1) {
+        return Search(random, stop);
+    }
+    // One core: hurrying is building at this thread's own priority.
+    return RunAttempts(random, stop, [] { return false; }) == AttemptsEnd::Accepted;
+}
+
+ThreadedBoardGenerator::AttemptsEnd ThreadedBoardGenerator::RunAttempts(
+    SeededRandom& random, const std::atomic<bool>& stop, const std::function<bool()>& hurry) {
+    if (!single_) {
+        single_ = std::make_unique<FastBoardGenerator>();
+    }
     for (;;) {
-        if (threads_ > 1 && hurry()) {
-            return Search(random, stop);
+        if (hurry()) {
+            return AttemptsEnd::Hurried;
         }
         ++LastAttempts;
-        const bool accepted = single_.TryAttempt(random);
+        const bool accepted = single_->TryAttempt(random);
         if (stop.load()) {
-            return false;
+            return AttemptsEnd::Stopped;
         }
         if (accepted) {
-            single_.CompleteBoard();
-            WorkBoard = single_.WorkBoard;
-            return true;
+            single_->CompleteBoard();
+            WorkBoard = single_->WorkBoard;
+            return AttemptsEnd::Accepted;
         }
     }
 }
 
 void ThreadedBoardGenerator::StartWorkers() {
+    ownBuilder_ = std::make_unique<Builder>();
+    acceptedBoard_ = std::make_unique<TMinefield>();
     const std::size_t ringSize = static_cast<std::size_t>(BatchesAheadPerThread * threads_);
     ring_.resize(ringSize);
     before_.assign(ringSize, SeededRandom(0));
@@ -90,6 +121,9 @@ void ThreadedBoardGenerator::StartWorkers() {
     }
 }
 
+// Until the first accepted attempt is certain, the calling thread does the
+// first of these that it can: draw a batch ahead, build the oldest unclaimed
+// batch itself, or wait for the workers to get on.
 bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool>& stop) {
     if (workers_.empty()) {
         StartWorkers();
@@ -110,44 +144,12 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
             stopped = true;
             break;
         }
-        if (acceptedBatch_ == NoBatch && drawn_ - resolved_ < ringSize) {
-            // Draw the next batch outside the lock: its slot is free, as the
-            // batch that used it last is built, and nobody reads it before
-            // drawn_ says it is there.
-            const std::size_t slot = static_cast<std::size_t>(drawn_ % ringSize);
-            Batch& batch = ring_[slot];
-            lock.unlock();
-            before_[slot] = ahead;
-            for (auto& seeds : batch.seeds) {
-                grid_.PlaceSeeds(ahead, drawnSeeds_);
-                for (int k = 1; k <= CellCount; ++k) {
-                    seeds[static_cast<std::size_t>(2 * k - 2)] =
-                        static_cast<int16_t>(drawnSeeds_[k].X);
-                    seeds[static_cast<std::size_t>(2 * k - 1)] =
-                        static_cast<int16_t>(drawnSeeds_[k].Y);
-                }
-            }
-            lock.lock();
-            built_[static_cast<std::size_t>(drawn_ % ringSize)] = false;
-            ++drawn_;
-            unclaimed_.store(drawn_ - claimed_);
-            if (idleWorkers_ > 0) {
-                workReady_.notify_one();
-            }
-            if (BatchDrawn) {
-                const int64_t b = drawn_ - 1;
-                lock.unlock();
-                BatchDrawn(b);
-                lock.lock();
-            }
+        if (MayDrawAhead()) {
+            DrawNextBatch(ahead, lock);
         } else if (claimed_ < drawn_) {
-            const int64_t b = claimed_++;
-            unclaimed_.store(drawn_ - claimed_);
-            BuildBatch(b, *ownBuilder_, lock);
+            BuildNextBatchHere(lock);
         } else {
-            callerWaiting_ = true;
-            progress_.wait_for(lock, StopPoll);
-            callerWaiting_ = false;
+            AwaitWorkers(lock);
         }
     }
 
@@ -171,6 +173,53 @@ bool ThreadedBoardGenerator::Search(SeededRandom& random, const std::atomic<bool
     }
     WorkBoard = *acceptedBoard_;
     return true;
+}
+
+bool ThreadedBoardGenerator::MayDrawAhead() const {
+    return acceptedBatch_ == NoBatch && drawn_ - resolved_ < static_cast<int64_t>(ring_.size());
+}
+
+void ThreadedBoardGenerator::DrawNextBatch(SeededRandom& ahead,
+                                           std::unique_lock<std::mutex>& lock) {
+    // Drawn outside the lock: the slot is free, as the batch that used it
+    // last is built, and nobody reads it before drawn_ says it is there.
+    const std::size_t slot = static_cast<std::size_t>(drawn_ % static_cast<int64_t>(ring_.size()));
+    Batch& batch = ring_[slot];
+    lock.unlock();
+    before_[slot] = ahead;
+    for (auto& seeds : batch.seeds) {
+        grid_.PlaceSeeds(ahead, drawnSeeds_);
+        for (int k = 1; k <= CellCount; ++k) {
+            seeds[static_cast<std::size_t>(2 * k - 2)] = static_cast<int16_t>(drawnSeeds_[k].X);
+            seeds[static_cast<std::size_t>(2 * k - 1)] = static_cast<int16_t>(drawnSeeds_[k].Y);
+        }
+    }
+    lock.lock();
+    built_[slot] = false;
+    ++drawn_;
+    unclaimed_.store(drawn_ - claimed_);
+    if (idleWorkers_ > 0) {
+        workReady_.notify_one();
+    }
+    if (BatchDrawn) {
+        const int64_t b = drawn_ - 1;
+        lock.unlock();
+        BatchDrawn(b);
+        lock.lock();
+    }
+}
+
+void ThreadedBoardGenerator::BuildNextBatchHere(std::unique_lock<std::mutex>& lock) {
+    const int64_t b = claimed_++;
+    unclaimed_.store(drawn_ - claimed_);
+    BuildBatch(b, *ownBuilder_, lock);
+}
+
+void ThreadedBoardGenerator::AwaitWorkers(std::unique_lock<std::mutex>& lock) {
+    // Woken by a worker's progress, or after StopPoll to look at the stop.
+    callerWaiting_ = true;
+    progress_.wait_for(lock, StopPoll);
+    callerWaiting_ = false;
 }
 
 // The accepted attempt is certain once its batch and all before it are built.

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "generator/fast_board_generator.h"
+#include "generator/idle_worker.h"
 #include "model/board.h"
 #include "model/random_source.h"
 
 namespace zandvonk {
 
-// Threads the generator uses while a game waits for a board, the calling
-// thread included (fewer when the machine has fewer cores).
+// Threads the generator uses at most while a game waits for a board, the
+// calling thread included (fewer where the process may use fewer cores).
 inline constexpr int WaitingThreads = 4;
 
 // The fast generator, on several threads when asked to hurry. Same boards,
@@ -30,25 +31,33 @@ inline constexpr int WaitingThreads = 4;
 // batches' cells. The first accepted attempt in stream order wins once every
 // attempt before it is known to be rejected, and the stream is put back to
 // just after that attempt by drawing its batch again from the copy.
+//
+// Unhurried, the attempts run one after another on a thread of the lowest
+// scheduling class (IdleWorker) while the calling thread waits, so a board
+// built ahead of need takes only cores nobody else wants.
 class ThreadedBoardGenerator {
 public:
     // threads: the calling thread plus threads - 1 workers, started at the
-    // first hurried board and ended by the destructor.
+    // first hurried board and ended by the destructor; never more than the
+    // cores the process may use (UsableCores).
     explicit ThreadedBoardGenerator(int threads);
     ~ThreadedBoardGenerator();
     ThreadedBoardGenerator(const ThreadedBoardGenerator&) = delete;
     ThreadedBoardGenerator& operator=(const ThreadedBoardGenerator&) = delete;
 
-    // hurry is asked before every attempt on one thread; once it says yes,
-    // the rest of the board is searched on all threads. A stop ends the
-    // search at the next attempt or batch and returns false; WorkBoard is
-    // then left as it was and no worker is still at work.
+    // hurry is asked before every attempt on the idle thread; once it says
+    // yes, the rest of the board is searched at the calling thread's own
+    // priority, on all threads. A stop ends the search at the next attempt
+    // or batch and returns false; WorkBoard is then left as it was and no
+    // worker is still at work.
     bool GenerateBoard(SeededRandom& random, const std::atomic<bool>& stop,
                        const std::function<bool()>& hurry);
     // Always hurried.
     bool GenerateBoard(SeededRandom& random, const std::atomic<bool>& stop);
 
-    int Threads() const { return threads_; }
+    // Looked up at the first call (or the first board), not at construction,
+    // which may be on a thread with better things to do.
+    int Threads() const;
 
     // Attempts made by the last GenerateBoard call.
     int LastAttempts = 0;
@@ -77,7 +86,21 @@ private:
         std::array<std::array<int16_t, 2 * CellCount>, BatchSize> seeds;
     };
 
+    enum class AttemptsEnd { Accepted, Stopped, Hurried };
+
+    // Attempts on the thread it is called on until one is accepted, a stop
+    // comes, or hurry says yes before an attempt.
+    AttemptsEnd RunAttempts(SeededRandom& random, const std::atomic<bool>& stop,
+                            const std::function<bool()>& hurry);
+
     bool Search(SeededRandom& random, const std::atomic<bool>& stop);
+    // Search's three steps, each with the lock held on entry and on return.
+    void DrawNextBatch(SeededRandom& ahead, std::unique_lock<std::mutex>& lock);
+    void BuildNextBatchHere(std::unique_lock<std::mutex>& lock);
+    void AwaitWorkers(std::unique_lock<std::mutex>& lock);
+    // True while the batch ring has room for a batch drawn ahead and no
+    // accepted attempt is known yet.
+    bool MayDrawAhead() const;
     void StartWorkers();
     void Work(std::stop_token stop);
     // Builds batch b (claimed under the lock) and records the result.
@@ -85,36 +108,62 @@ private:
     bool Settled() const;
     void Progress();
 
-    const int threads_;
-    FastBoardGenerator single_;
+    // The expensive parts come into being on the thread that first needs
+    // them: the single-threaded generator on the idle thread, the search's
+    // builders with the workers.
+    const int requestedThreads_;
+    mutable int threads_ = 0;  // 0 until Threads() has looked
+    std::unique_ptr<FastBoardGenerator> single_;
     SeedGrid grid_;
     std::unique_ptr<Builder> ownBuilder_;
 
-    // Shared with the workers, under lock_ (the batch ring's contents are
-    // written by the calling thread before it publishes them by raising
-    // drawn_, and read by the thread that claimed them).
+    // The search's shared state. Batches are numbered from 0 in stream order
+    // and live in ring_ slot b % ring_.size(); the counters run
+    // resolved_ <= drawn_ and claimed_ <= drawn_, and each says who may touch
+    // which batch:
+    //
+    // - drawn_ (lock_): batches 0..drawn_ - 1 have their seeds in the ring.
+    //   Raising it publishes a batch; the calling thread alone writes the
+    //   seeds, outside the lock, into the slot of batch drawn_, which it may
+    //   do only while drawn_ - resolved_ < ring size (that slot's last batch
+    //   is then built and nobody reads it).
+    // - claimed_ (lock_): batches 0..claimed_ - 1 are handed out, each to the
+    //   one thread that took it by raising claimed_; that thread alone reads
+    //   the batch's seeds, outside the lock, until it marks it in built_.
+    // - resolved_ (lock_): batches 0..resolved_ - 1 are all built, so every
+    //   attempt in them is known; it frees their ring slots for drawing and
+    //   decides when an accepted attempt is the first (Settled).
+    // - unclaimed_ (atomic): drawn_ - claimed_ as last set under the lock, a
+    //   hint only, read without the lock by spinning idle workers to learn
+    //   that there is work; whoever takes the work still claims it under
+    //   lock_.
+    // - firstAccepted_ (atomic): acceptedBatch_ as last set under the lock;
+    //   builders read it without the lock between attempts to give up a
+    //   batch later than an accepted one. acceptedBatch_, acceptedAttempt_
+    //   and acceptedBoard_ themselves change only under lock_.
     std::mutex lock_;
     std::condition_variable_any workReady_;  // workers wait here
     std::condition_variable progress_;       // the calling thread waits here
     int idleWorkers_ = 0;
     bool callerWaiting_ = false;
     bool searching_ = false;
-    int64_t drawn_ = 0;                  // batches drawn in this search
-    int64_t claimed_ = 0;                // batches handed out for building
-    std::atomic<int64_t> unclaimed_{0};  // drawn_ - claimed_ while searching, for idle workers
-    int64_t resolved_ = 0;               // batches 0..resolved_ - 1 are all built
+    int64_t drawn_ = 0;
+    int64_t claimed_ = 0;
+    std::atomic<int64_t> unclaimed_{0};
+    int64_t resolved_ = 0;
     std::vector<bool> built_;
     int busy_ = 0;  // workers building a batch
     int64_t acceptedBatch_ = NoBatch;
-    int acceptedAttempt_ = 0;                        // within acceptedBatch_
-    std::atomic<int64_t> firstAccepted_{INT64_MAX};  // acceptedBatch_, for a quick look
-    std::atomic<bool> abandon_{false};
+    int acceptedAttempt_ = 0;  // within acceptedBatch_
+    std::atomic<int64_t> firstAccepted_{INT64_MAX};
+    std::atomic<bool> abandon_{false};  // the search is over: builders put their batch down
     std::unique_ptr<TMinefield> acceptedBoard_;
     std::vector<Batch> ring_;
     // The stream before each batch in the ring: the calling thread's alone.
     std::vector<SeededRandom> before_;
     SiteArray<TFieldPoint> drawnSeeds_;  // the calling thread's
 
+    IdleWorker idle_;                    // the unhurried attempts' thread
     std::vector<std::jthread> workers_;  // last: they end before the rest goes
 };
 

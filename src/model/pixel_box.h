@@ -10,6 +10,7 @@ struct PixelBox {
     int Bottom = 0;
 
     bool Empty() const { return Right <= Left || Bottom <= Top; }
+    bool operator==(const PixelBox&) const = default;
 };
 
 }  // namespace zandvonk

@@ -14,6 +14,14 @@ public:
     virtual int32_t Random(int32_t n) = 0;
 };
 
+// std::mt19937's parameters over 32-bit words. The standard fixes the output
+// stream by the parameters alone, so it is the same stream; std::mt19937
+// itself keeps its state in uint_fast32_t, which is 64 bits wide on x86-64
+// Linux, and the narrower state makes the seed draw markedly faster.
+using Mt19937Words =
+    std::mersenne_twister_engine<uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11, 0xffffffffu, 7,
+                                 0x9d2c5680u, 15, 0xefc60000u, 18, 1812433253u>;
+
 // Mersenne twister with a rejection step of our own, so that a seed gives the
 // same boards with every standard library.
 class SeededRandom final : public RandomSource {
@@ -22,7 +30,7 @@ public:
     int32_t Random(int32_t n) override;
 
 private:
-    std::mt19937 engine_;
+    Mt19937Words engine_;
 };
 
 // Inline, so that a caller holding a SeededRandom with a constant bound (the

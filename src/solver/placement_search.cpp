@@ -9,8 +9,7 @@ PlacementSearch SearchPlacement(GameState& state, RandomSource& random, int32_t 
     const NeighbourSets neighbours = MakeNeighbourSets(state.GameBoard);
     PlacementSearch search;
     while (search.Attempts < maxAttempts) {
-        if (search.Attempts > 0 && search.Attempts % PlacementsBetweenEvents == 0 && goOn &&
-            !goOn()) {
+        if (search.Attempts > 0 && goOn && !goOn()) {
             search.End = SearchEnd::Stopped;
             return search;
         }

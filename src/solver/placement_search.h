@@ -15,11 +15,6 @@ namespace zandvonk {
 
 // Placements tried on one board before the new game takes the next one.
 inline constexpr int32_t PlacementsPerBoard = 2000;
-// Placements between two calls of the search's goOn. A placement with its
-// check takes some 5 microseconds on average and well under a millisecond
-// at the slowest (BM_PlayByReasoning in bench/solver_bench.cpp), so the
-// window still handles its events every few milliseconds at the most.
-inline constexpr int32_t PlacementsBetweenEvents = 16;
 
 enum class SearchEnd {
     Found,         // state.Mined holds a placement without guessing
@@ -35,10 +30,13 @@ struct PlacementSearch {
 };
 
 // Places the mines on state.GameBoard until a placement is without guessing
-// or maxAttempts placements have failed. Before every further
-// PlacementsBetweenEvents placements it calls goOn, which lets the window
-// handle its events, and stops when that returns false. state.Mined holds
-// the last placement; CellState and SafeLeft are the search's scratch.
+// or maxAttempts placements have failed. Before every placement after the
+// first it calls goOn (when set), which decides by the clock whether the
+// window handles its events, and stops when that returns false. A placement
+// takes some 5 microseconds on average but a hard one far longer, so no
+// count of placements between two looks at the window would fit both.
+// state.Mined holds the last placement; CellState and SafeLeft are the
+// search's scratch.
 PlacementSearch SearchPlacement(GameState& state, RandomSource& random, int32_t maxAttempts,
                                 const std::function<bool()>& goOn);
 

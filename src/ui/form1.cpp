@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
+#include "generator/slot_check.h"
 #include "model/window_layout.h"
 #include "qt_text/qt_text_source.h"
 #include "render/canvas.h"
@@ -26,9 +28,11 @@
 #include "store/mode_file.h"
 #include "ui/app_icon.h"
 #include "ui/error_text.h"
+#include "ui/field_keys.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
+#include "ui/menu_choice.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
 #include "ui/screen_centre.h"
@@ -51,6 +55,11 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
       modeKeeper_(ModeFileBeside(storePath)),
       windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
+    // The form's creation steps that need no menu come before it: the menu
+    // bar's first creation is the longest step of Qt's own here, and without
+    // a ready board the generator builds the first one meanwhile, on a core
+    // the window's thread leaves idle. Nothing shows before the window does.
+    StartBoards();
     CreateMainMenu();
     FormCreate();
     CentreOnScreen(*this);
@@ -71,8 +80,6 @@ void TForm1::CreateComponents() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(AppIcon());
-
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
@@ -81,7 +88,15 @@ void TForm1::CreateComponents() {
     Image1->OnMouseDown = [this](MouseButtons b, int X, int Y) { game_->Image1MouseDown(b, X, Y); };
     Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) { game_->Image1MouseMove(b, X, Y); };
     Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { game_->Image1MouseUp(b, X, Y); };
+    // The icon at all its sizes takes longer to draw than anything else the
+    // window shows first, and nobody sees it before the window is up.
+    Image1->OnFirstPaint = [this] {
+        QTimer::singleShot(0, this, [this] { setWindowIcon(AppIcon()); });
+    };
     setCentralWidget(Image1);
+    // The field holds the keyboard focus, so the keys reach it (keyPressEvent).
+    Image1->setFocusPolicy(Qt::StrongFocus);
+    Image1->setFocus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
@@ -98,6 +113,11 @@ void TForm1::CreateMainMenu() {
     // while the help window has the focus.
     NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
     connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
+    // A new game chosen with the mouse takes the keyboard's ring away, as the
+    // face button's does; by the keys it keeps it.
+    menuChoice_ = new MenuChoice(this);
+    menuChoice_->Watch(Spel1);
+    menuChoice_->Watch(NieuwF21);
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(tr("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
@@ -123,18 +143,28 @@ void TForm1::CreateMainMenu() {
     connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
 }
 
-void TForm1::FormCreate() {
+// The form's creation, steps 1 to 3.
+void TForm1::StartBoards() {
     // 1. Random numbers from the clock: one source for the mines, one of its
     // own for the generator, so the two threads share no random state.
     random_ = std::make_unique<SeededRandom>(ClockSeed());
-    // 2. Best times and the three board slots, or their defaults; the mode
+    // 2. Best times and the three board slots, or their defaults (a ready
+    // slot that is not the board its seeds make counts as empty); the mode
     // and its best times, or theirs.
     keeper_.Load(Store);
+    EmptySlotsNotBuiltFromTheirSeeds(Store.Slots);
     modeKeeper_.Load(Mode);
     // 3. The generator thread, running at once; the loaded boards count as ready.
+    // Its seed is a second clock reading, which a coarse clock can make equal
+    // to the first; the fixed pattern ("ZNDV" in ASCII) keeps the two seeds
+    // apart, so the boards never draw the mines' own stream.
     ring_ = std::make_unique<BoardRing>(Store.Slots);
     rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
     game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, Mode.Scores, HighlightRank);
+}
+
+// The form's creation, steps 4 to 11, once the menu is there.
+void TForm1::FormCreate() {
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
@@ -185,6 +215,9 @@ Canvas TForm1::ImageCanvas() {
 }
 
 void TForm1::NieuwF21Click() {
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 
@@ -204,6 +237,9 @@ void TForm1::Zondergokken1Click() {
     Zondergokken1->setChecked(Mode.WithoutGuessing);
     game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
     // The game on screen had its mines placed under the other rule.
+    if (menuChoice_->TakeByMouse()) {
+        game_->HideFocusRing();
+    }
     game_->NewGame();
 }
 
@@ -291,7 +327,34 @@ void TForm1::DrawBorders() {
 
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
+    focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
     Image1->update();
+}
+
+// Only the two rings' boxes change, and only they are painted again, each
+// with a pixel to spare for the resampling at fractional scale factors.
+void TForm1::FocusChanged(int32_t cell, bool ringShown) {
+    const RingBoxes changed =
+        focusOverlay_.Move(*field_, game_->State().GameBoard, cell, ringShown, windowBitmap_);
+    QRegion parts;
+    for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
+        if (!box.Empty()) {
+            parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
+                           box.Bottom - box.Top + 2);
+        }
+    }
+    if (!parts.isEmpty()) {
+        Image1->update(parts);
+    }
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const std::optional<FieldKey> key = FieldKeyOf(*event);
+    if (!key || !game_) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    PressFieldKey(*game_, *key, field_->LabelPoints);
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

@@ -14,6 +14,7 @@
 #include "model/store_record.h"
 #include "render/bitmap.h"
 #include "render/faces.h"
+#include "render/focus_overlay.h"
 #include "store/mode_keeper.h"
 #include "store/store_file.h"
 #include "store/store_keeper.h"
@@ -28,6 +29,7 @@ class BoardRing;
 class FieldPicture;
 class QtTextSource;
 class TRekenThread;
+class MenuChoice;
 class WindowImage;
 
 // TForm1 and its Image1, Timer1 and NieuwF21Click-style members follow the
@@ -70,6 +72,7 @@ public:
     std::optional<std::string> AskName(const std::string& prompt) override;
     void BestTimesChanged(PlayMode mode) override;
     void ShowBestTimes(PlayMode mode) override;
+    void FocusChanged(int32_t cell, bool ringShown) override;
 
     // Writes the store file now, merged with the best times other games in
     // the same folder saved meanwhile; a failed write shows the error box.
@@ -114,10 +117,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keyboard play: the field's keys reach the game from anywhere in the
+    // window; every other key goes on as before.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateComponents();
     void CreateMainMenu();
+    void StartBoards();
     void FormCreate();
     void FormDestroy();
     void PlaceHelpWindow(QWidget& help) const;
@@ -138,7 +145,9 @@ private:
     std::unique_ptr<QtTextSource> text_;
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
     std::optional<FaceBitmaps> faceBitmaps_;
-    Bitmap windowBitmap_;  // Image1's picture, kept between paints
+    Bitmap windowBitmap_;               // Image1's picture, kept between paints
+    FocusOverlay focusOverlay_;         // the keyboard's ring, on windowBitmap_ only
+    MenuChoice* menuChoice_ = nullptr;  // whether a new game from the menu came by mouse
     bool busy_ = false;
     bool destroyed_ = false;
     bool unattended_ = false;

@@ -1,10 +1,11 @@
 #include "ui/window_image.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <utility>
 
 namespace zandvonk {
 
@@ -52,7 +53,9 @@ QPoint WindowImage::ImagePixel(QPointF position) const {
                   ImageCoordinate(position.y(), picture_.Height(), ratio));
 }
 
-void WindowImage::paintEvent(QPaintEvent*) {
+// Only the parts asked for are painted (a moving focus ring asks for its two
+// boxes); the rest of the widget keeps what it showed.
+void WindowImage::paintEvent(QPaintEvent* event) {
     // The bitmap's words are already Format_RGB32: show them without a copy.
     const QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(),
                        picture_.Height(), picture_.BytesPerLine(), QImage::Format_RGB32);
@@ -61,34 +64,56 @@ void WindowImage::paintEvent(QPaintEvent*) {
     if (IsWhole(ratio)) {
         // One to one, or whole-number blocks of the painter's own scaling.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QPointF(0, 0), image);
+        for (const QRect& part : event->region()) {
+            painter.drawImage(part.topLeft(), image, part);
+        }
     } else {
-        PaintResampled(painter, image, ratio);
+        PaintResampled(painter, image, ratio, event->region());
+    }
+    if (OnFirstPaint) {
+        std::exchange(OnFirstPaint, nullptr)();
     }
 }
 
-// Samples the picture into device pixels here, so the painter only copies.
-void WindowImage::PaintResampled(QPainter& painter, const QImage& image, double ratio) {
+// Samples the picture into device pixels here, so the painter only copies;
+// each paint samples the device pixels of its own parts, so what it shows is
+// always the picture of the moment.
+void WindowImage::PaintResampled(QPainter& painter, const QImage& image, double ratio,
+                                 const QRegion& parts) {
     const int width = DevicePixels(image.width(), ratio);
     const int height = DevicePixels(image.height(), ratio);
     if (resampled_.size() != QSize(width, height)) {
         resampled_ = QImage(width, height, QImage::Format_RGB32);
     }
-    std::vector<int> columns(static_cast<std::size_t>(width));
-    for (int dx = 0; dx < width; ++dx) {
-        columns[static_cast<std::size_t>(dx)] = SourcePixel(dx, image.width(), ratio);
-    }
-    for (int dy = 0; dy < height; ++dy) {
-        const auto* in = reinterpret_cast<const QRgb*>(
-            image.constScanLine(SourcePixel(dy, image.height(), ratio)));
-        auto* out = reinterpret_cast<QRgb*>(resampled_.scanLine(dy));
-        for (int dx = 0; dx < width; ++dx) {
-            out[dx] = in[columns[static_cast<std::size_t>(dx)]];
-        }
-    }
     // Undo the painter's scaling to device pixels: the copy is one to one.
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawImage(QPoint(0, 0), resampled_);
+    for (const QRect& part : parts) {
+        // The device pixels the part touches, and one more on each side for
+        // the platform's own rounding of the part.
+        const int left = std::max(0, static_cast<int>(std::floor(part.left() * ratio)) - 1);
+        const int top = std::max(0, static_cast<int>(std::floor(part.top() * ratio)) - 1);
+        const int right =
+            std::min(width, static_cast<int>(std::ceil((part.right() + 1) * ratio)) + 1);
+        const int bottom =
+            std::min(height, static_cast<int>(std::ceil((part.bottom() + 1) * ratio)) + 1);
+        if (left >= right || top >= bottom) {
+            continue;
+        }
+        columns_.resize(static_cast<std::size_t>(right - left));
+        for (int dx = left; dx < right; ++dx) {
+            columns_[static_cast<std::size_t>(dx - left)] = SourcePixel(dx, image.width(), ratio);
+        }
+        for (int dy = top; dy < bottom; ++dy) {
+            const auto* in = reinterpret_cast<const QRgb*>(
+                image.constScanLine(SourcePixel(dy, image.height(), ratio)));
+            auto* out = reinterpret_cast<QRgb*>(resampled_.scanLine(dy));
+            for (int dx = left; dx < right; ++dx) {
+                out[dx] = in[columns_[static_cast<std::size_t>(dx - left)]];
+            }
+        }
+        painter.drawImage(QPoint(left, top), resampled_,
+                          QRect(left, top, right - left, bottom - top));
+    }
 }
 
 void WindowImage::Report(const MouseHandler& handler, QMouseEvent* event) {

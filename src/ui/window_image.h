@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "game/game.h"
 #include "render/bitmap.h"
@@ -24,6 +26,9 @@ public:
     MouseHandler OnMouseDown;
     MouseHandler OnMouseMove;
     MouseHandler OnMouseUp;
+    // Once, after the first picture is painted: what can wait until the
+    // window is up.
+    std::function<void()> OnFirstPaint;
 
     // The image pixel under a position in widget coordinates. Positions
     // outside the picture map outside the image, as the game expects of a
@@ -39,10 +44,11 @@ protected:
 
 private:
     void Report(const MouseHandler& handler, QMouseEvent* event);
-    void PaintResampled(QPainter& painter, const QImage& image, double ratio);
+    void PaintResampled(QPainter& painter, const QImage& image, double ratio, const QRegion& parts);
 
     const Bitmap& picture_;
-    QImage resampled_;  // the picture in device pixels at a fractional ratio
+    QImage resampled_;          // the picture in device pixels at a fractional ratio
+    std::vector<int> columns_;  // the image column under each device column of a part
 };
 
 // Nearest-neighbour sampling along one axis of size image pixels shown at

@@ -5,26 +5,19 @@
 #include <vector>
 
 #include "game/game_fixture.h"
+#include "game/grid_play.h"
 
 namespace zandvonk::testing {
 namespace {
 
-// The grid board with these mines. Cell 1 has count 0; cells 2 and 8 have
-// count 1 (through mines 3 and 9).
-const std::vector<int32_t> Mines = {3, 9, 16, 17, 22, 28, 33, 36, 38, 41};
-
-constexpr MouseButtons None{};
-constexpr MouseButtons Left{true, false, false};
-constexpr MouseButtons Right{false, true, false};
-constexpr MouseButtons Middle{false, false, true};
-constexpr MouseButtons Both{true, true, false};
+using namespace held;
 
 constexpr Pixel Face{292, 27};
 constexpr Pixel Outside{5, 5};
 
 class MouseTest : public GameFixture {
 protected:
-    void SetUp() override { StartGrid(Mines); }
+    void SetUp() override { StartGrid(GridMines); }
 
     GameState& S() { return game.MutableState(); }
     Pixel At(int32_t cell) { return SeedPixel(S().GameBoard, cell); }

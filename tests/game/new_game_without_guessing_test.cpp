@@ -3,6 +3,7 @@
 // their wins go to, and a long run of them won by the solver alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -86,20 +87,42 @@ TEST_F(WithoutGuessingTest, ChosenMinesNeedNoGuessAndSpareTheStartCell) {
     }
 }
 
+// The window's events come by the clock: whenever SearchEventInterval has
+// passed since the last time, looked at after each placement; once more
+// when a board is given up; and once as the ring is looked through from its
+// first, now empty, slot. A clock that moves on by `step` at each look.
 TEST_F(WithoutGuessingTest, AfterItsPlacementsOnOneBoardTheNextBoardIsTaken) {
-    store.Slots[1] = Hopeless();
-    store.Slots[2] = Ready(Boards()[0]);
-    int whileSecondWaits = 0;
-    view.onPendingEvents = [&] { whileSecondWaits += store.Slots[2].Ready; };
+    using std::chrono::milliseconds;
+    struct Case {
+        milliseconds step;
+        int events;  // while the second board waits
+    };
+    const int interval = static_cast<int>(SearchEventInterval.count());
+    const Case cases[] = {
+        {milliseconds(0), 2},  // a fast machine: no interval is ever over
+        {milliseconds(1), (PlacementsPerBoard - 1) / interval + 2},
+        {SearchEventInterval, PlacementsPerBoard - 1 + 2},  // slow placements: after each one
+        {5 * SearchEventInterval, PlacementsPerBoard - 1 + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "step " << c.step.count() << " ms");
+        SeededRandom mines(1);
+        Game g(view, ring, mines, store, modeScores, highlightRank);
+        g.SetPlayMode(PlayMode::WithoutGuessing);
+        std::chrono::steady_clock::time_point now{};
+        g.SetSearchClock([&] { return now += c.step; });
+        store.Slots[1] = Hopeless();
+        store.Slots[2] = Ready(Boards()[0]);
+        int whileSecondWaits = 0;
+        view.onPendingEvents = [&] { whileSecondWaits += store.Slots[2].Ready; };
 
-    game.NewGame();
+        g.NewGame();
 
-    EXPECT_EQ(game.State().GameBoard, static_cast<const TBoard&>(Boards()[0]));
-    EXPECT_TRUE(DealtWithoutGuessing(game.State()));
-    EXPECT_EQ(store.Slots[2].Ready, 0);
-    // Every PlacementsBetweenEvents placements on the first board, then once
-    // more as the ring is looked through from its first, now empty, slot.
-    EXPECT_EQ(whileSecondWaits, (PlacementsPerBoard - 1) / PlacementsBetweenEvents + 1);
+        EXPECT_EQ(g.State().GameBoard, static_cast<const TBoard&>(Boards()[0]));
+        EXPECT_TRUE(DealtWithoutGuessing(g.State()));
+        EXPECT_EQ(store.Slots[2].Ready, 0);
+        EXPECT_EQ(whileSecondWaits, c.events);
+    }
 }
 
 TEST_F(WithoutGuessingTest, AStopRequestEndsTheSearchAndKeepsTheGameOnScreen) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
@@ -152,6 +153,44 @@ TEST_F(RingTest, TakesTheLowestFullSlot) {
     EXPECT_EQ(store.Slots[3].Ready, 1);
     ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
     EXPECT_EQ(SerialOf(board), 203);
+}
+
+// The generator hurries only while a game waits: from TakeBoard's first look
+// at an empty slot until it has its board, nested waits included.
+TEST_F(RingTest, AGameWaitsOnlyWhileTakeBoardFindsNoFullSlot) {
+    store.Slots[1] = FullSlot(101);
+    TBoard board;
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
+    EXPECT_FALSE(ring.GameWaiting());  // a board at once: nobody waited
+
+    // An empty slot before a full one: a look at the window, but no wait.
+    store.Slots[3] = FullSlot(103);
+    window.onCall = [&] { EXPECT_FALSE(ring.GameWaiting()); };
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
+    EXPECT_EQ(SerialOf(board), 103);
+    EXPECT_EQ(window.calls, 2);
+
+    std::vector<bool> seen;
+    int depth = 0;
+    window.onCall = [&] {
+        seen.push_back(ring.GameWaiting());
+        if (depth == 0 && seen.size() == 2) {
+            // A new game during the wait: it waits too, and its board comes.
+            ++depth;
+            store.Slots[2] = FullSlot(202);
+            TBoard inner;
+            EXPECT_TRUE(TakeBoard(ring, window.Handler(), inner));
+            EXPECT_EQ(SerialOf(inner), 202);
+            EXPECT_TRUE(ring.GameWaiting());  // the outer one still waits
+            --depth;
+        } else if (seen.size() == 5) {
+            store.Slots[3] = FullSlot(303);
+        }
+    };
+    ASSERT_TRUE(TakeBoard(ring, window.Handler(), board));
+    EXPECT_EQ(SerialOf(board), 303);
+    EXPECT_EQ(seen, std::vector<bool>(seen.size(), true));
+    EXPECT_FALSE(ring.GameWaiting());
 }
 
 TEST_F(RingTest, StopDuringAnAttemptLeavesItsSlotEmptyAndFullOnesFull) {

@@ -5,6 +5,11 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +61,39 @@ TEST_P(ThreadedSameBoards, AsTheReferenceOverSeveralStreams) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, ThreadedSameBoards,
                          ::testing::Values(ThreadCase{2, 0}, ThreadCase{3, 0}, ThreadCase{4, 0},
-                                           ThreadCase{4, 5}, ThreadCase{3, 100}));
+                                           ThreadCase{4, 5}, ThreadCase{3, 100}, ThreadCase{1, 0},
+                                           ThreadCase{1, 40}, ThreadCase{4, 1000000}));
+
+// Unhurried, the attempts (and hurry's questions before them) run on one
+// thread of the lowest priority; hurried, the search goes on from the
+// calling thread, which alone asks nothing more.
+TEST(ThreadedUnhurried, AttemptsRunOnALoweredThreadUntilHurried) {
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads");
+        const std::atomic<bool> stop{false};
+        auto threaded = std::make_unique<ThreadedBoardGenerator>(threads);
+        SeededRandom random(2007);  // 1814 attempts
+        std::vector<std::thread::id> askers;
+        bool allLowered = true;
+        ASSERT_TRUE(threaded->GenerateBoard(random, stop, [&] {
+            askers.push_back(std::this_thread::get_id());
+            if (askers.size() > 1) {  // the first question is the caller's
+                allLowered =
+                    allLowered && (sched_getscheduler(0) == SCHED_IDLE ||
+                                   getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())) == 19);
+            }
+            return askers.size() > 300;
+        }));
+        ASSERT_EQ(askers.size(), 301u);
+        EXPECT_EQ(askers[0], std::this_thread::get_id());
+        for (std::size_t k = 1; k < askers.size(); ++k) {
+            ASSERT_NE(askers[k], std::this_thread::get_id()) << "question " << k;
+            ASSERT_EQ(askers[k], askers[1]) << "question " << k;
+        }
+        EXPECT_TRUE(allLowered);
+        EXPECT_EQ(threaded->LastAttempts, 1814);
+    }
+}
 
 // Stops while workers build, after different numbers of batches: the search
 // returns false, leaves WorkBoard alone and the stream at an attempt

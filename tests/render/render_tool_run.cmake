@@ -1,11 +1,19 @@
 # Makes a store file with zandvonk-boards and draws two of its boards with
-# zandvonk-render, covered, opened and won; then checks the refusals.
+# zandvonk-render, covered, opened, won and under way with the keyboard's
+# focus rings (all three, and each alone as the game shows it); then checks
+# the refusals.
 # Called as: cmake -DBOARDS=... -DRENDER=... -DWORK_DIR=... -P render_tool_run.cmake
 set(store ${WORK_DIR}/render_tool_store.cfg)
 set(covered ${WORK_DIR}/render_tool_covered.png)
 set(opened ${WORK_DIR}/render_tool_opened.png)
 set(won ${WORK_DIR}/render_tool_won.png)
-file(REMOVE ${store} ${covered} ${opened} ${won})
+set(focus ${WORK_DIR}/render_tool_focus.png)
+set(kinds covered numbered flagged)
+set(rings_alone)
+foreach(kind ${kinds})
+  list(APPEND rings_alone ${WORK_DIR}/render_tool_focus_${kind}.png)
+endforeach()
+file(REMOVE ${store} ${covered} ${opened} ${won} ${focus} ${rings_alone})
 execute_process(COMMAND ${BOARDS} --seed 2007 --store ${store}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 0)
@@ -36,7 +44,33 @@ file(SHA256 ${won} won_hash)
 if(opened_hash STREQUAL won_hash)
   message(FATAL_ERROR "the won picture is the opened one")
 endif()
-foreach(png ${covered} ${opened} ${won})
+execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${focus} --focus sample
+  RESULT_VARIABLE rc OUTPUT_VARIABLE rings)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zandvonk-render (focus) exited with ${rc}")
+endif()
+if(NOT rings MATCHES "covered cell [1-9][0-9]*, numbered cell [1-9][0-9]*, flagged cell [1-9]")
+  message(FATAL_ERROR "zandvonk-render (focus) lacks a ring: ${rings}")
+endif()
+# One ring each: three different pictures, none of them the sample with all three.
+set(seen ${focus})
+foreach(kind ${kinds})
+  set(png ${WORK_DIR}/render_tool_focus_${kind}.png)
+  execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${png} --focus ${kind}
+    RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "zandvonk-render (focus ${kind}) exited with ${rc}")
+  endif()
+  foreach(other ${seen})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${png} ${other}
+      RESULT_VARIABLE same)
+    if(same EQUAL 0)
+      message(FATAL_ERROR "${png} is the same picture as ${other}")
+    endif()
+  endforeach()
+  list(APPEND seen ${png})
+endforeach()
+foreach(png ${covered} ${opened} ${won} ${focus} ${rings_alone})
   file(READ ${png} signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${png} is not a PNG (starts with ${signature})")
@@ -48,7 +82,8 @@ foreach(png ${covered} ${opened} ${won})
   endif()
 endforeach()
 
-foreach(refused "--slot;4" "--clock;1000" "--clock;-1" "--open;some")
+foreach(refused "--slot;4" "--clock;1000" "--clock;-1" "--open;some" "--focus;mine"
+                "--open;all;--focus;sample" "--open;won;--focus;sample")
   execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} ${refused}
     RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 2)

@@ -196,7 +196,7 @@ TEST(PlacementSearch, EndsAfterItsAttemptsOrWhenToldToStop) {
     });
     EXPECT_EQ(exhausted.End, SearchEnd::AttemptsUsed);
     EXPECT_EQ(exhausted.Attempts, PlacementsPerBoard);
-    EXPECT_EQ(calls, (PlacementsPerBoard - 1) / PlacementsBetweenEvents);
+    EXPECT_EQ(calls, PlacementsPerBoard - 1);
     EXPECT_FALSE(state->Mined[exhausted.Start]);
 
     calls = 0;
@@ -205,7 +205,7 @@ TEST(PlacementSearch, EndsAfterItsAttemptsOrWhenToldToStop) {
         return calls < 3;
     });
     EXPECT_EQ(stopped.End, SearchEnd::Stopped);
-    EXPECT_EQ(stopped.Attempts, 3 * PlacementsBetweenEvents);
+    EXPECT_EQ(stopped.Attempts, 3);
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ private Q_SLOTS:
     void cleanup();
 
     void firstGameTakesAStoredBoardAndOneSlotIsRefilled();
+    void aStoredBoardAtOddsWithItsSeedsIsNotTaken();
     void windowIsFixedWithTheDesignedMenu();
     void imageFillsItsAreaWithNearestPixels();
     void clickOnEveryLabelPointReachesItsCell();
@@ -242,6 +243,21 @@ void Form1Test::firstGameTakesAStoredBoardAndOneSlotIsRefilled() {
     QVERIFY(form->Store.Slots[3] == ready_.Slots[3]);
     QVERIFY(!(static_cast<const TBoard&>(form->Store.Slots[1]) ==
               static_cast<const TBoard&>(ready_.Slots[1])));
+}
+
+// A slot whose adjacency was tampered with counts as empty from the start:
+// the first game takes the next one, and the file gets a board built anew.
+void Form1Test::aStoredBoardAtOddsWithItsSeedsIsNotTaken() {
+    TStoreRecord hostile = ready_;
+    hostile.Slots[1].Adjacent[5][5] = 1;
+    QVERIFY(!SaveStore(hostile, storePath_).has_value());
+    auto form = OpenForm();
+    QVERIFY(form);
+    QVERIFY(form->TheGame().State().GameBoard == static_cast<const TBoard&>(ready_.Slots[2]));
+    form->close();
+    const TStoreRecord saved = OnDisk(storePath_);
+    QVERIFY(saved.Slots[1].Ready == 0 || saved.Slots[1].Adjacent[5][5] == 0);
+    QVERIFY(saved.Slots[3] == ready_.Slots[3]);
 }
 
 void Form1Test::windowIsFixedWithTheDesignedMenu() {

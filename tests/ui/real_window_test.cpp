@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -162,6 +163,65 @@ TEST_F(RealWindowTest, WithoutAStoreFileTheWindowWaitsForTheFirstBoard) {
     std::this_thread::sleep_for(300ms);
     CloseAndExpectCleanExit(window);
     ASSERT_EQ(std::filesystem::file_size(store_), 121184u);
+}
+
+// Keys typed on the real keyboard reach the field: Home shows the focus
+// ring on the safe corner cell and changes nothing beyond that cell's box;
+// Space then opens the cell.
+TEST_F(RealWindowTest, KeysReachTheField) {
+    const TStoreRecord ready = ReadyStore();
+    ASSERT_FALSE(SaveStore(ready, store_).has_value());
+    StartProgram();
+    const XWindowId window = AwaitWindow("for the keys");
+    ASSERT_NE(window, 0u);
+    std::this_thread::sleep_for(300ms);
+    const std::optional<XWindowBox> box = x_.Box(window);
+    ASSERT_TRUE(box.has_value());
+    const int imageTop = box->Height - ImageHeight;
+    const auto field = [&] {
+        return x_.Pixels(window, BoardLeft, imageTop + BoardTop, FieldWidth, FieldHeight);
+    };
+    // Waits for the field to differ from before, and gives it.
+    const auto changedFrom = [&](const std::vector<char>& before) {
+        std::vector<char> after;
+        for (int tries = 0; tries < 100; ++tries) {
+            std::this_thread::sleep_for(50ms);
+            after = field();
+            if (after != before) {
+                break;
+            }
+        }
+        return after;
+    };
+    const std::vector<char> designed = field();
+    ASSERT_FALSE(designed.empty());
+
+    const std::string id = std::to_string(window);
+    ASSERT_EQ(Shell(Xdotool("windowfocus --sync " + id + " key Home")), 0);
+    const std::vector<char> ringed = changedFrom(designed);
+    ASSERT_NE(ringed, designed) << "Home did not show the ring";
+    const TBoard& board = ready.Slots[1];
+    const int s = SafeCornerCell(board);
+    PixelBox cell{FieldWidth, FieldHeight, 0, 0};
+    for (int i = 0; i < board.VertexCounts[s]; ++i) {
+        const Pixel p = BitmapPixelOf(board.Polygons[s][i]);
+        cell = {std::min(cell.Left, p.X), std::min(cell.Top, p.Y), std::max(cell.Right, p.X + 1),
+                std::max(cell.Bottom, p.Y + 1)};
+    }
+    const std::size_t bytes = designed.size() / (FieldWidth * FieldHeight);
+    for (std::size_t k = 0; k < designed.size(); ++k) {
+        if (designed[k] != ringed[k]) {
+            const int pixel = static_cast<int>(k / bytes);
+            const int x = pixel % FieldWidth;
+            const int y = pixel / FieldWidth;
+            ASSERT_TRUE(x >= cell.Left && x < cell.Right && y >= cell.Top && y < cell.Bottom)
+                << "the ring reached " << x << "," << y;
+        }
+    }
+
+    ASSERT_EQ(Shell(Xdotool("windowfocus --sync " + id + " key space")), 0);
+    EXPECT_NE(changedFrom(ringed), ringed) << "Space did not open the cell";
+    CloseAndExpectCleanExit(window);
 }
 
 // The usual ways a desktop ends a program besides its close box: each ends

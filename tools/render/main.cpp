@@ -1,6 +1,6 @@
 // zandvonk-render: one board of a store file drawn as the game would show it
-// at the start of a game (or with every cell opened, or won), written as a
-// PNG.
+// at the start of a game (or with every cell opened, won, or under way with
+// focus rings), written as a PNG.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -17,6 +17,8 @@
 #include "qt_text/qt_text_source.h"
 #include "render/faces.h"
 #include "render/field_picture.h"
+#include "render/focus_ring.h"
+#include "render/focus_sample.h"
 #include "render/render_options.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
             }
         }
     }
+    FocusSample sample;
+    if (options.focus != FocusRings::None) {
+        SeededRandom random(options.minesSeed);
+        sample = SetUpFocusSample(game, random);
+    }
 
     // The frame's background comes from where the window takes it, the button
     // colour of the application's palette: here the offscreen platform's,
@@ -101,6 +108,17 @@ int main(int argc, char** argv) {
     field.ClearBoardBitmap();
     field.DrawBorders();
     field.DrawBoard(game, 0, image);
+    if (options.focus != FocusRings::None) {
+        const FocusRings kinds[] = {FocusRings::Covered, FocusRings::Numbered, FocusRings::Flagged};
+        const int32_t cells[] = {sample.Covered, sample.Numbered, sample.Flagged};
+        for (int k = 0; k < 3; ++k) {
+            if (cells[k] != 0 && (options.focus == FocusRings::All || options.focus == kinds[k])) {
+                DrawFocusRing(game.GameBoard, cells[k], image, {BoardLeft, BoardTop});
+            }
+        }
+        std::printf("focus rings: covered cell %d, numbered cell %d, flagged cell %d\n",
+                    sample.Covered, sample.Numbered, sample.Flagged);
+    }
 
     const QImage picture(reinterpret_cast<const uchar*>(image.Data()), image.Width(),
                          image.Height(), image.BytesPerLine(), QImage::Format_RGB32);

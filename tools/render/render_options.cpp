@@ -14,6 +14,7 @@ constexpr int MaxClock = 999;
 const char* const Usage =
     "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all|won]\n"
     "                       [--mines-seed N] [--clock N]\n"
+    "                       [--focus sample|covered|numbered|flagged]\n"
     "\n"
     "Draws the whole window image (frame, counters, face and field) of the board\n"
     "in slot K of a store file and writes it as a PNG: a new game, with the\n"
@@ -30,7 +31,14 @@ const char* const Usage =
     "                  flagged, the mine counter 0 and the won face\n"
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
     "                  0..4294967295 (default 1)\n"
-    "  --clock N       the seconds the clock shows, 0..999 (default 0)\n";
+    "  --clock N       the seconds the clock shows, 0..999 (default 0)\n"
+    "  --focus sample  draw a game under way instead (the corner cell opened, the\n"
+    "                  first mine beside a number flagged) with the keyboard's\n"
+    "                  focus ring on a covered, a numbered and the flagged cell,\n"
+    "                  which are printed; the game shows one ring at a time\n"
+    "  --focus covered, --focus numbered, --focus flagged\n"
+    "                  the same game with the one ring the game would show on\n"
+    "                  that cell\n";
 
 using tools::ParseMinesSeed;
 using tools::ParseSlot;
@@ -43,7 +51,7 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
             return std::nullopt;
         }
         if (name != "--store" && name != "--slot" && name != "--out" && name != "--open" &&
-            name != "--mines-seed" && name != "--clock") {
+            name != "--mines-seed" && name != "--clock" && name != "--focus") {
             return "unknown argument '" + std::string(name) + "'";
         }
         if (i + 1 >= args.size()) {
@@ -71,6 +79,19 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
                 options.clock > MaxClock) {
                 return "--clock takes 0..999, not '" + std::string(value) + "'";
             }
+        } else if (name == "--focus") {
+            if (value == "sample") {
+                options.focus = FocusRings::All;
+            } else if (value == "covered") {
+                options.focus = FocusRings::Covered;
+            } else if (value == "numbered") {
+                options.focus = FocusRings::Numbered;
+            } else if (value == "flagged") {
+                options.focus = FocusRings::Flagged;
+            } else {
+                return "--focus takes 'sample', 'covered', 'numbered' or 'flagged', not '" +
+                       std::string(value) + "'";
+            }
         } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
             return error;
         }
@@ -83,6 +104,9 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
     }
     if (options.outPath.empty()) {
         return std::string("--out is required");
+    }
+    if (options.open != RenderOptions::Opened::None && options.focus != FocusRings::None) {
+        return std::string("--open and --focus draw different games");
     }
     return std::nullopt;
 }

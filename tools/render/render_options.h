@@ -7,6 +7,16 @@
 
 namespace zandvonk::render_tool {
 
+// Which of the sample game's focus rings to draw: none (no sample game), all
+// three at once, or the one ring the game itself would show.
+enum class FocusRings : uint8_t {
+    None,
+    All,
+    Covered,
+    Numbered,
+    Flagged,
+};
+
 struct RenderOptions {
     bool help = false;
     std::string storePath;
@@ -18,6 +28,7 @@ struct RenderOptions {
     Opened open = Opened::None;
     uint32_t minesSeed = 1;
     int clock = 0;  // 0..999
+    FocusRings focus = FocusRings::None;
 };
 
 extern const char* const Usage;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "game/game.h"
+#include "model/board.h"
+
+class QKeyEvent;
+
+namespace zandvonk {
+
+// The keys of keyboard play, as the field takes them.
+enum class FieldKey {
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    Open,  // Space, Enter
+    Mark,  // F
+};
+
+// The field key a key press stands for, or none. Only unmodified keys count
+// (the keypad's included), so menu accelerators and shortcuts keep theirs;
+// a held arrow repeats, a held Space, Enter or F acts once.
+std::optional<FieldKey> FieldKeyOf(const QKeyEvent& event);
+
+// Runs key on the game; the arrows move over LabelPoints.
+void PressFieldKey(Game& game, FieldKey key, const CellArray<TFieldPoint>& LabelPoints);
+
+}  // namespace zandvonk
