@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Speelveld</source>
+        <translation>Playing field</translation>
+    </message>
+    <message>
+        <source>Cel %1: %2</source>
+        <translation>Cell %1: %2</translation>
+    </message>
+    <message>
+        <source>gedekt</source>
+        <translation>covered</translation>
+    </message>
+    <message>
+        <source>vlaggetje</source>
+        <translation>flag</translation>
+    </message>
+    <message>
+        <source>vraagteken</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>mijn</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>ontplofte mijn</source>
+        <translation>exploded mine</translation>
+    </message>
+    <message>
+        <source>vlaggetje, geen mijn</source>
+        <translation>flag, no mine</translation>
+    </message>
+    <message>
+        <source>open, geen mijnen ernaast</source>
+        <translation>open, no mines next to it</translation>
+    </message>
+    <message>
+        <source>open, 1 mijn ernaast</source>
+        <translation>open, 1 mine next to it</translation>
+    </message>
+    <message>
+        <source>open, %1 mijnen ernaast</source>
+        <translation>open, %1 mines next to it</translation>
+    </message>
+    <message>
+        <source>buren: %1</source>
+        <translation>neighbours: %1</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Markeren</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Rondom openen</source>
+        <translation>Open around</translation>
+    </message>
+    <message>
+        <source>Mijnen over: %1</source>
+        <translation>Mines left: %1</translation>
+    </message>
+    <message>
+        <source>Tijd: 1 seconde</source>
+        <translation>Time: 1 second</translation>
+    </message>
+    <message>
+        <source>Tijd: %1 seconden</source>
+        <translation>Time: %1 seconds</translation>
+    </message>
+    <message>
+        <source>Nieuw spel</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>verrast</source>
+        <translation>surprised</translation>
+    </message>
+    <message>
+        <source>gewonnen</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>blij</source>
+        <translation>happy</translation>
+    </message>
+    <message>
+        <source>Verloren</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Gewonnen in 1 seconde</source>
+        <translation>Won in 1 second</translation>
+    </message>
+    <message>
+        <source>Gewonnen in %1 seconden</source>
+        <translation>Won in %1 seconds</translation>
+    </message>
+    <message>
+        <source>%1. %2, 1 seconde</source>
+        <translation>%1. %2, 1 second</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 seconden</source>
+        <translation>%1. %2, %3 seconds</translation>
+    </message>
+    <message>
+        <source>Beste tijden</source>
+        <translation>Best times</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Gebruik: zandvonk [--help | --version]
@@ -325,6 +444,16 @@ off starts a new game.</translation>
     <message>
         <source>technische informatie</source>
         <translation>technical information</translation>
+    </message>
+    <message>
+        <source>
+Een schermlezer noemt bij elk vakje het nummer, wat het laat zien en
+welke vakjes eraan grenzen. De tellers en het gezichtje worden ook
+voorgelezen, en het einde van het spel wordt gemeld.</source>
+        <translation>
+A screen reader tells each cell&apos;s number, what it shows and which
+cells border on it. The counters and the face are read out too,
+and the end of the game is announced.</translation>
     </message>
     <message>
         <source>Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.

@@ -26,6 +26,7 @@
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
 #include "store/mode_file.h"
+#include "ui/accessible_game.h"
 #include "ui/app_icon.h"
 #include "ui/error_text.h"
 #include "ui/field_keys.h"
@@ -165,6 +166,8 @@ void TForm1::StartBoards() {
 
 // The form's creation, steps 4 to 11, once the menu is there.
 void TForm1::FormCreate() {
+    // Screen readers read the game through the window image from here on.
+    accessibility_ = std::make_unique<AccessibleGame>(*game_, *Image1);
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
@@ -256,7 +259,7 @@ void TForm1::Helponderwerpen1Click() {
     if (helpform == nullptr) {
         // A window of its own, not one kept above the game; it goes when the
         // game closes (closeEvent, destructor).
-        helpform = new Thelpform;
+        helpform = new Thelpform(nullptr, accessibility_->KeysInUse());
         helpform->setWindowIcon(windowIcon());
         PlaceHelpWindow(*helpform);
     }
@@ -293,24 +296,28 @@ void TForm1::ShowFace(Face face) {
     Canvas image = ImageCanvas();
     zandvonk::ShowFace(image, *faceBitmaps_, face);
     Image1->update();
+    accessibility_->FaceShown(face);
 }
 
 void TForm1::RaiseFaceButton() {
     Canvas image = ImageCanvas();
     zandvonk::RaiseFaceButton(image, *faceBitmaps_);
     Image1->update();
+    accessibility_->FaceShown(Face::Normal);
 }
 
 void TForm1::PressFaceButton() {
     Canvas image = ImageCanvas();
     zandvonk::PressFaceButton(image, *faceBitmaps_);
     Image1->update();
+    accessibility_->FaceShown(Face::Normal, true);
 }
 
 void TForm1::DrawCounter(Counter which, int value) {
     Canvas image = ImageCanvas();
     zandvonk::DrawCounter(image, which, value);
     Image1->update();
+    accessibility_->CounterDrawn(which, value);
 }
 
 void TForm1::ComputeLabelPoints() {
@@ -329,6 +336,7 @@ void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
     focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
     Image1->update();
+    accessibility_->BoardDrawn();
 }
 
 // Only the two rings' boxes change, and only they are painted again, each
@@ -346,6 +354,7 @@ void TForm1::FocusChanged(int32_t cell, bool ringShown) {
     if (!parts.isEmpty()) {
         Image1->update(parts);
     }
+    accessibility_->FocusMoved(cell, ringShown);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -354,7 +363,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
+    const int32_t before = game_->FocusCell();
     PressFieldKey(*game_, *key, field_->LabelPoints);
+    // Home answers where it leads even when the focus is there already, so a
+    // screen reader never meets silence on the one key that says "start".
+    if (*key == FieldKey::Home && game_->FocusCell() == before) {
+        accessibility_->TellFocus();
+    }
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

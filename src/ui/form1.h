@@ -25,6 +25,7 @@ class QTimer;
 
 namespace zandvonk {
 
+class AccessibleGame;
 class BoardRing;
 class FieldPicture;
 class QtTextSource;
@@ -98,6 +99,8 @@ public:
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
     const BoardRing& Ring() const { return *ring_; }
+    // What screen readers read of the window image; none before the game.
+    AccessibleGame* Accessibility() const { return accessibility_.get(); }
 
     TStoreRecord Store;
     ModeRecord Mode;
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<QtTextSource> text_;
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
     std::optional<FaceBitmaps> faceBitmaps_;
+    std::unique_ptr<AccessibleGame> accessibility_;
     Bitmap windowBitmap_;               // Image1's picture, kept between paints
     FocusOverlay focusOverlay_;         // the keyboard's ring, on windowBitmap_ only
     MenuChoice* menuChoice_ = nullptr;  // whether a new game from the menu came by mouse

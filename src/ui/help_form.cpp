@@ -11,9 +11,11 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/accessible_text.h"
 #include "ui/dialog_font.h"
 #include "ui/help_pages.h"
 #include "ui/help_place.h"
+#include "ui/help_reader.h"
 #include "ui/paint_box.h"
 
 namespace zandvonk {
@@ -43,7 +45,8 @@ QFont FittedPageFont(const QFont& dialogFont) {
 }
 }  // namespace
 
-Thelpform::Thelpform(QWidget* parent) : QWidget(parent, Qt::Window) {
+Thelpform::Thelpform(QWidget* parent, bool withKeys)
+    : QWidget(parent, Qt::Window), withKeys_(withKeys) {
     // Closing by any means destroys the dialog, and the destructor clears
     // helpform, so the next menu command opens a fresh one.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -114,11 +117,12 @@ void Thelpform::paintEvent(QPaintEvent*) {
 void Thelpform::TabControl1Change() {
     ScrollBox1->verticalScrollBar()->setValue(0);
     DrawPage(TabControl1->currentIndex() + 1);
+    AccessibleLinesChanged(*Image1);
 }
 
 void Thelpform::DrawPage(int Page) {
-    // 1. The page's lines.
-    const QStringList lines = HelpPageLines(static_cast<std::size_t>(Page - 1));
+    // 1. The page's lines, the last closed by the screen readers' help with keys.
+    const QStringList lines = HelpLines(Page, withKeys_);
 
     // 2. A clean light gray picture, in device pixels; the painter keeps to
     // the picture's logical layout.

@@ -17,18 +17,19 @@ namespace zandvonk {
 // behind the game; it frees itself when closed. Escape closes it, Ctrl+Tab
 // and Ctrl+Shift+Tab go to the next and the previous tab.
 // Thelpform follows the original design's form name; new code uses ordinary
-// names.
+// names. withKeys closes the last page with the help on screen readers.
 class Thelpform : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(Thelpform)
 
 public:
-    explicit Thelpform(QWidget* parent = nullptr);
+    explicit Thelpform(QWidget* parent = nullptr, bool withKeys = false);
     ~Thelpform() override;
 
     void DrawPage(int Page);
     void TabControl1Change();
     // The next (step 1) or previous (step -1) tab, round the ends.
     void StepTab(int step);
+    bool WithKeys() const { return withKeys_; }
 
     // The font the pages are drawn in.
     const QFont& PageFont() const { return pageFont_; }
@@ -41,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool withKeys_;
     QImage picture_;
     QFont pageFont_;  // the dialog font, narrowed so the longest line fits
 };

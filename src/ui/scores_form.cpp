@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/accessible_text.h"
 #include "ui/dialog_font.h"
 #include "ui/paint_box.h"
 
@@ -54,6 +55,7 @@ void TScoresForm::btnBeginwaardenClick() {
     }
     // The repaint clears the whole box in the window colour before PaintList.
     pb->update();
+    AccessibleLinesChanged(*pb);
 }
 
 }  // namespace zandvonk

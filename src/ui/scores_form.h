@@ -35,6 +35,9 @@ public:
     // the reset list there, which may merge other games' new times in.
     std::function<void()> OnReset;
 
+    // The list as the dialog shows it.
+    const ScoreList& Scores() const { return scores_; }
+
 private:
     ScoreList& scores_;
     int32_t& highlightRank_;

@@ -1,0 +1,268 @@
+#include "ui/accessible_game.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <algorithm>
+
+#include "ui/accessible_field.h"
+#include "ui/accessible_install.h"
+#include "ui/window_image.h"
+
+namespace zandvonk {
+
+namespace {
+
+// The clock ticks every second; a screen reader hears it every tenth.
+constexpr int ClockEventSeconds = 10;
+
+// When the image gets the keyboard, the toolkit tells the image; a screen
+// reader should hear the cell the keys act on, so that is told just after.
+class FocusForwarder : public QObject {
+public:
+    FocusForwarder(AccessibleGame& game, QWidget& image) : QObject(&image), game_(game) {
+        image.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(
+                this, [this] { game_.TellFocus(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    AccessibleGame& game_;
+};
+
+}  // namespace
+
+AccessibleGame::AccessibleGame(Game& game, WindowImage& image) : game_(game), image_(image) {
+    InstallAccessibleFactory();
+    new FocusForwarder(*this, image);
+    for (int32_t cell = 1; cell <= CellCount; ++cell) {
+        shown_[cell] = LookOf(cell);
+    }
+}
+
+int AccessibleGame::CounterValue(Counter which) const {
+    return which == Counter::Mines ? mines_ : clock_;
+}
+
+QRect AccessibleGame::CellBox(int32_t cell) const {
+    const TBoard& board = State().GameBoard;
+    const int count = std::clamp(board.VertexCounts[cell], 0, MaxVertices);
+    if (count == 0) {
+        return QRect();
+    }
+    const Pixel first = WindowPixelOf(board.Polygons[cell][0]);
+    QPoint low(first.X, first.Y);
+    QPoint high = low;
+    for (int v = 1; v < count; ++v) {
+        const Pixel p = WindowPixelOf(board.Polygons[cell][v]);
+        low = QPoint(std::min(low.x(), p.X), std::min(low.y(), p.Y));
+        high = QPoint(std::max(high.x(), p.X), std::max(high.y(), p.Y));
+    }
+    return QRect(low, high);
+}
+
+int32_t AccessibleGame::CellAt(QPoint pixel) const {
+    if (!InFieldArea(pixel.x(), pixel.y())) {
+        return 0;
+    }
+    return game_.CellAt(pixel.x(), pixel.y());
+}
+
+int32_t AccessibleGame::FocusCell() const {
+    return game_.FocusCell();
+}
+
+// Later, on the window's own time: the move may open the name prompt, or
+// search for a new game while events go on.
+void AccessibleGame::Later(void (Game::*move)(int32_t), int32_t cell) {
+    QMetaObject::invokeMethod(
+        &image_, [this, move, cell] { (game_.*move)(cell); }, Qt::QueuedConnection);
+}
+
+void AccessibleGame::Open(int32_t cell) {
+    Later(&Game::OpenByKey, cell);
+}
+
+void AccessibleGame::Mark(int32_t cell) {
+    Later(&Game::MarkByKey, cell);
+}
+
+// Space on an opened cell opens around it.
+void AccessibleGame::OpenAround(int32_t cell) {
+    Later(&Game::OpenByKey, cell);
+}
+
+void AccessibleGame::NewGame() {
+    QMetaObject::invokeMethod(
+        &image_, [this] { game_.NewGame(); }, Qt::QueuedConnection);
+}
+
+void AccessibleGame::TellFocus() {
+    WindowImageAccessible* image = Interface();
+    if (image != nullptr && focus_ >= 1 && focus_ <= CellCount) {
+        Send(image->Cell(focus_), QAccessible::Focus);
+    }
+}
+
+bool AccessibleGame::KeysInUse() const {
+    return keysUsed_ || QAccessible::isActive();
+}
+
+void AccessibleGame::FocusMoved(int32_t cell, bool ringShown) {
+    keysUsed_ = keysUsed_ || ringShown;
+    if (cell == focus_) {
+        return;
+    }
+    focus_ = cell;
+    WindowImageAccessible* image = Interface();
+    if (image != nullptr && cell >= 1 && cell <= CellCount) {
+        Send(image->Cell(cell), QAccessible::Focus);
+    }
+}
+
+void AccessibleGame::FaceShown(Face face, bool down) {
+    WindowImageAccessible* image = Interface();
+    if (down != faceDown_) {
+        faceDown_ = down;
+        if (image != nullptr) {
+            QAccessible::State pressed;
+            pressed.pressed = true;
+            QAccessibleStateChangeEvent event(image->Part(ImagePart::FaceButton), pressed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (face == face_) {
+        return;
+    }
+    face_ = face;
+    // Told once the window is back to its events: a key's press and release
+    // come in one go, and the face they flash is no news.
+    if (!faceTold_) {
+        return;
+    }
+    faceTold_ = false;
+    QMetaObject::invokeMethod(
+        &image_, [this] { TellFace(); }, Qt::QueuedConnection);
+}
+
+void AccessibleGame::TellFace() {
+    faceTold_ = true;
+    if (face_ == toldFace_) {
+        return;
+    }
+    toldFace_ = face_;
+    const Face end = face_ == Face::Won || face_ == Face::Lost ? face_ : Face::Normal;
+    const bool ended = end != Face::Normal && end_ == Face::Normal;
+    const bool restarted = end == Face::Normal && end_ != Face::Normal;
+    end_ = end;
+    WindowImageAccessible* image = Interface();
+    if (image == nullptr) {
+        return;
+    }
+    if (ended) {
+        // The clock stopped between two of its told seconds.
+        TellClock();
+    }
+    Send(image->Part(ImagePart::FaceButton), QAccessible::DescriptionChanged);
+    if (restarted) {
+        Send(image->Part(ImagePart::GameEnd), QAccessible::ObjectHide);
+    }
+    // The end of a game is news, wherever the reader is: the toolkit's alert
+    // for the platforms that pass it on, and a notification shown for the
+    // AT-SPI bus, which drops alerts.
+    if (ended) {
+        Send(image->Part(ImagePart::GameEnd), QAccessible::ObjectShow);
+        QAccessibleEvent alert(image_.window(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+void AccessibleGame::TellClock() {
+    if (clock_ == toldClock_) {
+        return;
+    }
+    WindowImageAccessible* image = Interface();
+    if (image == nullptr) {
+        return;
+    }
+    toldClock_ = clock_;
+    Send(image->Part(ImagePart::Clock), QAccessible::NameChanged);
+}
+
+void AccessibleGame::CounterDrawn(Counter which, int value) {
+    int& shown = which == Counter::Mines ? mines_ : clock_;
+    if (value == shown) {
+        return;
+    }
+    shown = value;
+    // While the clock runs, only every tenth second is told.
+    const GameState& s = State();
+    if (which == Counter::Clock && s.ClockRunning && !s.GameOver &&
+        value % ClockEventSeconds != 0) {
+        return;
+    }
+    if (which == Counter::Clock) {
+        TellClock();
+    } else if (WindowImageAccessible* image = Interface()) {
+        Send(image->Part(ImagePart::MineCounter), QAccessible::NameChanged);
+    }
+}
+
+AccessibleGame::CellLook AccessibleGame::LookOf(int32_t cell) const {
+    const GameState& s = State();
+    CellLook look;
+    look.State = s.CellState[cell];
+    look.Mines = look.State == TCellState::csOpened ? CountMinedNeighbours(s, cell) : 0;
+    for (int32_t j = 1; j <= CellCount; ++j) {
+        if (j != cell && IsNeighbour(s, cell, j)) {
+            look.Neighbours |= uint64_t{1} << j;
+        }
+    }
+    return look;
+}
+
+void AccessibleGame::BoardDrawn() {
+    WindowImageAccessible* image = Interface();
+    for (int32_t cell = 1; cell <= CellCount; ++cell) {
+        const CellLook look = LookOf(cell);
+        const CellLook was = shown_[cell];
+        if (look == was) {
+            continue;
+        }
+        shown_[cell] = look;
+        if (image == nullptr) {
+            continue;
+        }
+        QAccessibleInterface* target = image->Cell(cell);
+        if (look.State != was.State || look.Mines != was.Mines) {
+            Send(target, QAccessible::NameChanged);
+        }
+        // A new board: other neighbours, another place.
+        if (look.Neighbours != was.Neighbours) {
+            Send(target, QAccessible::DescriptionChanged);
+            Send(target, QAccessible::LocationChanged);
+        }
+    }
+}
+
+// Nothing is made for the events while no screen reader listens.
+WindowImageAccessible* AccessibleGame::Interface() const {
+    if (!QAccessible::isActive()) {
+        return nullptr;
+    }
+    auto* image =
+        dynamic_cast<WindowImageAccessible*>(QAccessible::queryAccessibleInterface(&image_));
+    return image != nullptr && image->Game() != nullptr ? image : nullptr;
+}
+
+void AccessibleGame::Send(QAccessibleInterface* target, QAccessible::Event event) {
+    QAccessibleEvent accessibleEvent(target, event);
+    QAccessible::updateAccessibility(&accessibleEvent);
+}
+
+}  // namespace zandvonk

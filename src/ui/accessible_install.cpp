@@ -1,0 +1,82 @@
+#include "ui/accessible_install.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTabBar>
+
+#include "ui/accessible_field.h"
+#include "ui/accessible_names.h"
+#include "ui/accessible_text.h"
+#include "ui/help_form.h"
+#include "ui/help_reader.h"
+#include "ui/info_form.h"
+#include "ui/paint_box.h"
+#include "ui/scores_form.h"
+
+namespace zandvonk {
+
+namespace {
+
+// The info box's lines as it draws them, translated.
+QStringList InfoText() {
+    QStringList lines;
+    for (const char* line : InfoLines) {
+        lines << TInfoForm::tr(line);
+    }
+    return lines;
+}
+
+QAccessibleInterface* HelpPageInterface(QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    auto* help = label != nullptr ? dynamic_cast<Thelpform*>(label->window()) : nullptr;
+    if (help == nullptr || label != help->Image1) {
+        return nullptr;
+    }
+    QTabBar* tabs = help->TabControl1;
+    return new LinesAccessible(
+        label, QAccessible::Document, [tabs] { return tabs->tabText(tabs->currentIndex()); },
+        [help, tabs] { return HelpLines(tabs->currentIndex() + 1, help->WithKeys()); });
+}
+
+QAccessibleInterface* PaintBoxInterface(QObject* object) {
+    auto* box = dynamic_cast<PaintBox*>(object);
+    if (box == nullptr) {
+        return nullptr;
+    }
+    if (auto* info = dynamic_cast<TInfoForm*>(box->parentWidget())) {
+        return new LinesAccessible(
+            box, QAccessible::Document, [info] { return info->windowTitle(); },
+            [] { return InfoText(); });
+    }
+    if (auto* scores = dynamic_cast<TScoresForm*>(box->parentWidget())) {
+        return new LinesAccessible(
+            box, QAccessible::List, [scores] { return scores->windowTitle(); },
+            [scores] {
+                QStringList rows;
+                for (int r = 1; r <= ScoreCount; ++r) {
+                    rows << AccessibleNames::ScoreRow(r, scores->Scores()[r]);
+                }
+                return rows;
+            });
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (QAccessibleInterface* image = WindowImageInterface(object)) {
+        return image;
+    }
+    if (QAccessibleInterface* page = HelpPageInterface(object)) {
+        return page;
+    }
+    return PaintBoxInterface(object);
+}
+
+}  // namespace
+
+void InstallAccessibleFactory() {
+    // Qt keeps each factory once.
+    QAccessible::installFactory(&Factory);
+}
+
+}  // namespace zandvonk
