@@ -206,6 +206,18 @@ See zandvonk(6).
         <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
         <translation>The symbolic link %1 belongs to another user in a shared folder; Zandvonk does not write through it.</translation>
     </message>
+    <message>
+        <source>&amp;Pauze</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Statistieken...</source>
+        <translation>&amp;Statistics...</translation>
+    </message>
+    <message>
+        <source>Pauze</source>
+        <translation>Paused</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>
@@ -267,6 +279,69 @@ See zandvonk(6).
     <message>
         <source>Beste tijden (zonder gokken)</source>
         <translation>Best times (no guessing)</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsForm</name>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Gespeeld</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Percentage gewonnen</source>
+        <translation>Percentage won</translation>
+    </message>
+    <message>
+        <source>Huidige reeks</source>
+        <translation>Current streak</translation>
+    </message>
+    <message>
+        <source>Langste reeks</source>
+        <translation>Longest streak</translation>
+    </message>
+    <message>
+        <source>Gemiddelde winsttijd</source>
+        <translation>Average winning time</translation>
+    </message>
+    <message>
+        <source>Gewoon</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zonder gokken</source>
+        <translation>No guessing</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>De statistieken van Gewoon en van Zonder gokken op nul zetten?</source>
+        <translation>Set the statistics of Normal and of No guessing back to zero?</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 sec.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -430,45 +505,6 @@ have a list of best times of their own. Switching &apos;No guessing&apos; on or
 off starts a new game.</translation>
     </message>
     <message>
-        <source>Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.
-
-Het spel bewaart alles in twee files: &apos;zandvonk.cfg&apos; met de beste tijden en
-drie kant-en-klare mijnenvelden, en &apos;zandvonk-zondergokken.cfg&apos; met de stand
-van &apos;Zonder gokken&apos; en de beste tijden zonder gokken. Ze staan in de map waar
-het spel is gestart; vanuit het menu van het bureaublad is dat de map
-&apos;~/.local/share/zandvonk&apos;.
-De file &apos;zandvonk.cfg&apos; hoeft niet per se mee doorgegeven te worden: ontbreekt
-deze file, dan wordt er automatisch een nieuw exemplaar aangemaakt.
-Wel ontbreekt dan de reservevoorraad mijnenvelden, waardoor het spel langzamer
-opstart, en ook is de scorelijst verdwenen.
-Wil je helemaal opnieuw beginnen, gooi dan gerust een van de files of allebei
-weg.
-
-Installeren: installeer het pakket &apos;zandvonk&apos;, of bouw het spel zelf uit de
-broncode met &apos;make run&apos;.
-Verwijderen: verwijder het pakket &apos;zandvonk&apos;. De files in de map
-&apos;~/.local/share/zandvonk&apos; blijven dan staan; gooi ze weg als je ze niet meer
-nodig hebt.</source>
-        <translation>This program runs on Linux, on an X11 or Wayland desktop.
-
-The game keeps everything in two files. &apos;zandvonk.cfg&apos; holds the best
-times and three ready-made minefields; &apos;zandvonk-zondergokken.cfg&apos;
-holds the setting of &apos;No guessing&apos; and the best times without
-guessing. They are in the folder the game was started from; from the
-desktop menu, that is the folder &apos;~/.local/share/zandvonk&apos;.
-The file &apos;zandvonk.cfg&apos; need not be passed on with the game: if the
-file is missing, a new one is made automatically.
-Then, though, the reserve of minefields is missing, so the game
-starts more slowly, and the list of best times is gone too.
-To start all over again, simply delete one of the files, or both.
-
-Installing: install the package &apos;zandvonk&apos;, or build the game yourself
-from the source code with &apos;make run&apos;.
-Removing: remove the package &apos;zandvonk&apos;. The files in the folder
-&apos;~/.local/share/zandvonk&apos; stay behind; delete them if you no longer
-need them.</translation>
-    </message>
-    <message>
         <source>doel van het spel</source>
         <translation>aim of the game</translation>
     </message>
@@ -493,6 +529,45 @@ voorgelezen, en het einde van het spel wordt gemeld.</source>
 A screen reader tells each cell&apos;s number, what it shows and which
 cells border on it. The counters and the face are read out too,
 and the end of the game is announced.</translation>
+    </message>
+    <message>
+        <source>Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.
+
+Het spel bewaart alles in drie files: &apos;zandvonk.cfg&apos; met de beste tijden en
+drie kant-en-klare mijnenvelden, &apos;zandvonk-zondergokken.cfg&apos; met de stand van
+&apos;Zonder gokken&apos; en de beste tijden zonder gokken, en &apos;zandvonk-statistieken.cfg&apos;
+met de statistieken. Ze staan in de map waar het spel is gestart; vanuit het
+menu van het bureaublad is dat de map &apos;~/.local/share/zandvonk&apos;.
+De file &apos;zandvonk.cfg&apos; hoeft niet per se mee doorgegeven te worden: ontbreekt
+deze file, dan wordt er automatisch een nieuw exemplaar aangemaakt.
+Wel ontbreekt dan de reservevoorraad mijnenvelden, waardoor het spel langzamer
+opstart, en ook is de scorelijst verdwenen.
+Wil je helemaal opnieuw beginnen, gooi dan gerust een of meer van de files weg.
+
+Installeren: installeer het pakket &apos;zandvonk&apos;, of bouw het spel zelf uit de
+broncode met &apos;make run&apos;.
+Verwijderen: verwijder het pakket &apos;zandvonk&apos;. De files in de map
+&apos;~/.local/share/zandvonk&apos; blijven dan staan; gooi ze weg als je ze niet meer
+nodig hebt.</source>
+        <translation>This program runs on Linux, on an X11 or Wayland desktop.
+
+The game keeps everything in three files. &apos;zandvonk.cfg&apos; holds the best
+times and three ready-made minefields; &apos;zandvonk-zondergokken.cfg&apos;
+holds the setting of &apos;No guessing&apos; and the best times without
+guessing; &apos;zandvonk-statistieken.cfg&apos; holds the statistics.
+They are in the folder the game was started from; from the desktop
+menu, that is the folder &apos;~/.local/share/zandvonk&apos;.
+The file &apos;zandvonk.cfg&apos; need not be passed on with the game: if the
+file is missing, a new one is made automatically.
+Then, though, the reserve of minefields is missing, so the game
+starts more slowly, and the list of best times is gone too.
+To start all over again, simply delete one or more of the files.
+
+Installing: install the package &apos;zandvonk&apos;, or build the game yourself
+from the source code with &apos;make run&apos;.
+Removing: remove the package &apos;zandvonk&apos;. The files in the folder
+&apos;~/.local/share/zandvonk&apos; stay behind; delete them if you no longer
+need them.</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,18 @@ public:
     void Timer1Timer();
     void EnterBestTime();
 
+    // Pause: only a running game pauses; its clock stops and its field is
+    // hidden, and presses on the field and the field's keys are ignored, but
+    // for a left press, which unpauses and does nothing else. A new game
+    // ends the pause.
+    void Pause();
+    void Unpause();
+    bool Paused() const { return paused_; }
+
+    // The game on screen is left for good (the window closes): counted when
+    // it runs and a cell was opened.
+    void LeaveGame();
+
     // The question-mark option as the menu switches it: turning it off clears
     // every question mark and redraws when any was cleared.
     void SetQuestionMarks(bool on);
@@ -109,12 +121,17 @@ public:
 
 private:
     bool DealWithoutGuessing(GameState& dealt);
+    // A won or lost game, or one left that had a cell opened, goes to the
+    // view's statistics once.
+    void CountEnd(bool won);
+    void CountIfLeft();
     // The mouse protocol's steps after the press or release has been found
     // on the field, shared with the keys so they do exactly what the mouse
     // does: a press on cell (steps 5-9), and a release (steps 3-6).
     void PressCell(MouseButtons held, int32_t cell);
     void ReleaseOnField();
     void SetFocus(int32_t cell, bool ringShown);
+    bool KeysReachField() const;
 
     GameView& view_;
     BoardRing& ring_;
@@ -125,6 +142,11 @@ private:
     GameState state_;
     PlayMode mode_ = PlayMode::Normal;
     PlayMode gameMode_ = PlayMode::Normal;
+    bool paused_ = false;
+    // The left press that unpaused is still held: its moves and release do
+    // nothing more.
+    bool unpausingPress_ = false;
+    bool left_ = false;  // LeaveGame has counted the game on screen
     EventPacer::Clock searchClock_ = [] { return std::chrono::steady_clock::now(); };
     int32_t startCell_ = 0;   // the cell the running game kept free of mines
     int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making

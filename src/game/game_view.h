@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "game/counted_game.h"
 #include "game/play_mode.h"
 #include "model/window_layout.h"
 
@@ -42,6 +43,14 @@ public:
     // The best-times list of mode, with the highlighted rank.
     virtual void ShowBestTimes(PlayMode mode) = 0;
 
+    // Beyond the designed screen, so every view has them doing nothing:
+    // a game went into the statistics (won, lost, or left after its first
+    // opened cell), to be saved at once;
+    virtual void GameCounted(const CountedGame& /*game*/) {}
+    // a game began (running) or ended;
+    virtual void GameRunningChanged(bool /*running*/) {}
+    // the field is hidden for a pause, or shown again as it was.
+    virtual void ShowPause(bool /*paused*/) {}
     // The keyboard's focus cell moved, or its ring appeared or went; also at
     // every new game, whose board puts the focus cell somewhere else. The
     // ring is drawn over the field only while ringShown; the next DrawBoard

@@ -7,6 +7,12 @@
 
 namespace zandvonk {
 
+// Not before the first game, nor in a pause, whose hidden field takes no key
+// (P and Pause, the menu's, end it).
+bool Game::KeysReachField() const {
+    return focusCell_ != 0 && !paused_;
+}
+
 void Game::SetFocus(int32_t cell, bool ringShown) {
     if (cell == focusCell_ && ringShown == focusRingShown_) {
         return;
@@ -17,7 +23,7 @@ void Game::SetFocus(int32_t cell, bool ringShown) {
 }
 
 void Game::SetFocusCell(int32_t cell) {
-    if (focusCell_ == 0 || cell < 1 || cell > CellCount) {
+    if (!KeysReachField() || cell < 1 || cell > CellCount) {
         return;
     }
     SetFocus(cell, focusRingShown_);
@@ -28,7 +34,7 @@ void Game::HideFocusRing() {
 }
 
 void Game::ArrowKey(Arrow arrow, const CellArray<TFieldPoint>& LabelPoints) {
-    if (focusCell_ == 0) {
+    if (!KeysReachField()) {
         return;
     }
     if (!focusMoves_) {
@@ -38,7 +44,7 @@ void Game::ArrowKey(Arrow arrow, const CellArray<TFieldPoint>& LabelPoints) {
 }
 
 void Game::HomeKey() {
-    if (focusCell_ == 0) {
+    if (!KeysReachField()) {
         return;
     }
     SetFocus(startCell_, true);
@@ -53,7 +59,7 @@ void Game::MarkKey() {
 }
 
 void Game::OpenByKey(int32_t cell) {
-    if (focusCell_ == 0 || cell < 1 || cell > CellCount) {
+    if (!KeysReachField() || cell < 1 || cell > CellCount) {
         return;
     }
     SetFocus(cell, true);
@@ -75,7 +81,7 @@ void Game::OpenByKey(int32_t cell) {
 }
 
 void Game::MarkByKey(int32_t cell) {
-    if (focusCell_ == 0 || cell < 1 || cell > CellCount) {
+    if (!KeysReachField() || cell < 1 || cell > CellCount) {
         return;
     }
     SetFocus(cell, true);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/game.h"
 #include "model/geometry.h"
 #include "model/window_layout.h"
@@ -29,6 +31,19 @@ void Game::Image1MouseDown(MouseButtons held, int X, int Y) {
     if (held.Left && InFaceArea(X, Y)) {
         s.FacePressed = true;
         view_.PressFaceButton();
+        return;
+    }
+    // Paused, the field takes no press; a left press there only unpauses
+    // (the ring, too, stays as it was), and nothing else counts while it is
+    // held.
+    if (paused_) {
+        if (held.Left && InFieldArea(X, Y)) {
+            Unpause();
+            unpausingPress_ = true;
+        }
+        return;
+    }
+    if (unpausingPress_) {
         return;
     }
     // The mouse is back in play: the keyboard's ring goes, in an ended game too.
@@ -76,6 +91,9 @@ void Game::Image1MouseMove(MouseButtons held, int X, int Y) {
         s.FacePressed = false;
         view_.RaiseFaceButton();
     }
+    if (paused_ || unpausingPress_) {
+        return;
+    }
     // 2. Only a held left button drags the pressed cell.
     if (s.GameOver || !held.Left) {
         return;
@@ -105,6 +123,9 @@ void Game::Image1MouseMove(MouseButtons held, int X, int Y) {
 
 void Game::Image1MouseUp(MouseButtons /*held*/, int X, int Y) {
     GameState& s = state_;
+    // A release while paused, or of the press that unpaused, acts only on
+    // the face.
+    const bool fieldIgnored = paused_ || std::exchange(unpausingPress_, false);
     // 1. Back to the normal face; a won face stays.
     if (!s.GameWon) {
         view_.ShowFace(Face::Normal);
@@ -118,6 +139,9 @@ void Game::Image1MouseUp(MouseButtons /*held*/, int X, int Y) {
             NewGame();
             return;
         }
+    }
+    if (fieldIgnored) {
+        return;
     }
     ReleaseOnField();
 }

@@ -32,6 +32,15 @@ void Game::NewGame() {
         view_.SetBusyCursor(false);
         return;
     }
+    // The game on screen is discarded now, so it counts now when it was
+    // played; its pause ends with it.
+    CountIfLeft();
+    left_ = false;
+    unpausingPress_ = false;
+    if (paused_) {
+        paused_ = false;
+        view_.ShowPause(false);
+    }
     state_.GameBoard = dealt->GameBoard;
     // 4. Where the numbers and icons go.
     view_.ComputeLabelPoints();
@@ -72,6 +81,7 @@ void Game::NewGame() {
     state_.GameOver = false;
     state_.GameWon = false;
     gameMode_ = mode;
+    view_.GameRunningChanged(true);
 }
 
 // Boards from the ring, each with up to PlacementsPerBoard placements from

@@ -30,6 +30,7 @@ void Game::OpenCell(int32_t c) {
     if (s.CellState[c] != TCellState::csCovered && s.CellState[c] != TCellState::csQuestion) {
         return;
     }
+    const bool wasRunning = !s.GameOver;
     // 2. A mine: lost.
     if (s.Mined[c]) {
         view_.ShowFace(Face::Lost);
@@ -37,6 +38,9 @@ void Game::OpenCell(int32_t c) {
         s.CellState[c] = TCellState::csExploded;
         view_.DrawBoard(0);
         s.GameOver = true;
+        if (wasRunning) {
+            CountEnd(false);
+        }
         return;
     }
     // 3. Safe: open it, spread from a 0, win on the last safe cell.
@@ -45,6 +49,10 @@ void Game::OpenCell(int32_t c) {
         WinGame();
     }
     view_.DrawBoard(0);
+    // The end is counted once the field shows it.
+    if (wasRunning && s.GameWon) {
+        CountEnd(true);
+    }
 }
 
 void Game::OpenRegion(int32_t a) {
@@ -53,6 +61,7 @@ void Game::OpenRegion(int32_t a) {
 
 void Game::OpenAround(int32_t c) {
     GameState& s = state_;
+    const bool wasRunning = !s.GameOver;
     // 1. Only around an opened cell.
     if (s.CellState[c] == TCellState::csOpened) {
         // 2. Flags around it, and whether an unflagged neighbour hides a mine.
@@ -98,6 +107,9 @@ void Game::OpenAround(int32_t c) {
     }
     // 6. Redraw in every case.
     view_.DrawBoard(0);
+    if (wasRunning && s.GameOver) {
+        CountEnd(s.GameWon);
+    }
 }
 
 void Game::CycleMark(int32_t c) {

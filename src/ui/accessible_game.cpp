@@ -250,6 +250,20 @@ void AccessibleGame::BoardDrawn() {
     }
 }
 
+// The cells' names follow what the field shows: all covered in a pause, and
+// what they were once it ends (the usual name changes tell both).
+void AccessibleGame::PauseShown(bool paused) {
+    paused_ = false;
+    if (paused) {
+        hidden_ = game_.State();
+        for (int32_t cell = 1; cell <= CellCount; ++cell) {
+            hidden_.CellState[cell] = TCellState::csCovered;
+        }
+        paused_ = true;
+    }
+    BoardDrawn();
+}
+
 // Nothing is made for the events while no screen reader listens.
 WindowImageAccessible* AccessibleGame::Interface() const {
     if (!QAccessible::isActive()) {

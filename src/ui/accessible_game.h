@@ -21,8 +21,9 @@ class AccessibleGame {
 public:
     AccessibleGame(Game& game, WindowImage& image);
 
-    // What the screen shows.
-    const GameState& State() const { return game_.State(); }
+    // What the screen shows: in a pause, the game with every cell covered,
+    // so that no number and no mark can be read from the hidden field.
+    const GameState& State() const { return paused_ ? hidden_ : game_.State(); }
     Face ShownFace() const { return face_; }
     bool FaceButtonDown() const { return faceDown_; }
     // The end of the game as last announced, won or lost; Normal while a
@@ -51,6 +52,9 @@ public:
     void FaceShown(Face face, bool down = false);
     void CounterDrawn(Counter which, int value);
     void BoardDrawn();
+    // The field was hidden for a pause, or shown again (also after a redraw
+    // while hidden).
+    void PauseShown(bool paused);
     void FocusMoved(int32_t cell, bool ringShown);
     // Tells the focus cell again, as when the image gets the keyboard.
     void TellFocus();
@@ -86,6 +90,8 @@ private:
     int32_t focus_ = 0;
     bool keysUsed_ = false;
     CellArray<CellLook> shown_;
+    bool paused_ = false;
+    GameState hidden_;  // what State() gives in a pause
 };
 
 }  // namespace zandvonk

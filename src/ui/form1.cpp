@@ -26,6 +26,7 @@
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
 #include "store/mode_file.h"
+#include "store/statistics_file.h"
 #include "ui/accessible_game.h"
 #include "ui/app_icon.h"
 #include "ui/error_text.h"
@@ -54,6 +55,7 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
     : QMainWindow(parent),
       keeper_(storePath),
       modeKeeper_(ModeFileBeside(storePath)),
+      statistics_(StatisticsFileBeside(storePath)),
       windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
     // The form's creation steps that need no menu come before it: the menu
@@ -101,7 +103,7 @@ void TForm1::CreateComponents() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(ClockInterval);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 }
@@ -119,6 +121,11 @@ void TForm1::CreateMainMenu() {
     menuChoice_ = new MenuChoice(this);
     menuChoice_->Watch(Spel1);
     menuChoice_->Watch(NieuwF21);
+    Pauze1 = Spel1->addAction(tr("&Pauze"));
+    Pauze1->setCheckable(true);
+    Pauze1->setEnabled(false);  // until a game runs
+    Pauze1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    connect(Pauze1, &QAction::triggered, this, [this] { Pauze1Click(); });
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(tr("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
@@ -131,6 +138,8 @@ void TForm1::CreateMainMenu() {
     Spel1->addSeparator();
     Bestetijden1 = Spel1->addAction(tr("Bes&te tijden..."));
     connect(Bestetijden1, &QAction::triggered, this, [this] { Bestetijden1Click(); });
+    Statistieken1 = Spel1->addAction(tr("&Statistieken..."));
+    connect(Statistieken1, &QAction::triggered, this, [this] { Statistieken1Click(); });
     Spel1->addSeparator();
     Afsluiten1 = Spel1->addAction(tr("&Afsluiten"));
     connect(Afsluiten1, &QAction::triggered, this, [this] { Afsluiten1Click(); });
@@ -158,6 +167,7 @@ void TForm1::StartBoards() {
     keeper_.Load(Store);
     EmptySlotsNotBuiltFromTheirSeeds(Store.Slots);
     modeKeeper_.Load(Mode);
+    statistics_.Load();
     // 3. The generator thread, running at once; the loaded boards count as ready.
     // Its seed is a second clock reading, which a coarse clock can make equal
     // to the first; the fixed pattern ("ZNDV" in ASCII) keeps the two seeds
@@ -202,6 +212,8 @@ void TForm1::FormDestroy() {
     // 1. No slot may be half written when the store is saved: the thread is
     // stopped and waited for.
     rekenThread_.reset();
+    // The game on screen is left: it counts when it was played.
+    game_->LeaveGame();
     // 2. Best times and all three slots, ready or not; the mode and its times.
     SaveFiles();
     // 3.-4. BoardBitmap and the faces go with the window.
@@ -290,6 +302,11 @@ void TForm1::Info1Click() {
 }
 
 void TForm1::Timer1Timer() {
+    // After a pause the timer ran out the rest of its second; whole seconds
+    // again from this tick on.
+    if (Timer1->interval() != ClockInterval) {
+        Timer1->setInterval(ClockInterval);
+    }
     if (game_) {
         game_->Timer1Timer();
     }
@@ -338,6 +355,10 @@ void TForm1::DrawBorders() {
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
     focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
+    if (game_->Paused()) {
+        // The change is kept for the unpause; the field stays hidden.
+        ShowPause(true);
+    }
     Image1->update();
     accessibility_->BoardDrawn();
 }
@@ -347,15 +368,20 @@ void TForm1::DrawBoard(int pressedCell) {
 void TForm1::FocusChanged(int32_t cell, bool ringShown) {
     const RingBoxes changed =
         focusOverlay_.Move(*field_, game_->State().GameBoard, cell, ringShown, windowBitmap_);
-    QRegion parts;
-    for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
-        if (!box.Empty()) {
-            parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
-                           box.Bottom - box.Top + 2);
+    if (game_->Paused()) {
+        // The ring is kept for the unpause; the field stays hidden.
+        ShowPause(true);
+    } else {
+        QRegion parts;
+        for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
+            if (!box.Empty()) {
+                parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
+                               box.Bottom - box.Top + 2);
+            }
         }
-    }
-    if (!parts.isEmpty()) {
-        Image1->update(parts);
+        if (!parts.isEmpty()) {
+            Image1->update(parts);
+        }
     }
     accessibility_->FocusMoved(cell, ringShown);
 }
@@ -364,6 +390,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     const std::optional<FieldKey> key = FieldKeyOf(*event);
     if (!key || !game_) {
         QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // The hidden field of a pause takes no key, and tells of none.
+    if (game_->Paused()) {
         return;
     }
     const int32_t before = game_->FocusCell();

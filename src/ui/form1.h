@@ -18,6 +18,7 @@
 #include "store/mode_keeper.h"
 #include "store/store_file.h"
 #include "store/store_keeper.h"
+#include "ui/statistics_keeper.h"
 
 class QAction;
 class QMenu;
@@ -51,9 +52,11 @@ public:
 
     // Menu commands.
     void NieuwF21Click();
+    void Pauze1Click();
     void Vraagtekenaktiveren1Click();
     void Zondergokken1Click();
     void Bestetijden1Click();
+    void Statistieken1Click();
     void Afsluiten1Click();
     void Helponderwerpen1Click();
     void Info1Click();
@@ -73,6 +76,11 @@ public:
     std::optional<std::string> AskName(const std::string& prompt) override;
     void BestTimesChanged(PlayMode mode) override;
     void ShowBestTimes(PlayMode mode) override;
+    // Each counted game goes into the statistics file at once; a failed
+    // write shows the error box.
+    void GameCounted(const CountedGame& game) override;
+    void GameRunningChanged(bool running) override;
+    void ShowPause(bool paused) override;
     void FocusChanged(int32_t cell, bool ringShown) override;
 
     // Writes the store file now, merged with the best times other games in
@@ -99,6 +107,7 @@ public:
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
     const BoardRing& Ring() const { return *ring_; }
+    const StatisticsKeeper& Statistics() const { return statistics_; }
     // What screen readers read of the window image; none before the game.
     AccessibleGame* Accessibility() const { return accessibility_.get(); }
 
@@ -110,9 +119,11 @@ public:
     QTimer* Timer1 = nullptr;
     QMenu* Spel1 = nullptr;
     QAction* NieuwF21 = nullptr;
+    QAction* Pauze1 = nullptr;
     QAction* Vraagtekenaktiveren1 = nullptr;
     QAction* Zondergokken1 = nullptr;
     QAction* Bestetijden1 = nullptr;
+    QAction* Statistieken1 = nullptr;
     QAction* Afsluiten1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Helponderwerpen1 = nullptr;
@@ -120,6 +131,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising the window pauses a running game.
+    void changeEvent(QEvent* event) override;
     // Keyboard play: the field's keys reach the game from anywhere in the
     // window; every other key goes on as before.
     void keyPressEvent(QKeyEvent* event) override;
@@ -131,6 +144,10 @@ private:
     void FormCreate();
     void FormDestroy();
     void PlaceHelpWindow(QWidget& help) const;
+    // A pause holds the clock's timer within its second; the unpause goes on
+    // from there.
+    void HoldClockTimer();
+    void ResumeClockTimer();
     Canvas ImageCanvas();
     ScoreList& ScoresOf(PlayMode mode);
     // The highlighted rank for a save of mode's list, which moves it with its
@@ -139,6 +156,9 @@ private:
 
     StoreKeeper keeper_;
     ModeKeeper modeKeeper_;
+    StatisticsKeeper statistics_;
+    static constexpr int ClockInterval = 1000;   // ms, one second of the clock
+    int timerLeft_ = ClockInterval;              // of the second a pause cut off
     PlayMode highlightList_ = PlayMode::Normal;  // the list HighlightRank is in
     int32_t otherHighlight_ = 0;
     std::unique_ptr<SeededRandom> random_;  // the mine placement's

@@ -74,9 +74,9 @@ grep -qx 'Exec=/usr/games/zandvonk-launcher' "$work/root/usr/share/applications/
 if readelf -S "$work/root/usr/games/zandvonk" | grep -q '\.symtab'; then
   fail "the program is not stripped"
 fi
-# hardening-check cannot see FORTIFY or control-flow marks in this program
-# (debian_build_check.sh says why); the compile lines show FORTIFY instead.
-hardening-check --nofortify --nocfprotection "$work/root/usr/games/zandvonk" ||
+# No control-flow marks can reach this program (debian_build_check.sh says
+# why); the compile lines show that every file had the protections.
+hardening-check --nocfprotection "$work/root/usr/games/zandvonk" ||
   fail "the program is not fully hardened"
 commands=$(grep -c '"command":' "$build/compile_commands.json")
 fortified=$(grep '"command":' "$build/compile_commands.json" |

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "support/grid_board.h"
 
 namespace zandvonk::testing {
 
@@ -19,5 +20,15 @@ inline constexpr MouseButtons Right{false, true, false};
 inline constexpr MouseButtons Middle{false, false, true};
 inline constexpr MouseButtons Both{true, true, false};
 }  // namespace held
+
+// The grid's label points sit on its seeds.
+inline CellArray<TFieldPoint> GridLabels() {
+    const TMinefield board = TallGrid.Board();
+    CellArray<TFieldPoint> labels;
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        labels[c] = board.Points[c];
+    }
+    return labels;
+}
 
 }  // namespace zandvonk::testing

@@ -57,16 +57,6 @@ struct Table {
     Game game{view, ring, random, store, modeScores, highlightRank};
 };
 
-// The grid's label points sit on its seeds.
-CellArray<TFieldPoint> GridLabels() {
-    const TMinefield board = TallGrid.Board();
-    CellArray<TFieldPoint> labels;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        labels[c] = board.Points[c];
-    }
-    return labels;
-}
-
 // Everything of the game state that play can change, as text, so a
 // difference shows in the failure message.
 std::string Describe(const GameState& s) {

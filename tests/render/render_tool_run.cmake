@@ -1,18 +1,19 @@
 # Makes a store file with zandvonk-boards and draws two of its boards with
-# zandvonk-render, covered, opened and under way with the keyboard's focus
-# rings (all three, and each alone as the game shows it); then checks the
-# refusals.
+# zandvonk-render, covered, opened, won and under way with the keyboard's
+# focus rings (all three, and each alone as the game shows it); then checks
+# the refusals.
 # Called as: cmake -DBOARDS=... -DRENDER=... -DWORK_DIR=... -P render_tool_run.cmake
 set(store ${WORK_DIR}/render_tool_store.cfg)
 set(covered ${WORK_DIR}/render_tool_covered.png)
 set(opened ${WORK_DIR}/render_tool_opened.png)
+set(won ${WORK_DIR}/render_tool_won.png)
 set(focus ${WORK_DIR}/render_tool_focus.png)
 set(kinds covered numbered flagged)
 set(rings_alone)
 foreach(kind ${kinds})
   list(APPEND rings_alone ${WORK_DIR}/render_tool_focus_${kind}.png)
 endforeach()
-file(REMOVE ${store} ${covered} ${opened} ${focus} ${rings_alone})
+file(REMOVE ${store} ${covered} ${opened} ${won} ${focus} ${rings_alone})
 execute_process(COMMAND ${BOARDS} --seed 2007 --store ${store}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 0)
@@ -29,6 +30,19 @@ execute_process(COMMAND ${RENDER} --store ${store} --slot 3 --out ${opened} --op
   RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zandvonk-render (opened) exited with ${rc}")
+endif()
+# The same mines won: flags where the opened picture shows plain cells, the
+# won face and other counters, so another picture.
+execute_process(COMMAND ${RENDER} --store ${store} --slot 3 --out ${won} --open won
+                        --mines-seed 5 --clock 47
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zandvonk-render (won) exited with ${rc}")
+endif()
+file(SHA256 ${opened} opened_hash)
+file(SHA256 ${won} won_hash)
+if(opened_hash STREQUAL won_hash)
+  message(FATAL_ERROR "the won picture is the opened one")
 endif()
 execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${focus} --focus sample
   RESULT_VARIABLE rc OUTPUT_VARIABLE rings)
@@ -56,7 +70,7 @@ foreach(kind ${kinds})
   endforeach()
   list(APPEND seen ${png})
 endforeach()
-foreach(png ${covered} ${opened} ${focus} ${rings_alone})
+foreach(png ${covered} ${opened} ${won} ${focus} ${rings_alone})
   file(READ ${png} signature LIMIT 8 HEX)
   if(NOT signature STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${png} is not a PNG (starts with ${signature})")
@@ -68,22 +82,14 @@ foreach(png ${covered} ${opened} ${focus} ${rings_alone})
   endif()
 endforeach()
 
-execute_process(COMMAND ${RENDER} --store ${store} --slot 4 --out ${covered}
-  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "--slot 4 gave exit code ${rc}, expected 2")
-endif()
-execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} --open all
-                        --focus sample
-  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "--open all with --focus sample gave exit code ${rc}, expected 2")
-endif()
-execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} --focus mine
-  RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-if(NOT rc EQUAL 2)
-  message(FATAL_ERROR "--focus mine gave exit code ${rc}, expected 2")
-endif()
+foreach(refused "--slot;4" "--clock;1000" "--clock;-1" "--open;some" "--focus;mine"
+                "--open;all;--focus;sample" "--open;won;--focus;sample")
+  execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} ${refused}
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "${refused} gave exit code ${rc}, expected 2")
+  endif()
+endforeach()
 execute_process(COMMAND ${RENDER} --store ${WORK_DIR}/no_such_store.cfg --slot 1 --out ${covered}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 1)

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void lossNamesTheMinesAndIsAnnounced();
     void winIsAnnounced();
     void cellActionsDoWhatTheKeysDo();
+    void pauseHidesTheCellsFromTheReader();
     void focusMovesAreTold();
     void faceButtonTellsItsFaceAndStartsANewGame();
     void newBoardRetellsNeighboursAndPlaces();
@@ -488,6 +489,46 @@ void AccessibilityTest::cellActionsDoWhatTheKeysDo() {
     const auto before = state.CellState;
     DoAction(image.Cell(SomeCell(state, false)), QStringLiteral("Press"));
     QVERIFY(state.CellState == before);
+}
+
+// In a pause a reader finds the field as the picture shows it: every cell
+// covered, with nothing to do on it; the unpause brings each name back.
+void AccessibilityTest::pauseHidesTheCellsFromTheReader() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    WindowImageAccessible& image = ImageOf(*form);
+    const GameState& state = form->TheGame().State();
+    const int corner = SafeCornerCell(state.GameBoard);
+    DoAction(image.Cell(corner), QStringLiteral("Openen"));
+    const int mine = SomeCell(state, true);
+    DoAction(image.Cell(mine), QStringLiteral("Markeren"));
+    QCOMPARE(state.CellState[mine], TCellState::csFlagged);
+    QStringList names;
+    for (int k = 1; k <= CellCount; ++k) {
+        names << Name(image.Cell(k));
+    }
+    QVERIFY(names.filter(QStringLiteral("gedekt")).size() < CellCount - 1);
+
+    heard.clear();
+    form->Pauze1->trigger();
+    QVERIFY(form->TheGame().Paused());
+    for (int k = 1; k <= CellCount; ++k) {
+        QAccessibleInterface* cell = image.Cell(k);
+        QCOMPARE(Name(cell), QStringLiteral("Cel %1: gedekt").arg(k));
+        QCOMPARE(CountHeard(QAccessible::NameChanged, cell), names.at(k - 1) == Name(cell) ? 0 : 1);
+        QCOMPARE(cell->actionInterface()->actionNames(), QStringList({"Openen", "Markeren"}));
+    }
+    const auto before = state.CellState;
+    DoAction(image.Cell(corner), QStringLiteral("Rondom openen"));
+    DoAction(image.Cell(SomeCell(state, false)), QStringLiteral("Openen"));
+    DoAction(image.Cell(mine), QStringLiteral("Markeren"));
+    QVERIFY(state.CellState == before);
+    QVERIFY(form->TheGame().Paused());
+
+    form->Pauze1->trigger();
+    for (int k = 1; k <= CellCount; ++k) {
+        QCOMPARE(Name(image.Cell(k)), names.at(k - 1));
+    }
 }
 
 void AccessibilityTest::focusMovesAreTold() {

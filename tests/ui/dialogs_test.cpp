@@ -255,10 +255,10 @@ void DialogsTest::emptyLinesOfTechnicalPageStayEmpty() {
     Thelpform form;
     form.TabControl1->setCurrentIndex(3);
     const QImage page = form.Image1->pixmap().toImage();
-    QCOMPARE(HelpPages[3].size(), 19u);
-    for (int i = 0; i < 19; ++i) {
+    QCOMPARE(HelpPages[3].size(), 18u);
+    for (int i = 0; i < 18; ++i) {
         const int ink = CountPixels(page, QRect(0, 10 + 20 * i, 415, 14), IsDark);
-        QVERIFY2((ink > 0) == (i != 1 && i != 13),
+        QVERIFY2((ink > 0) == (i != 1 && i != 12),
                  qPrintable(QStringLiteral("line %1").arg(i + 1)));
     }
     QCOMPARE(HelpPages[0].size(), 17u);
@@ -292,7 +292,7 @@ void DialogsTest::everyHelpLineFitsThePicture() {
     for (int tab = 0; tab < form.TabControl1->count(); ++tab) {
         form.TabControl1->setCurrentIndex(tab);
         const QImage page = form.Image1->pixmap().toImage();
-        QVERIFY2(CountPixels(page, QRect(405, 0, 10, 530), IsDark) == 0,
+        QVERIFY2(CountPixels(page, QRect(405, 0, 10, page.height()), IsDark) == 0,
                  qPrintable(QStringLiteral("tab %1").arg(tab + 1)));
     }
 }

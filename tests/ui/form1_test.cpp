@@ -276,8 +276,8 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
     for (QAction* action : form->Spel1->actions()) {
         spel << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(spel, QStringList({"&Nieuw", "-", "&Vraagteken aktiveren", "&Zonder gokken", "-",
-                                "Bes&te tijden...", "-", "&Afsluiten"}));
+    QCOMPARE(spel, QStringList({"&Nieuw", "&Pauze", "-", "&Vraagteken aktiveren", "&Zonder gokken",
+                                "-", "Bes&te tijden...", "&Statistieken...", "-", "&Afsluiten"}));
     QStringList hulp;
     for (QAction* action : form->Help1->actions()) {
         hulp << (action->isSeparator() ? QStringLiteral("-") : action->text());

@@ -34,6 +34,7 @@
 #include "ui/name_prompt.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"
+#include "ui/statistics_form.h"
 #include "ui/translations.h"
 
 using namespace zandvonk;
@@ -125,6 +126,27 @@ void TranslationTest::CollectTexts() {
     shown_[QStringLiteral("menu Hulp")] = form_->Help1->title();
     shown_[QStringLiteral("Hulp-onderwerpen")] = form_->Helponderwerpen1->text();
     shown_[QStringLiteral("Info")] = form_->Info1->text();
+    shown_[QStringLiteral("Pauze")] = form_->Pauze1->text();
+    shown_[QStringLiteral("Statistieken...")] = form_->Statistieken1->text();
+
+    const StatisticsRecord counts{{4, 3, 2, 2, 100}, {}};
+    TStatisticsForm statistics(counts);
+    shown_[QStringLiteral("statistics caption")] = statistics.windowTitle();
+    shown_[QStringLiteral("statistics reset")] = statistics.btnReset->text();
+    // The row and column names in alphabetical order, and the one cell with a
+    // 4 as a screen reader reads it, with its row and column.
+    QStringList names;
+    for (const QLabel* label : statistics.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("4")) {
+            shown_[QStringLiteral("statistics cell")] = label->accessibleName();
+        } else if (label->text().front().isLetter()) {
+            names << label->text();
+        }
+    }
+    names.sort();
+    shown_[QStringLiteral("statistics names")] = names.join(QLatin1Char('|'));
+    shown_[QStringLiteral("statistics average")] =
+        statistics.CellText(StatisticsRow::AverageWinTime, PlayMode::Normal);
 
     ScoreList scores;
     ResetScores(scores);
@@ -211,6 +233,17 @@ void TranslationTest::textsShown_data() {
     row("menu Hulp", "&Hulp", "&Help");
     row("Hulp-onderwerpen", "Hulp-&onderwerpen", "Help &topics");
     row("Info", "&Info", "&About");
+    row("Pauze", "&Pauze", "&Pause");
+    row("Statistieken...", "&Statistieken...", "&Statistics...");
+    row("statistics caption", "Statistieken", "Statistics");
+    row("statistics reset", "Opnieuw beginnen", "Start over");
+    row("statistics cell", "Gespeeld, Gewoon: 4", "Played, Normal: 4");
+    row("statistics names",
+        "Gemiddelde winsttijd|Gespeeld|Gewonnen|Gewoon|Huidige reeks|Langste reeks|"
+        "Percentage gewonnen|Zonder gokken",
+        "Average winning time|Current streak|Longest streak|No guessing|Normal|Percentage won|"
+        "Played|Won");
+    row("statistics average", "33 sec.", "33 sec.");
     row("best times caption", "Beste tijden", "Best times");
     row("best times OK", "OK", "OK");
     row("best times reset", "Beginwaarden scores", "Reset scores");
@@ -447,6 +480,9 @@ void TranslationTest::pictures() {
     int32_t rank = 1;
     TScoresForm list(scores, rank);
     SavePicture(list.grab(), QStringLiteral("english_best_times.png"));
+    const StatisticsRecord counts{{12, 7, 2, 4, 1234}, {5, 1, 0, 1, 88}};
+    TStatisticsForm statistics(counts);
+    SavePicture(statistics.grab(), QStringLiteral("english_statistics.png"));
 
     Thelpform help;
     for (int tab = 0; tab < help.TabControl1->count(); ++tab) {

@@ -1,6 +1,6 @@
 // zandvonk-render: one board of a store file drawn as the game would show it
-// at the start of a game (or with every cell opened, or under way with focus
-// rings), written as a PNG.
+// at the start of a game (or with every cell opened, won, or under way with
+// focus rings), written as a PNG.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
@@ -57,14 +57,24 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
 
+    using Opened = RenderOptions::Opened;
     GameState game;
     game.GameBoard = *slot;
     game.Mined.Fill(false);
-    game.CellState.Fill(options.openAll ? TCellState::csOpened : TCellState::csCovered);
-    if (options.openAll) {
+    game.CellState.Fill(options.open == Opened::None ? TCellState::csCovered
+                                                     : TCellState::csOpened);
+    if (options.open != Opened::None) {
         // The mines as a new game places them, the safe corner kept free.
         SeededRandom random(options.minesSeed);
         PlaceMines(game, random);
+    }
+    if (options.open == Opened::Won) {
+        // As the won game leaves the field: a flag on every mine.
+        for (int32_t j = 1; j <= CellCount; ++j) {
+            if (game.Mined[j]) {
+                game.CellState[j] = TCellState::csFlagged;
+            }
+        }
     }
     FocusSample sample;
     if (options.focus != FocusRings::None) {
@@ -84,10 +94,14 @@ int main(int argc, char** argv) {
     Bitmap image(ImageWidth, ImageHeight);
     Canvas imageCanvas(image, &text);
     DrawFrame(imageCanvas, formColour);
-    DrawCounter(imageCanvas, Counter::Mines, MineCount);
-    DrawCounter(imageCanvas, Counter::Clock, 0);
+    const bool won = options.open == Opened::Won;
+    DrawCounter(imageCanvas, Counter::Mines, won ? 0 : MineCount);
+    DrawCounter(imageCanvas, Counter::Clock, options.clock);
     const FaceBitmaps faces = MakeFaces();
     RaiseFaceButton(imageCanvas, faces);
+    if (won) {
+        ShowFace(imageCanvas, faces, Face::Won);
+    }
 
     FieldPicture field(&text);
     field.ComputeLabelPoints(game.GameBoard);

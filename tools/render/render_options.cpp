@@ -7,12 +7,19 @@
 
 namespace zandvonk::render_tool {
 
+namespace {
+// The most the three digits of the clock show.
+constexpr int MaxClock = 999;
+}  // namespace
+
 const char* const Usage =
-    "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all] [--mines-seed N]\n"
+    "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all|won]\n"
+    "                       [--mines-seed N] [--clock N]\n"
     "                       [--focus sample|covered|numbered|flagged]\n"
     "\n"
-    "Draws the whole window image (frame, counters 10 and 0, the normal face and\n"
-    "the field) of the board in slot K of a store file and writes it as a PNG.\n"
+    "Draws the whole window image (frame, counters, face and field) of the board\n"
+    "in slot K of a store file and writes it as a PNG: a new game, with the\n"
+    "counters 10 and 0 and the normal face, unless --open says otherwise.\n"
     "The background is the button colour of Qt's palette on the offscreen\n"
     "platform, as the game shows it there; on a desktop the game takes that\n"
     "desktop's colour instead.\n"
@@ -21,8 +28,11 @@ const char* const Usage =
     "  --slot K        the board slot, 1..3; it must hold a board\n"
     "  --out FILE.png  the picture to write\n"
     "  --open all      draw every cell opened instead of covered\n"
+    "  --open won      draw the game won: the safe cells opened, every mine\n"
+    "                  flagged, the mine counter 0 and the won face\n"
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
     "                  0..4294967295 (default 1)\n"
+    "  --clock N       the seconds the clock shows, 0..999 (default 0)\n"
     "  --focus sample  draw a game under way instead (the corner cell opened, the\n"
     "                  first mine beside a number flagged) with the keyboard's\n"
     "                  focus ring on a covered, a numbered and the flagged cell,\n"
@@ -41,14 +51,25 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
         {"--out", false, tools::KeepText(options.outPath)},
         {"--open", false,
          [&](std::string_view value) -> std::optional<std::string> {
-             if (value != "all") {
-                 return "--open takes 'all', not '" + std::string(value) + "'";
+             if (value == "all") {
+                 options.open = RenderOptions::Opened::All;
+             } else if (value == "won") {
+                 options.open = RenderOptions::Opened::Won;
+             } else {
+                 return "--open takes 'all' or 'won', not '" + std::string(value) + "'";
              }
-             options.openAll = true;
              return std::nullopt;
          }},
         {"--mines-seed", false,
          [&](std::string_view value) { return ParseMinesSeed(value, options.minesSeed); }},
+        {"--clock", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             if (!tools::ParseWhole(value, options.clock) || options.clock < 0 ||
+                 options.clock > MaxClock) {
+                 return "--clock takes 0..999, not '" + std::string(value) + "'";
+             }
+             return std::nullopt;
+         }},
         {"--focus", false,
          [&](std::string_view value) -> std::optional<std::string> {
              if (value == "sample") {
@@ -81,8 +102,8 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
     if (options.outPath.empty()) {
         return std::string("--out is required");
     }
-    if (options.openAll && options.focus != FocusRings::None) {
-        return std::string("--open all and --focus draw different games");
+    if (options.open != RenderOptions::Opened::None && options.focus != FocusRings::None) {
+        return std::string("--open and --focus draw different games");
     }
     return std::nullopt;
 }

@@ -22,8 +22,12 @@ struct RenderOptions {
     std::string storePath;
     int slot = 0;  // 1..3
     std::string outPath;
-    bool openAll = false;
+    // Every cell covered, every cell opened, or a won game: the safe cells
+    // opened and every mine flagged.
+    enum class Opened { None, All, Won };
+    Opened open = Opened::None;
     uint32_t minesSeed = 1;
+    int clock = 0;  // 0..999
     FocusRings focus = FocusRings::None;
 };
 

@@ -1,0 +1,36 @@
+#include "game/game.h"
+
+namespace zandvonk {
+
+namespace {
+
+bool AnyCellOpened(const GameState& s) {
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        if (s.CellState[c] == TCellState::csOpened) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Game::CountEnd(bool won) {
+    view_.GameCounted({gameMode_, won, state_.Seconds});
+    view_.GameRunningChanged(false);
+}
+
+// A game left before its first opened cell was never really played.
+void Game::CountIfLeft() {
+    if (state_.GameOver || left_ || !AnyCellOpened(state_)) {
+        return;
+    }
+    view_.GameCounted({gameMode_, false, state_.Seconds});
+}
+
+void Game::LeaveGame() {
+    CountIfLeft();
+    left_ = true;
+}
+
+}  // namespace zandvonk

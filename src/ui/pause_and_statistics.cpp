@@ -1,0 +1,95 @@
+// The main window's side of the pause and the statistics.
+#include <QAction>
+#include <QEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "game/game.h"
+#include "qt_text/qt_text_source.h"
+#include "render/field_picture.h"
+#include "render/pause_picture.h"
+#include "ui/accessible_game.h"
+#include "ui/form1.h"
+#include "ui/statistics_form.h"
+#include "ui/window_image.h"
+
+namespace zandvonk {
+
+void TForm1::Pauze1Click() {
+    // The item has flipped its own mark already; the game decides.
+    if (game_->Paused()) {
+        game_->Unpause();
+    } else {
+        game_->Pause();
+    }
+    Pauze1->setChecked(game_->Paused());
+}
+
+void TForm1::ShowPause(bool paused) {
+    Pauze1->setChecked(paused);
+    if (paused) {
+        HoldClockTimer();
+        DrawPausePicture(windowBitmap_, text_.get(), tr("Pauze").toStdString());
+    } else {
+        // The board bitmap kept the game's picture under the pause, and the
+        // keyboard's ring goes back over it.
+        field_->ShowBoard(windowBitmap_);
+        focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
+        ResumeClockTimer();
+    }
+    Image1->update();
+    accessibility_->PauseShown(paused);
+}
+
+// The timer stops with the part of its second still to run, and goes on with
+// just that part: the seconds then count only the time the game was shown,
+// however the pauses fall between the ticks. (A redraw while paused finds it
+// stopped already and keeps what was left.)
+void TForm1::HoldClockTimer() {
+    if (Timer1->isActive()) {
+        timerLeft_ = Timer1->remainingTime();
+        Timer1->stop();
+    }
+}
+
+void TForm1::ResumeClockTimer() {
+    if (!Timer1->isActive()) {
+        Timer1->start(std::clamp(timerLeft_, 0, ClockInterval));
+    }
+}
+
+void TForm1::GameRunningChanged(bool running) {
+    Pauze1->setEnabled(running);
+    if (!running) {
+        Pauze1->setChecked(false);
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && game_) {
+        game_->Pause();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::GameCounted(const CountedGame& game) {
+    if (const std::optional<std::string> error = statistics_.Count(game)) {
+        ReportError(*error, statistics_.Path());
+    }
+}
+
+void TForm1::Statistieken1Click() {
+    if (destroyed_) {
+        return;
+    }
+    statistics_.Refresh();
+    TStatisticsForm form(statistics_.Record(), this);
+    form.OnReset = [this] {
+        if (const std::optional<std::string> error = statistics_.Reset()) {
+            ReportError(*error, statistics_.Path());
+        }
+    };
+    form.exec();
+}
+
+}  // namespace zandvonk

@@ -1,0 +1,134 @@
+#include "ui/statistics_form.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstdint>
+
+#include "game/counted_game.h"
+#include "ui/dialog_font.h"
+
+namespace zandvonk {
+
+namespace {
+
+constexpr std::array<PlayMode, 2> Columns = {PlayMode::Normal, PlayMode::WithoutGuessing};
+
+int IndexOf(StatisticsRow row) {
+    return static_cast<int>(row);
+}
+
+}  // namespace
+
+TStatisticsForm::TStatisticsForm(const StatisticsRecord& record, QWidget* parent)
+    : QDialog(parent), record_(record) {
+    setWindowTitle(tr("Statistieken"));
+    setFont(DialogFont());
+    rowNames_ = {tr("Gespeeld"),      tr("Gewonnen"),      tr("Percentage gewonnen"),
+                 tr("Huidige reeks"), tr("Langste reeks"), tr("Gemiddelde winsttijd")};
+    columnNames_ = {tr("Gewoon"), tr("Zonder gokken")};
+
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(16);
+    for (int column = 0; column < 2; ++column) {
+        auto* heading = new QLabel(columnNames_[column]);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        heading->setAlignment(Qt::AlignRight);
+        table->addWidget(heading, 0, column + 1);
+    }
+    for (int row = 0; row < StatisticsRowCount; ++row) {
+        table->addWidget(new QLabel(rowNames_[row]), row + 1, 0);
+        for (int column = 0; column < 2; ++column) {
+            auto* cell = new QLabel;
+            cell->setAlignment(Qt::AlignRight);
+            cells_[row][column] = cell;
+            table->addWidget(cell, row + 1, column + 1);
+        }
+    }
+
+    btnReset = new QPushButton(tr("Opnieuw beginnen"));
+    btnOK = new QPushButton(tr("OK"));
+    btnOK->setDefault(true);
+    connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnReset);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(table);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(btnOK, btnReset);
+
+    ConfirmReset = [this] {
+        return QMessageBox::question(
+                   this, tr("Statistieken"),
+                   tr("De statistieken van Gewoon en van Zonder gokken op nul zetten?"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+    ShowCounts();
+}
+
+QString TStatisticsForm::CountText(StatisticsRow row, const ModeStatistics& counts) {
+    // In 64 bits: a file may carry counts near the top of int32.
+    const int64_t played = counts.Played;
+    const int64_t won = counts.Won;
+    switch (row) {
+        case StatisticsRow::Played:
+            return QString::number(played);
+        case StatisticsRow::Won:
+            return QString::number(won);
+        case StatisticsRow::WonPercentage:
+            return played == 0 ? QStringLiteral("-") : tr("%1%").arg(won * 100 / played);
+        case StatisticsRow::CurrentStreak:
+            return QString::number(counts.CurrentStreak);
+        case StatisticsRow::LongestStreak:
+            return QString::number(counts.LongestStreak);
+        case StatisticsRow::AverageWinTime:
+            return won == 0 ? QStringLiteral("-")
+                            : tr("%1 sec.").arg(int64_t{counts.WonSeconds} / won);
+    }
+    return {};
+}
+
+void TStatisticsForm::ShowCounts() {
+    for (int row = 0; row < StatisticsRowCount; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QString text =
+                CountText(static_cast<StatisticsRow>(row), StatisticsOf(record_, Columns[column]));
+            QLabel* cell = cells_[row][column];
+            cell->setText(text);
+            // A screen reader reads the cell with what it counts.
+            cell->setAccessibleName(
+                tr("%1, %2: %3").arg(rowNames_[row], columnNames_[column], text));
+        }
+    }
+}
+
+QString TStatisticsForm::CellText(StatisticsRow row, PlayMode mode) const {
+    return cells_[IndexOf(row)][mode == PlayMode::WithoutGuessing ? 1 : 0]->text();
+}
+
+void TStatisticsForm::btnResetClick() {
+    if (!ConfirmReset || !ConfirmReset()) {
+        return;
+    }
+    if (OnReset) {
+        OnReset();
+    }
+    ShowCounts();
+}
+
+void TStatisticsForm::btnOKClick() {
+    accept();
+}
+
+}  // namespace zandvonk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "game/play_mode.h"
+#include "model/statistics_record.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zandvonk {
+
+// The rows of the statistics table, top to bottom.
+enum class StatisticsRow {
+    Played,
+    Won,
+    WonPercentage,
+    CurrentStreak,
+    LongestStreak,
+    AverageWinTime,
+};
+inline constexpr int StatisticsRowCount = 6;
+
+// "Statistieken": a table with a column per mode and a row per count, the
+// counts of the record it is given (the window's), and a button that puts
+// both modes back to zero once the player confirms it.
+class TStatisticsForm : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TStatisticsForm)
+
+public:
+    explicit TStatisticsForm(const StatisticsRecord& record, QWidget* parent = nullptr);
+
+    // The table from the record as it is now.
+    void ShowCounts();
+    void btnResetClick();
+    void btnOKClick();
+
+    // The text in a row's cell of mode's column.
+    QString CellText(StatisticsRow row, PlayMode mode) const;
+    // What the cell shows for those counts: whole numbers; the percentage
+    // and the average cut to whole units, "-" while there is nothing to
+    // take them over.
+    static QString CountText(StatisticsRow row, const ModeStatistics& counts);
+
+    QPushButton* btnReset;
+    QPushButton* btnOK;
+
+    // Asks the player whether to zero both modes; a question box unless a
+    // test answers instead.
+    std::function<bool()> ConfirmReset;
+    // Zeros the counts (the window does it, in the file too); the table
+    // then shows the record again.
+    std::function<void()> OnReset;
+
+private:
+    const StatisticsRecord& record_;
+    std::array<std::array<QLabel*, 2>, StatisticsRowCount> cells_{};
+    std::array<QString, StatisticsRowCount> rowNames_;
+    std::array<QString, 2> columnNames_;
+};
+
+}  // namespace zandvonk
