@@ -105,8 +105,8 @@ void BM_AccessibleChangeCheck(benchmark::State& state) {
     AccessibleGame accessible(game, image);
     TCellState& changing = game.MutableState().CellState[CellCount];
     for (auto _ : state) {
-        changing = changing == TCellState::csCovered ? TCellState::csQuestion
-                                                     : TCellState::csCovered;
+        changing =
+            changing == TCellState::csCovered ? TCellState::csQuestion : TCellState::csCovered;
         accessible.BoardDrawn();
     }
 }

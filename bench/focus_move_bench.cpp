@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/box_text.h"
-#include "bench/generated_boards.h"
 #include "game/game.h"
 #include "game_state/focus_moves.h"
 #include "generator/board_ring.h"
@@ -22,6 +21,7 @@
 #include "render/field_picture.h"
 #include "render/focus_overlay.h"
 #include "render/focus_ring.h"
+#include "support/generated_boards.h"
 
 namespace zandvonk {
 namespace {
@@ -71,7 +71,7 @@ private:
 };
 
 void BM_ArrowMove(benchmark::State& state) {
-    const std::vector<TMinefield> boards = GeneratedBoards(1);
+    const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 1);
     auto store = std::make_unique<TStoreRecord>();
     SetStoreDefaults(*store);
     store->Slots[1] = boards[0];
@@ -123,7 +123,7 @@ void BM_ArrowMove(benchmark::State& state) {
 BENCHMARK(BM_ArrowMove)->Unit(benchmark::kMicrosecond);
 
 void BM_ComputeFocusMoves(benchmark::State& state) {
-    static const std::vector<TMinefield> boards = GeneratedBoards(64);
+    static const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 64);
     std::vector<CellArray<TFieldPoint>> labels(boards.size());
     for (std::size_t k = 0; k < boards.size(); ++k) {
         ComputeLabelPoints(boards[k], labels[k]);
@@ -138,7 +138,7 @@ BENCHMARK(BM_ComputeFocusMoves)->Unit(benchmark::kMicrosecond);
 
 // The ring of the board's largest cell by its box, into the window image.
 void BM_DrawFocusRingLargestCell(benchmark::State& state) {
-    const std::vector<TMinefield> boards = GeneratedBoards(1);
+    const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 1);
     const TBoard& board = boards[0];
     int32_t largest = 1;
     int area = 0;

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/box_text.h"
-#include "bench/generated_boards.h"
 #include "bench/timings.h"
 #include "game/game.h"
 #include "generator/board_ring.h"
@@ -22,6 +21,7 @@
 #include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
+#include "support/generated_boards.h"
 
 namespace zandvonk {
 namespace {
@@ -73,7 +73,7 @@ private:
 };
 
 void RunNewGames(benchmark::State& state, PlayMode mode) {
-    static const std::vector<TMinefield> boards = GeneratedBoards(BoardCount);
+    static const std::vector<TMinefield> boards = testing::GeneratedBoards(1, BoardCount);
     auto store = std::make_unique<TStoreRecord>();
     SetStoreDefaults(*store);
     ScoreList modeScores;

@@ -7,6 +7,9 @@
 // family is timed whole and on its slowest positions, picked once at start.
 // Mines, start cell and openings are the game's own (PlaceMinesAroundStart,
 // OpenSafeCell).
+// "Hostile" positions stand for damaged store files: adjacencies no board
+// has, where the enumeration meets its bound on work; their slowest show the
+// longest a single call can take.
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -15,13 +18,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/generated_boards.h"
 #include "bench/timings.h"
 #include "game_state/mine_placement.h"
 #include "game_state/opening.h"
 #include "solver/placement_search.h"
 #include "solver/solver.h"
 #include "solver/without_guessing.h"
+#include "support/generated_boards.h"
+#include "support/tangled_position.h"
 
 namespace zandvonk {
 namespace {
@@ -38,7 +42,7 @@ struct BenchBoard {
 
 std::vector<BenchBoard> BuildBoards(uint32_t count) {
     std::vector<BenchBoard> built;
-    for (const TMinefield& board : GeneratedBoards(count)) {
+    for (const TMinefield& board : testing::GeneratedBoards(1, count)) {
         auto game = std::make_unique<GameState>();
         game->GameBoard = board;
         built.push_back({std::move(game), MakeNeighbourSets(board)});
@@ -200,6 +204,64 @@ void BM_SolveScatteredSlowest(benchmark::State& state) {
     RunPositions(state, positions);
 }
 BENCHMARK(BM_SolveScatteredSlowest)->Unit(benchmark::kMicrosecond);
+
+// A position no board has, whose enumeration meets the bound on work.
+// "work" is the steps it did.
+void BM_SolveBeyondTheBound(benchmark::State& state) {
+    const testing::TangledPosition tangled = testing::MakeTangledPosition();
+    int32_t work = 0;
+    for (auto _ : state) {
+        const SolveResult result = SolvePosition(tangled.neighbours, tangled.position);
+        work = result.SearchWork;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["work"] = work;
+}
+BENCHMARK(BM_SolveBeyondTheBound)->Unit(benchmark::kMillisecond);
+
+// Adjacencies of any density, as a damaged or hostile store file could
+// hold, with 4 to 31 opened cells showing the counts of ten random mines:
+// about a third meet the bound, and their steps cost more than the tangled
+// position's, so the slowest of them is the longest a call takes.
+// "bounded" is the share of the 3,000 positions that met the bound.
+std::vector<Position> HostilePositions(double& boundedShare) {
+    static std::vector<NeighbourSets> adjacencies(3000);
+    std::vector<Position> positions;
+    std::mt19937 rng(2009);
+    int bounded = 0;
+    for (NeighbourSets& neighbours : adjacencies) {
+        neighbours.Fill(0);
+        std::bernoulli_distribution linked(std::uniform_real_distribution<double>(0.2, 0.95)(rng));
+        for (int32_t i = 1; i <= CellCount; ++i) {
+            for (int32_t j = i + 1; j <= CellCount; ++j) {
+                if (linked(rng)) {
+                    neighbours[i] |= CellBit(j);
+                    neighbours[j] |= CellBit(i);
+                }
+            }
+        }
+        const CellSet mines = RandomMines(rng);
+        const int32_t openedCount = std::uniform_int_distribution<int32_t>(4, 31)(rng);
+        std::uniform_int_distribution<int32_t> cell(1, CellCount);
+        CellSet opened = 0;
+        while (CellsIn(opened) < openedCount) {
+            const int32_t c = cell(rng);
+            opened |= HasCell(mines, c) ? 0 : CellBit(c);
+        }
+        positions.push_back({&neighbours, ShownPosition(neighbours, opened, mines)});
+        bounded += SolvePosition(neighbours, positions.back().visible).Bounded ? 1 : 0;
+    }
+    boundedShare = bounded / static_cast<double>(positions.size());
+    return positions;
+}
+
+void BM_SolveHostileSlowest(benchmark::State& state) {
+    static double boundedShare = 0;
+    static const std::vector<Position> positions = Slowest(HostilePositions(boundedShare), 20);
+    RunPositions(state, positions);
+    state.counters["bounded"] = boundedShare;
+}
+BENCHMARK(BM_SolveHostileSlowest)->Unit(benchmark::kMillisecond);
 
 // One placement checked the way a new game without guessing checks it
 // (PlayByReasoning): "won" is the share of placements won so, "rounds" the

@@ -7,7 +7,7 @@ namespace zandvonk {
 
 namespace {
 
-constexpr std::array<Arrow, 4> Arrows = {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down};
+constexpr IndexArray<Arrow, 4> Arrows = {{Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}};
 
 constexpr int Opposite(int arrow) {
     return arrow ^ 1;  // Left-Right, Up-Down
@@ -66,7 +66,7 @@ int32_t StrongPartSize(const FocusMoves& moves) {
 
 FocusMoves ComputeFocusMoves(const TBoard& board, const CellArray<TFieldPoint>& LabelPoints) {
     // The rule's choice first; every other candidate is a possible mend.
-    CellArray<std::array<std::vector<DirectionCandidate>, 4>> candidates;
+    CellArray<IndexArray<std::vector<DirectionCandidate>, 4>> candidates;
     FocusMoves moves;
     for (int32_t c = 1; c <= CellCount; ++c) {
         for (int a = 0; a < 4; ++a) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "game_state/focus_direction.h"
 #include "model/board.h"
 #include "model/field_point.h"
+#include "model/range_array.h"
 
 namespace zandvonk {
 
@@ -25,7 +25,7 @@ namespace zandvonk {
 // label points are not numbers may stay partly unreachable; generated boards
 // never do.
 struct FocusMoves {
-    CellArray<std::array<int32_t, 4>> To{};  // [cell][arrow]; the cell itself: no move
+    CellArray<IndexArray<int32_t, 4>> To{};  // [cell][arrow]; the cell itself: no move
     int32_t Mended = 0;                      // moves that differ from the rule's
 
     int32_t Move(int32_t cell, Arrow arrow) const { return To[cell][static_cast<int>(arrow)]; }

@@ -5,12 +5,9 @@ namespace zandvonk {
 int32_t SafeCornerCell(const TBoard& board) {
     int32_t s = 0;
     for (int32_t i = 1; i <= CellCount; ++i) {
-        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1) {
-            if (s == 0) {
-                s = i;
-            } else if (board.Points[i].X < board.Points[s].X) {
-                s = i;
-            }
+        if (board.Adjacent[i][BorderTop] == 1 && board.Adjacent[i][BorderLeft] == 1 &&
+            (s == 0 || board.Points[i].X < board.Points[s].X)) {
+            s = i;
         }
     }
     return s;

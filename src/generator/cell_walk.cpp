@@ -4,6 +4,7 @@
 // the sites less than pi further round. Parallel bisectors never cross and are
 // passed over; on equal distances the earlier position wins. Every step moves
 // to a later position, so a walk has at most 45 vertices.
+#include <algorithm>
 #include <numbers>
 
 #include "generator/board_generator.h"
@@ -13,12 +14,20 @@ namespace zandvonk {
 
 namespace {
 
-// Vertex and neighbour lists of one walk, filled from -3 upwards.
+// A vertex or neighbour list of one walk: indexed like the candidate order,
+// FirstSite..LastSite, and filled from FirstSite upwards. A walk never has
+// more entries than the candidate order has positions.
 template <typename T>
-using WalkList = RangeArray<T, -3, 42>;
+struct WalkList {
+    SiteArray<T> entries;
+    int end = FirstSite;  // one past the last entry appended
+
+    void Append(const T& entry) { entries[end++] = entry; }
+    int Count() const { return end - FirstSite; }
+};
 
 // Below every position of the candidate order: no crossing found.
-constexpr int NoCandidate = -4;
+constexpr int NoCandidate = FirstSite - 1;
 
 }  // namespace
 
@@ -28,13 +37,12 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
 
     WalkList<TFieldPoint> vertices;
     WalkList<SiteIndex> neighbours;
-    int vertexCount = 0;
-    int neighbourCount = 0;
 
     // 1. Start at the midpoint towards the nearest site, on its bisector.
-    int cur = -3;
-    const SiteIndex N = CandidateOrder[-3];
-    neighbours[-3 + neighbourCount++] = N;
+    // The candidate order holds it at its first position and again at its last.
+    int cur = FirstSite;
+    const SiteIndex N = CandidateOrder[FirstSite];
+    neighbours.Append(N);
     TFieldPoint M{(S.X + points[N].X) / 2, (S.Y + points[N].Y) / 2};
     TLineEq L = Bisector(S, points[N]);
 
@@ -44,7 +52,7 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
         int best = NoCandidate;
         double bestD = MinSearchStart;
         TFieldPoint B;
-        for (int j = cur + 1; j <= 42; ++j) {
+        for (int j = cur + 1; j <= LastSite; ++j) {
             if (CandidateAngle[j] >= limit) {
                 break;
             }
@@ -66,35 +74,33 @@ void BoardGenerator::BuildCell(int c, double& shortest) {
         }
 
         // 4. The crossing is the next vertex; walk on along that site's bisector.
-        vertices[-3 + vertexCount++] = B;
-        neighbours[-3 + neighbourCount++] = CandidateOrder[best];
+        vertices.Append(B);
+        neighbours.Append(CandidateOrder[best]);
         cur = best;
         M = B;
         L = Bisector(S, points[CandidateOrder[best]]);
 
         // 5. Back at the nearest site: closed.
-        if (best == 42) {
+        if (best == LastSite) {
             break;
         }
     }
 
-    // 6. The first entry is the nearest site again at the end of a closed walk.
-    for (int k = 1; k < neighbourCount; ++k) {
-        const SiteIndex g = neighbours[-3 + k];
+    // 6. Every entry but the first: a closed walk appends the nearest site
+    // again as its last.
+    for (int k = FirstSite + 1; k < neighbours.end; ++k) {
+        const SiteIndex g = neighbours.entries[k];
         WorkBoard.Adjacent[c][g] = 1;
         WorkBoard.Adjacent[g][c] = 1;
     }
 
     // 7. Entries beyond the count are zeroed, so a board's image depends only
     // on its seeds and not on the attempts built before it.
-    const int n = vertexCount;
+    const int n = vertices.Count();
     WorkBoard.VertexCounts[c] = n;
-    for (int k = 0; k < n; ++k) {
-        WorkBoard.Polygons[c][k] = vertices[-3 + k];
-    }
-    for (int k = n; k < MaxVertices; ++k) {
-        WorkBoard.Polygons[c][k] = TFieldPoint{};
-    }
+    TPolygon& polygon = WorkBoard.Polygons[c];
+    const auto filled = std::copy_n(vertices.entries.items.begin(), n, polygon.items.begin());
+    std::fill(filled, polygon.items.end(), TFieldPoint{});
 
     // 8. Includes the closing edge (n - 1, 0).
     shortest = MinSearchStart;

@@ -1,70 +1,13 @@
 // The walk around one seed over the sites near it. It yields the cell of
 // SortNeighbours and BuildCell over all 45 other sites bit for bit: the same
-// vertices, neighbours and shortest edge. Why:
+// vertices, neighbours and shortest edge. Each part of the walk says next to
+// its code why it gives the full walk's answer; what holds throughout:
 //
 // Same operations. Distances, bisectors, crossings, angles and edge lengths
 // are the expressions of Distance, Bisector, IntersectLines and
 // SortNeighbours with the same operands in the same order, and the build
 // allows no fused multiply-add, so every value has the same bits. A bisector
 // depends only on its two points, so it is computed once per cell.
-//
-// Same nearest site. Seeds and mirror images have whole coordinates, so a
-// squared distance is an exact whole number below 2^22; sqrt is correctly
-// rounded, monotonic and gives distinct values for distinct whole numbers of
-// that size, so squared distances pick the nearest site, ties included.
-//
-// Same candidates at every step, without sorting. The full walk orders the
-// sites by their computed angle (ties by index) and, at a step, looks at the
-// later positions whose angle is below the current one's plus pi. Two
-// whole-number directions this short differ by at least 5.6e-7, while a
-// computed angle is within 1e-12 of the true one (near +-pi/2 the angle from
-// the vertical is at least 1/1335, which bounds how asin enlarges the
-// rounding of its argument; exactly vertical gives exactly +-1). So for sites
-// in different directions the computed angles order them as the true ones
-// do, and a site lies below the limit exactly when it is less than a
-// half-turn further round: when the cross product of the two directions is
-// positive. A site in the current direction or the opposite one has a
-// parallel bisector (equal slopes from proportional whole numbers, or both
-// vertical), which IntersectLines passes over. So a step's candidates are
-// the kept sites after the current one in the order (RoundFrom below, exact
-// between directions) with a positive cross product, and a tie in distance
-// goes to the one earlier in the order.
-//
-// Sites in one direction need no order among themselves, nor the turn of
-// SortNeighbours' step 4 for those in the nearest site's direction: of two
-// sites in one direction the farther one's bisector is parallel to the
-// nearer one's and at least 0.5 beyond it, the nearer one is kept whenever
-// the farther one is (or is the nearest site, closing the walk) and is a
-// candidate at the same steps, and its crossing lies nearer to M by far more
-// than any rounding. So the farther one is never taken and never ties.
-//
-// Same choice on squared distances. sqrt is monotonic and correctly rounded,
-// so a square smaller by more than 1e-15 (relative) gives a distance smaller
-// by more than an ulp; only squares closer than that are compared as
-// distances, as the full walk compares them.
-//
-// A left-out site s would not be taken. If the current vertex M is closer to
-// the seed S than D(s)/2, it lies inside the half-plane of s, and if s is a
-// candidate (less than a half-turn further round) the walk's line leaves
-// that half-plane ahead of M, at a point at least D(s)/2 from S. When the
-// chosen vertex B lies ahead of M and both are within D(s)/2 of S, so is
-// everything between them, so that crossing lies beyond B: farther from M
-// than bestD. When B lies behind M (at nearly cocircular sites the walk can
-// step back by a rounding error), a crossing ahead within bestD would be
-// within |M - S| + bestD of S. So every step checks, against the nearest
-// left-out site,
-//     max(|M - S|, |B - S|, or |M - S| + bestD when B is behind) + ReachMargin
-//         < D(nearest left-out site) / 2.
-// The margin, 1e-6, covers all rounding with room to spare: sites lie within
-// -560..1125 x -361..727 and seeds within 3..560 x 3..361, so a bisector that
-// is not vertical has |slope| <= 1122 and a midpoint within 843 of the
-// origin; its computed line stays within 1e-9 of the true bisector anywhere
-// within 4000 of the origin (a vertical bisector is exact), and a computed
-// crossing lies within 1e-8 of the exact crossing of the computed lines when
-// that one is within 4000 of the origin. A crossing farther out is more than
-// 3300 from S, farther than any check lets through (D(s)/2 <= 668).
-// Distances carry a relative error of a few units in the last place, about
-// 1e-13 here, and a wrong "ahead" means a step back of less than 1e-9.
 //
 // Widening. A step that cannot be proven, or finds no next vertex while sites
 // are left out, takes in the sites of a wider circle and is taken again. The
@@ -103,10 +46,6 @@ constexpr double ClosingRound = 4.0;
 // Beyond every distance and every square of one on the field: where the
 // searches for a nearest start, and the radius that takes in all sites.
 constexpr double Unbounded = MinSearchStart;
-
-// Where the nearest site stands among the kept sites.
-constexpr int Start = 0;
-constexpr int Closing = 1;
 
 inline double CrossOf(TFieldPoint a, TFieldPoint b) {
     return a.X * b.Y - a.Y * b.X;
@@ -161,59 +100,16 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     int n = 0;
 
     // 1. Start at the midpoint towards the nearest site, on its bisector.
-    int cur = 0;
+    int cur = Start;
     TFieldPoint M{(S.X + PN.X) / 2, (S.Y + PN.Y) / 2};
     double reachM = Distance(M, S);
 
     for (;;) {
-        // 2. The sites after the current one and less than a half-turn
-        // further round; those in the current or the opposite direction have
-        // parallel bisectors and never cross.
-        const TLineEq L = line_[static_cast<std::size_t>(cur)];
-        const TFieldPoint along = direction_[static_cast<std::size_t>(cur)];
-        const double curRound = round_[static_cast<std::size_t>(cur)];
-        std::array<int, MaxKept> candidates;
-        int count = 0;
-        for (int k = 1; k < kept_; ++k) {
-            const std::size_t at = static_cast<std::size_t>(k);
-            candidates[static_cast<std::size_t>(count)] = k;
-            count += static_cast<int>(round_[at] > curRound) &
-                     static_cast<int>(CrossOf(along, direction_[at]) > 0);
-        }
-        // The nearest crossing, on squared distances: sqrt is correctly
-        // rounded and monotonic, so a square smaller by more than NearTie
-        // (relative) has the smaller distance and a larger one the larger;
-        // only in between are the distances themselves compared.
-        int best = -1;
-        double bestSquared = Unbounded;
-        TFieldPoint B;
-        for (int m = 0; m < count; ++m) {
-            const int k = candidates[static_cast<std::size_t>(m)];
-            TFieldPoint Q;
-            if (!IntersectLines(L, line_[static_cast<std::size_t>(k)], Q)) {
-                continue;
-            }
-            const double dx = Q.X - M.X;
-            const double dy = Q.Y - M.Y;
-            const double squared = dx * dx + dy * dy;
-            if (squared < bestSquared * (1 - NearTie)) {
-                bestSquared = squared;
-                best = k;
-                B = Q;
-            } else if (squared <= bestSquared * (1 + NearTie)) {
-                const double d = std::sqrt(squared);
-                const double bestD = std::sqrt(bestSquared);
-                if (d < bestD || (d == bestD && Before(k, best))) {
-                    bestSquared = squared;
-                    best = k;
-                    B = Q;
-                }
-            }
-        }
-        const double bestD = std::sqrt(bestSquared);
+        // 2. The nearest crossing of the current edge with a candidate's bisector.
+        const Crossing next = NearestCrossing(cur, M);
 
         // 3. Without a next vertex the walk ends, unless sites were left out.
-        if (best < 0) {
+        if (next.Site < 0) {
             if (leftOut_) {
                 WidenTo(2 * keptRadius_);
                 ++cell.Widenings;
@@ -222,14 +118,10 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
             break;
         }
 
-        // The step stands if no left-out site could have been nearer.
-        const double reachB = Distance(B, S);
+        // 4. The step stands if no left-out site could have been nearer.
+        const double reachB = Distance(next.B, S);
         if (leftOut_) {
-            const bool ahead = (B.X - M.X) * -along.Y + (B.Y - M.Y) * along.X >= 0;
-            double reach = reachM > reachB ? reachM : reachB;
-            if (!ahead && reachM + bestD > reach) {
-                reach = reachM + bestD;
-            }
+            const double reach = ReachToProve(cur, M, reachM, next, reachB);
             if (!(reach + ReachMargin < halfLeftOut_)) {
                 WidenTo(2 * (reach + ReachMargin) + WidenSlack);
                 ++cell.Widenings;
@@ -237,30 +129,32 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
             }
         }
 
-        // 4. The crossing is the next vertex; walk on along that site's bisector.
-        cell.Polygon[n] = B;
-        cell.Neighbours[n] = keptSite_[static_cast<std::size_t>(best)];
+        // 5. The crossing is the next vertex; walk on along that site's bisector.
+        cell.Polygon[n] = next.B;
+        cell.Neighbours[n] = keptSite_[next.Site];
         ++n;
         cell.VertexCount = n;
         if (stopAtShortEdge && n >= 2 &&
             Distance(cell.Polygon[n - 2], cell.Polygon[n - 1]) <= MinEdgeLength) {
             return true;
         }
-        cur = best;
-        M = B;
+        cur = next.Site;
+        M = next.B;
         reachM = reachB;
 
-        // 5. Back at the nearest site: closed.
-        if (best == Closing) {
+        // 6. Back at the nearest site: closed.
+        if (next.Site == Closing) {
             break;
         }
     }
     cell.AllSites = !leftOut_;
 
-    // 7. and 8. Zeros beyond the count, as BuildCell leaves them.
+    // 7. Zeros beyond the count, as BuildCell leaves them.
     for (int k = n; k < MaxVertices; ++k) {
         cell.Polygon[k] = TFieldPoint{};
     }
+
+    // 8. The shortest edge, the closing edge (n - 1, 0) included.
     cell.Shortest = Unbounded;
     for (int k = 1; k <= n; ++k) {
         const double d = Distance(cell.Polygon[k - 1], cell.Polygon[k % n]);
@@ -271,8 +165,122 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     return false;
 }
 
+// Same candidates at every step, without sorting. The full walk orders the
+// sites by their computed angle (ties by index) and, at a step, looks at the
+// later positions whose angle is below the current one's plus pi. Two
+// whole-number directions this short differ by at least 5.6e-7, while a
+// computed angle is within 1e-12 of the true one (near +-pi/2 the angle from
+// the vertical is at least 1/1335, which bounds how asin enlarges the
+// rounding of its argument; exactly vertical gives exactly +-1). So for sites
+// in different directions the computed angles order them as the true ones
+// do, and a site lies below the limit exactly when it is less than a
+// half-turn further round: when the cross product of the two directions is
+// positive. A site in the current direction or the opposite one has a
+// parallel bisector (equal slopes from proportional whole numbers, or both
+// vertical), which IntersectLines passes over. So a step's candidates are
+// the kept sites after the current one in the order (RoundFrom, exact
+// between directions) with a positive cross product, and a tie in distance
+// goes to the one earlier in the order.
+//
+// Sites in one direction need no order among themselves, nor the turn of
+// SortNeighbours' step 4 for those in the nearest site's direction: of two
+// sites in one direction the farther one's bisector is parallel to the
+// nearer one's and at least 0.5 beyond it, the nearer one is kept whenever
+// the farther one is (or is the nearest site, closing the walk) and is a
+// candidate at the same steps, and its crossing lies nearer to M by far more
+// than any rounding. So the farther one is never taken and never ties.
+//
+// Same choice on squared distances. sqrt is correctly rounded and monotonic,
+// so a square smaller by more than NearTie (relative) has the smaller
+// distance and a larger one the larger; only in between are the distances
+// themselves compared, as the full walk compares them.
+NearbyWalk::Crossing NearbyWalk::NearestCrossing(int cur, TFieldPoint M) const {
+    const TLineEq L = line_[cur];
+    const TFieldPoint along = direction_[cur];
+    const double curRound = round_[cur];
+
+    // Branch-free for speed, in the walk's hottest loop: every kept site is
+    // written and the count advances only over the candidates, since the two
+    // comparisons go either way with no pattern a branch predictor could learn.
+    IndexArray<int, MaxKept> candidates;
+    int count = 0;
+    for (int k = 1; k < kept_; ++k) {
+        candidates[count] = k;
+        count += static_cast<int>(round_[k] > curRound) &
+                 static_cast<int>(CrossOf(along, direction_[k]) > 0);
+    }
+
+    Crossing best;
+    double bestSquared = Unbounded;
+    for (int m = 0; m < count; ++m) {
+        const int k = candidates[m];
+        TFieldPoint Q;
+        if (!IntersectLines(L, line_[k], Q)) {
+            continue;
+        }
+        const double dx = Q.X - M.X;
+        const double dy = Q.Y - M.Y;
+        const double squared = dx * dx + dy * dy;
+        if (squared < bestSquared * (1 - NearTie)) {
+            bestSquared = squared;
+            best.Site = k;
+            best.B = Q;
+        } else if (squared <= bestSquared * (1 + NearTie)) {
+            const double d = std::sqrt(squared);
+            const double bestD = std::sqrt(bestSquared);
+            if (d < bestD || (d == bestD && Before(k, best.Site))) {
+                bestSquared = squared;
+                best.Site = k;
+                best.B = Q;
+            }
+        }
+    }
+    best.Distance = std::sqrt(bestSquared);
+    return best;
+}
+
+// A left-out site s would not be taken. If the current vertex M is closer to
+// the seed S than D(s)/2, it lies inside the half-plane of s, and if s is a
+// candidate (less than a half-turn further round) the walk's line leaves
+// that half-plane ahead of M, at a point at least D(s)/2 from S. When the
+// chosen vertex B lies ahead of M and both are within D(s)/2 of S, so is
+// everything between them, so that crossing lies beyond B: farther from M
+// than bestD. When B lies behind M (at nearly cocircular sites the walk can
+// step back by a rounding error), a crossing ahead within bestD would be
+// within |M - S| + bestD of S. So every step checks, against the nearest
+// left-out site,
+//     max(|M - S|, |B - S|, or |M - S| + bestD when B is behind) + ReachMargin
+//         < D(nearest left-out site) / 2.
+// The margin, 1e-6, covers all rounding with room to spare: sites lie within
+// -560..1125 x -361..727 and seeds within 3..560 x 3..361, so a bisector that
+// is not vertical has |slope| <= 1122 and a midpoint within 843 of the
+// origin; its computed line stays within 1e-9 of the true bisector anywhere
+// within 4000 of the origin (a vertical bisector is exact), and a computed
+// crossing lies within 1e-8 of the exact crossing of the computed lines when
+// that one is within 4000 of the origin. A crossing farther out is more than
+// 3300 from S, farther than any check lets through (D(s)/2 <= 668).
+// Distances carry a relative error of a few units in the last place, about
+// 1e-13 here, and a wrong "ahead" means a step back of less than 1e-9.
+//
+// Returns the reach of that check, without the margin.
+double NearbyWalk::ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
+                                double reachB) const {
+    const TFieldPoint along = direction_[cur];
+    const bool ahead = (next.B.X - M.X) * -along.Y + (next.B.Y - M.Y) * along.X >= 0;
+    double reach = reachM > reachB ? reachM : reachB;
+    if (!ahead && reachM + next.Distance > reach) {
+        reach = reachM + next.Distance;
+    }
+    return reach;
+}
+
 // SortNeighbours' steps 1 and 2 on squared distances, and the nearest site
 // kept twice: where the walk starts and where it closes.
+//
+// Same nearest site. Seeds and mirror images have whole coordinates, so a
+// squared distance is an exact whole number below 2^22; sqrt is correctly
+// rounded, monotonic and gives distinct values for distinct whole numbers of
+// that size, so squared distances pick the nearest site, ties included.
 void NearbyWalk::FindSites(int c) {
     cell_ = c;
     const TFieldPoint S = site_[c];
@@ -298,11 +306,10 @@ void NearbyWalk::FindSites(int c) {
     nearest_ = N;
 
     for (const int k : {Start, Closing}) {
-        const std::size_t at = static_cast<std::size_t>(k);
-        keptSite_[at] = N;
-        direction_[at] = {site_[N].X - S.X, site_[N].Y - S.Y};
-        round_[at] = k == Start ? 0.0 : ClosingRound;
-        line_[at] = Bisector(S, site_[N]);
+        keptSite_[k] = N;
+        direction_[k] = {site_[N].X - S.X, site_[N].Y - S.Y};
+        round_[k] = k == Start ? 0.0 : ClosingRound;
+        line_[k] = Bisector(S, site_[N]);
     }
     kept_ = 2;
     keptRadius_ = 0.0;
@@ -318,22 +325,23 @@ void NearbyWalk::WidenTo(double radius) {
 }
 
 // Takes in every site within radius (all for Unbounded) that is not in yet.
+// Counted without branches, as the candidates of a step are.
 void NearbyWalk::Widen(double radius) {
     const double squared = radius * radius;
-    std::array<SiteIndex, MaxKept> taken;
+    IndexArray<SiteIndex, MaxKept> taken;
     int count = 0;
     double leftOutSquared = Unbounded;
     for (int i = FirstSite; i <= LastSite; ++i) {
         const double d = squared_[i];
         const bool within = d <= squared;
-        taken[static_cast<std::size_t>(count)] = i;
+        taken[count] = i;
         count += static_cast<int>((i != cell_) & (i != nearest_) & within & !(d <= keptSquared_));
         // The seed itself counts as infinitely far; the nearest site can
         // only make the check stricter.
         leftOutSquared = std::min(leftOutSquared, within ? Unbounded : d);
     }
     for (int m = 0; m < count; ++m) {
-        Keep(taken[static_cast<std::size_t>(m)]);
+        Keep(taken[m]);
     }
     keptRadius_ = radius;
     keptSquared_ = squared;
@@ -344,23 +352,20 @@ void NearbyWalk::Widen(double radius) {
 void NearbyWalk::Keep(SiteIndex i) {
     const TFieldPoint S = seed_;
     const int k = kept_++;
-    const std::size_t at = static_cast<std::size_t>(k);
-    keptSite_[at] = i;
-    direction_[at] = {site_[i].X - S.X, site_[i].Y - S.Y};
-    line_[at] = Bisector(S, site_[i]);
-    round_[at] = RoundFrom(direction_[Start], direction_[at]);
+    keptSite_[k] = i;
+    direction_[k] = {site_[i].X - S.X, site_[i].Y - S.Y};
+    line_[k] = Bisector(S, site_[i]);
+    round_[k] = RoundFrom(direction_[Start], direction_[k]);
 }
 
 // The order of the full walk's positions between sites in different
-// directions; sites in one direction never tie (see the top), so any order
-// among them will do.
+// directions; sites in one direction never tie (see NearestCrossing), so any
+// order among them will do.
 bool NearbyWalk::Before(int a, int b) const {
-    const std::size_t i = static_cast<std::size_t>(a);
-    const std::size_t j = static_cast<std::size_t>(b);
-    if (round_[i] != round_[j]) {
-        return round_[i] < round_[j];
+    if (round_[a] != round_[b]) {
+        return round_[a] < round_[b];
     }
-    return keptSite_[i] < keptSite_[j];
+    return keptSite_[a] < keptSite_[b];
 }
 
 }  // namespace zandvonk

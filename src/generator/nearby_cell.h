@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "model/board.h"
@@ -45,8 +44,22 @@ public:
 private:
     // The nearest site twice (start and close) and the 44 others.
     static constexpr int MaxKept = LastSite - FirstSite + 1;
+    // Where the nearest site stands among the kept sites.
+    static constexpr int Start = 0;
+    static constexpr int Closing = 1;
+
+    // The next vertex a step finds: the crossing B with the bisector of kept
+    // site Site (-1: none) at Distance from the current vertex.
+    struct Crossing {
+        int Site = -1;
+        TFieldPoint B;
+        double Distance = 0.0;
+    };
 
     bool WalkAround(int c, bool stopAtShortEdge, CellOutline& cell);
+    Crossing NearestCrossing(int cur, TFieldPoint M) const;
+    double ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
+                        double reachB) const;
     void FindSites(int c);
     void Widen(double radius);
     void WidenTo(double radius);
@@ -64,10 +77,10 @@ private:
     // The kept sites as they came in, the nearest site first and again as
     // the closing one: direction from the seed (whole numbers), how far round
     // from the nearest site, and the bisector.
-    std::array<SiteIndex, MaxKept> keptSite_;
-    std::array<TFieldPoint, MaxKept> direction_;
-    std::array<double, MaxKept> round_;
-    std::array<TLineEq, MaxKept> line_;
+    IndexArray<SiteIndex, MaxKept> keptSite_;
+    IndexArray<TFieldPoint, MaxKept> direction_;
+    IndexArray<double, MaxKept> round_;
+    IndexArray<TLineEq, MaxKept> line_;
     int kept_ = 0;
 
     double keptRadius_ = 0.0;              // sites up to this distance are kept

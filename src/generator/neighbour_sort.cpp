@@ -4,7 +4,7 @@
 // nearest site. Exact comparisons; the nearest site and equal angles both go
 // to the lowest site index.
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -68,30 +68,28 @@ void BoardGenerator::SortNeighbours(int c) {
     }
 
     // 5. The nearest site comes first.
-    CandidateOrder[-3] = N;
-    CandidateAngle[-3] = A0;
+    CandidateOrder[FirstSite] = N;
+    CandidateAngle[FirstSite] = A0;
 
-    // 6. A stable sort of the sites in index order keeps equal angles in
-    // index order, the same order as a selection sort with a strict test.
-    std::array<SiteIndex, CellCount + 2> others{};
-    std::size_t count = 0;
+    // 6. The 44 other sites fill the positions between the two ends of the
+    // order. A stable sort of them in index order keeps equal angles in index
+    // order, the same order as a selection sort with a strict test.
+    int position = FirstSite + 1;
     for (int i = FirstSite; i <= LastSite; ++i) {
         if (i != c && i != N) {
-            others[count++] = i;
+            CandidateOrder[position++] = i;
         }
     }
-    std::stable_sort(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(count),
+    assert(position == LastSite);
+    std::stable_sort(CandidateOrder.items.begin() + 1, CandidateOrder.items.end() - 1,
                      [&a](SiteIndex l, SiteIndex r) { return a[l] < a[r]; });
-    int position = -2;
-    for (std::size_t k = 0; k < count; ++k) {
-        CandidateOrder[position] = others[k];
-        CandidateAngle[position] = a[others[k]];
-        ++position;
+    for (int p = FirstSite + 1; p < LastSite; ++p) {
+        CandidateAngle[p] = a[CandidateOrder[p]];
     }
 
-    // 7. The walk ends when it comes back here.
-    CandidateOrder[42] = N;
-    CandidateAngle[42] = A0 + TwoPi;
+    // 7. The walk ends when it comes back here, one turn further round.
+    CandidateOrder[LastSite] = N;
+    CandidateAngle[LastSite] = A0 + TwoPi;
 }
 
 }  // namespace zandvonk

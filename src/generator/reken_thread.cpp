@@ -44,8 +44,8 @@ void TRekenThread::Execute() {
 namespace {
 
 struct ProductionBuilder {
-    ProductionBuilder(uint32_t seed, std::function<bool()> hurry)
-        : random(seed), hurry(hurry ? std::move(hurry) : [] { return false; }) {}
+    ProductionBuilder(uint32_t seed, std::function<bool()> wanted)
+        : random(seed), hurry(wanted ? std::move(wanted) : [] { return false; }) {}
     ThreadedBoardGenerator generator{WaitingThreads};
     SeededRandom random;
     std::function<bool()> hurry;

@@ -86,13 +86,13 @@ std::optional<int> CgroupQuotaCores() {
         const std::string path = line.substr(second + 1);
         std::optional<int> cores;
         if (controllers.empty()) {
-            cores = TightestOnTheWayUp(path, [](const std::string& at) {
-                return QuotaCoresV2(ReadSmallFile("/sys/fs/cgroup" + at + "/cpu.max"));
+            cores = TightestOnTheWayUp(path, [](const std::string& folder) {
+                return QuotaCoresV2(ReadSmallFile("/sys/fs/cgroup" + folder + "/cpu.max"));
             });
         } else if (("," + controllers + ",").find(",cpu,") != std::string::npos) {
-            cores = TightestOnTheWayUp(path, [](const std::string& at) {
+            cores = TightestOnTheWayUp(path, [](const std::string& group) {
                 for (const char* mount : {"/sys/fs/cgroup/cpu", "/sys/fs/cgroup/cpu,cpuacct"}) {
-                    const std::string folder = mount + at;
+                    const std::string folder = mount + group;
                     if (const std::optional<int> found =
                             QuotaCoresV1(ReadSmallFile(folder + "/cpu.cfs_quota_us"),
                                          ReadSmallFile(folder + "/cpu.cfs_period_us"))) {

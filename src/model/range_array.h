@@ -34,4 +34,34 @@ struct RangeArray {
     friend constexpr bool operator==(const RangeArray&, const RangeArray&) = default;
 };
 
+// A zero-based array of Size entries indexed by a signed number, for the
+// counts and positions that the algorithms keep in int32_t. Like std::array
+// it is left uninitialised unless given values, so scratch tables of a hot
+// search cost nothing to declare; unlike it, an int index needs no cast.
+template <typename T, int Size>
+struct IndexArray {
+    static_assert(Size > 0);
+    static constexpr int size = Size;
+
+    std::array<T, static_cast<std::size_t>(Size)> items;
+
+    static constexpr bool Contains(int i) { return i >= 0 && i < Size; }
+
+    constexpr T& operator[](int i) {
+        assert(Contains(i));
+        return items[static_cast<std::size_t>(i)];
+    }
+    constexpr const T& operator[](int i) const {
+        assert(Contains(i));
+        return items[static_cast<std::size_t>(i)];
+    }
+
+    constexpr T* data() { return items.data(); }
+    constexpr const T* data() const { return items.data(); }
+    constexpr auto begin() const { return items.begin(); }
+    constexpr auto end() const { return items.end(); }
+
+    friend constexpr bool operator==(const IndexArray&, const IndexArray&) = default;
+};
+
 }  // namespace zandvonk

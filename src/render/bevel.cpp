@@ -40,7 +40,7 @@ Color EdgeShade(TFieldPoint A, TFieldPoint B) {
     return field_color::ShadeLight;
 }
 
-void FieldPicture::DrawBevel(const TBoard& board, int32_t Cell, bool Red) {
+void FieldPicture::DrawBevel(const TBoard& board, int32_t Cell, bool InRed) {
     const int n = std::clamp(board.VertexCounts[Cell], 0, MaxVertices);
     const TPolygon& V = board.Polygons[Cell];
     const TFieldPoint G = board.Points[Cell];
@@ -79,7 +79,7 @@ void FieldPicture::DrawBevel(const TBoard& board, int32_t Cell, bool Red) {
         // 2.3 Each ring segment in the direction of its edge, from the corner
         // before it (W0 being Wn).
         for (int k = 1; k <= n; ++k) {
-            BoardCanvas.PenColor = Red ? zandvonk::Red : shade[k];
+            BoardCanvas.PenColor = InRed ? Red : shade[k];
             DrawFieldSegment({corner[k == 1 ? n : k - 1], corner[k]});
         }
     }

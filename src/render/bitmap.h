@@ -33,8 +33,8 @@ public:
 
     // Pixel outside the surface reads as 0 (not a colour any drawing makes).
     Color Pixel(int x, int y) const;
-    Color* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const Color* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    Color* Row(int y) { return pixels_.data() + std::ptrdiff_t{y} * width_; }
+    const Color* Row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * width_; }
 
     uint32_t* Data() { return pixels_.data(); }
     const uint32_t* Data() const { return pixels_.data(); }

@@ -2,7 +2,7 @@
 
 #include "model/window_layout.h"
 #include "render/basic_colors.h"
-#include "render/button_ring.h"
+#include "render/ring.h"
 
 namespace zandvonk {
 
@@ -96,7 +96,7 @@ void DrawLostFeatures(Canvas& c) {
 
 FaceBitmaps MakeFaces() {
     // 1. Four bitmaps of the face size, in index order.
-    FaceBitmaps result{{EmptyFace(), EmptyFace(), EmptyFace(), EmptyFace()}};
+    FaceBitmaps result{{{EmptyFace(), EmptyFace(), EmptyFace(), EmptyFace()}}};
     auto& faces = result.Faces;
 
     // 2. Base picture on face 0: a yellow disc with a black outline on silver,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "model/range_array.h"
 #include "model/window_layout.h"
 #include "render/bitmap.h"
 #include "render/canvas.h"
@@ -11,7 +10,7 @@ namespace zandvonk {
 // The four faces of the face button, each FaceWidth x FaceHeight, indexed
 // by Face.
 struct FaceBitmaps {
-    std::array<Bitmap, FaceCount> Faces;
+    IndexArray<Bitmap, FaceCount> Faces;
 };
 
 FaceBitmaps MakeFaces();

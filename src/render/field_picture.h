@@ -59,7 +59,7 @@ public:
     // Clips S to the field and draws it in the current pen, end pixel left out.
     void DrawFieldSegment(TFieldSegment S);
     void DrawOutline(const TBoard& board, int32_t Cell);
-    void DrawBevel(const TBoard& board, int32_t Cell, bool Red);
+    void DrawBevel(const TBoard& board, int32_t Cell, bool InRed);
     void DrawCellNumber(const GameState& game, int32_t Cell);
     void DrawNumber(int32_t Cell, int32_t Count);
     void ShowBoard(Bitmap& image) const;

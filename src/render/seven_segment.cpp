@@ -1,8 +1,8 @@
 #include "render/seven_segment.h"
 
 #include <algorithm>
-#include <array>
 
+#include "model/range_array.h"
 #include "model/window_layout.h"
 #include "render/basic_colors.h"
 
@@ -11,7 +11,7 @@ namespace zandvonk {
 namespace {
 
 // Bit s-1 set: segment s lit.
-constexpr std::array<unsigned, 11> LitSegments = {
+constexpr IndexArray<unsigned, 11> LitSegments = {{
     0b1110111,  // 0: 1 2 3 5 6 7
     0b0100100,  // 1: 3 6
     0b1011101,  // 2: 1 3 4 5 7
@@ -23,7 +23,7 @@ constexpr std::array<unsigned, 11> LitSegments = {
     0b1111111,  // 8: all
     0b1101111,  // 9: 1 2 3 4 6 7
     0b0001000,  // minus: 4
-};
+}};
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void DrawCounter(Canvas& image, Counter Which, int Value) {
     // 2. Digits, leading zeros shown, a minus sign in front of negatives.
     const int clamped = std::clamp(Value, -99, 999);
     const int M = clamped < 0 ? -clamped : clamped;
-    std::array<int, 3> digits = {M / 100, (M % 100) / 10, M % 10};
+    IndexArray<int, 3> digits = {{M / 100, (M % 100) / 10, M % 10}};
     if (clamped < 0) {
         digits[0] = MinusDigit;
     }

@@ -2,33 +2,21 @@
 
 #include "model/window_layout.h"
 #include "render/basic_colors.h"
-#include "render/button_ring.h"
+#include "render/ring.h"
 
 namespace zandvonk {
 
 namespace {
 
+// Corner pixels inclusive. Raised: top and left edges white, bottom and right
+// gray; sunken the other way round. Either way the path starts at the
+// top-right corner, which ends up white, and the bottom-left one gray.
 void DrawRaisedRing(Canvas& image, int L, int T, int R, int B) {
-    image.PenColor = White;
-    image.MoveTo(R, T);
-    image.LineTo(L, T);
-    image.LineTo(L, B);
-    image.PenColor = Gray;
-    image.LineTo(R, B);
-    image.LineTo(R, T);
+    DrawRing(image, L, T, R, B, RingStart::TopRight, RingTurn::CounterClockwise, White, Gray);
 }
 
-// Corner pixels inclusive. Raised: top and left edges white, bottom and right
-// gray; sunken the other way round. Either way the top-right corner ends up
-// white and the bottom-left one gray.
 void DrawSunkenRing(Canvas& image, int L, int T, int R, int B) {
-    image.PenColor = White;
-    image.MoveTo(R, T);
-    image.LineTo(R, B);
-    image.LineTo(L, B);
-    image.PenColor = Gray;
-    image.LineTo(L, T);
-    image.LineTo(R, T);
+    DrawRing(image, L, T, R, B, RingStart::TopRight, RingTurn::Clockwise, White, Gray);
 }
 
 }  // namespace

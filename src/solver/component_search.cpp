@@ -14,8 +14,8 @@
 // enough cells left for the rest. A count whose last cell is placed is then
 // met exactly, so every complete placement the search reaches satisfies all
 // counts, and every placement that satisfies them is reached (a branch is cut
-// only when one of its counts is already broken). The search is never cut
-// short by a budget.
+// only when one of its counts is already broken). Only the budget of work
+// (see Size) ends it sooner, and then it says so.
 //
 // What lies below a node depends only on its depth, the mines placed so far
 // and what the counts under way still ask (a count not yet begun asks all it
@@ -29,8 +29,12 @@
 // Size. A group of fewer than RememberFrom cells has at most 2^12 nodes. In a
 // larger one each remembered state is explored once; at one depth there are
 // at most (maxMines + 1) times the product of (shown + 1) over the counts
-// under way there. Nothing else limits the search: it always ends, with the
-// exact answer.
+// under way there. That product is small for the counts of a real board, but
+// counts over arbitrary cells can make it astronomical, so the caller gives a
+// budget of work, and the search stops when it is spent and says so. A node
+// costs one step for itself and one for each count it checks or puts in its
+// state key, so the budget follows the time a node takes, which grows with
+// the counts its cell is in.
 
 namespace zandvonk {
 namespace {
@@ -44,22 +48,37 @@ constexpr int32_t RememberFrom = 12;
 // way, so at most 13 counts under way, each still asking at most 15 mines.
 constexpr int32_t KeyCounts = 13;
 constexpr int32_t KeyNeed = 15;
+// The work of looking a state up and storing it, in counts checked: a
+// probe of a table that may have outgrown the cache.
+constexpr int32_t LookUpCost = 8;
 
 class Search {
 public:
-    Search(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines)
-        : constraintCount_(static_cast<int32_t>(constraints.size())), maxMines_(maxMines) {
-        assert(constraints.size() <= static_cast<std::size_t>(CellCount));
-        OrderCells(cells, constraints);
-        PlanStateKeys(constraints);
+    Search(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines,
+           int32_t workLeft)
+        : maxMines_(maxMines), workLeft_(workLeft) {
+        assert(constraints.size() <= std::size_t{CellCount});
+        for (const CountConstraint& constraint : constraints) {
+            cellsOf_[constraintCount_] = constraint.Cells;
+            need_[constraintCount_] = constraint.Need;
+            ++constraintCount_;
+        }
+        OrderCells(cells);
+        PlanStateKeys();
     }
 
-    void Run(MineCountTable& table) {
+    int32_t WorkLeft() const { return workLeft_; }
+
+    // False when the search spent its budget; the table is then unset.
+    bool Run(MineCountTable& table) {
         for (int32_t i = 0; i < cellCount_; ++i) {
             safeTotals_[i] = 0;
             minedTotals_[i] = 0;
         }
         table.Feasible = Visit(0, 0, 0);
+        if (cutOff_) {
+            return false;
+        }
         // Back from search order to cells, by total.
         for (int32_t k = 0; k <= maxMines_; ++k) {
             table.MinedSomewhere[k] = 0;
@@ -73,21 +92,22 @@ public:
                 table.SafeSomewhere[std::countr_zero(rest)] |= CellBit(order_[i]);
             }
         }
+        return true;
     }
 
 private:
-    void OrderCells(CellSet cells, std::span<const CountConstraint> constraints) {
+    void OrderCells(CellSet cells) {
         // Which constraints each cell is in.
-        std::array<uint64_t, CellCount + 1> constraintsOfCell;
+        IndexArray<uint64_t, CellCount + 1> constraintsOfCell;
         for (CellSet rest = cells; rest != 0; rest &= rest - 1) {
             constraintsOfCell[LowestCell(rest)] = 0;
         }
-        std::array<int32_t, CellCount> unplaced;
+        IndexArray<int32_t, CellCount> unplaced;
         for (int32_t j = 0; j < constraintCount_; ++j) {
-            for (CellSet rest = constraints[j].Cells; rest != 0; rest &= rest - 1) {
+            for (CellSet rest = cellsOf_[j]; rest != 0; rest &= rest - 1) {
                 constraintsOfCell[LowestCell(rest)] |= uint64_t{1} << j;
             }
-            unplaced[j] = CellsIn(constraints[j].Cells);
+            unplaced[j] = CellsIn(cellsOf_[j]);
         }
 
         CellSet placed = 0;
@@ -110,7 +130,7 @@ private:
             // Its cell that takes part in the most counts.
             int32_t cell = 0;
             int32_t most = -1;
-            for (CellSet rest = constraints[next].Cells & ~placed; rest != 0; rest &= rest - 1) {
+            for (CellSet rest = cellsOf_[next] & ~placed; rest != 0; rest &= rest - 1) {
                 const int32_t c = LowestCell(rest);
                 const int32_t n = std::popcount(constraintsOfCell[c]);
                 if (n > most) {
@@ -130,23 +150,22 @@ private:
         }
 
         // The constraints over search positions, and each position's constraints.
-        std::array<int32_t, CellCount + 1> position;
+        IndexArray<int32_t, CellCount + 1> position;
         for (int32_t i = 0; i < cellCount_; ++i) {
             position[order_[i]] = i;
             constraintsAt_[i] = constraintsOfCell[order_[i]];
         }
         for (int32_t j = 0; j < constraintCount_; ++j) {
             LocalSet local = 0;
-            for (CellSet rest = constraints[j].Cells; rest != 0; rest &= rest - 1) {
+            for (CellSet rest = cellsOf_[j]; rest != 0; rest &= rest - 1) {
                 local |= LocalSet{1} << position[LowestCell(rest)];
             }
             localCells_[j] = local;
-            need_[j] = constraints[j].Need;
         }
     }
 
     // The counts under way before each position: some cells placed, some not.
-    void PlanStateKeys(std::span<const CountConstraint> constraints) {
+    void PlanStateKeys() {
         remember_ = cellCount_ >= RememberFrom;
         for (int32_t d = 0; d < cellCount_; ++d) {
             const LocalSet placed = (LocalSet{1} << d) - 1;
@@ -155,11 +174,14 @@ private:
             for (int32_t j = 0; j < constraintCount_; ++j) {
                 if ((localCells_[j] & placed) != 0 && (localCells_[j] & ~placed) != 0) {
                     underWay |= uint64_t{1} << j;
-                    fits = fits && constraints[j].Need <= KeyNeed;
+                    fits = fits && need_[j] <= KeyNeed;
                 }
             }
             underWayAt_[d] = underWay;
             keyedAt_[d] = remember_ && fits && std::popcount(underWay) <= KeyCounts;
+            // Fits runs twice, over the counts of this position.
+            costAt_[d] = 1 + 2 * std::popcount(constraintsAt_[d]) +
+                         (keyedAt_[d] ? LookUpCost + std::popcount(underWay) : 0);
         }
     }
 
@@ -190,7 +212,15 @@ private:
 
     // Positions 0..d-1 placed with `mined` among them, mineCount mines; returns
     // the numbers of further mines with which the placement can be completed.
+    // Once the budget is spent, every call returns at once and what it
+    // returns means nothing.
     Totals Visit(int32_t d, LocalSet mined, int32_t mineCount) {
+        const int32_t cost = d == cellCount_ ? 1 : costAt_[d];
+        if (workLeft_ < cost) {
+            cutOff_ = true;
+            return 0;
+        }
+        workLeft_ -= cost;
         if (d == cellCount_) {
             return 1;
         }
@@ -206,9 +236,15 @@ private:
         if (Fits(d, mined)) {
             free = Visit(d + 1, mined, mineCount);
         }
+        if (cutOff_) {
+            return 0;
+        }
         const LocalSet minedHere = mined | LocalSet{1} << d;
         if (mineCount < maxMines_ && Fits(d, minedHere)) {
             withMine = Visit(d + 1, minedHere, mineCount + 1);
+        }
+        if (cutOff_) {
+            return 0;
         }
         safeTotals_[d] |= free << mineCount;
         minedTotals_[d] |= withMine << (mineCount + 1);
@@ -219,27 +255,33 @@ private:
         return further;
     }
 
-    int32_t constraintCount_;
+    int32_t constraintCount_ = 0;
     int32_t maxMines_;
+    int32_t workLeft_;
+    bool cutOff_ = false;
     int32_t cellCount_ = 0;
-    std::array<int32_t, CellCount> order_;  // search position -> cell
-    std::array<uint64_t, CellCount> constraintsAt_;
-    std::array<LocalSet, CellCount> localCells_;
-    std::array<int32_t, CellCount> need_;
-    std::array<Totals, CellCount> safeTotals_;
-    std::array<Totals, CellCount> minedTotals_;
+    IndexArray<CellSet, CellCount> cellsOf_;  // by constraint
+    IndexArray<int32_t, CellCount> need_;
+    IndexArray<int32_t, CellCount> order_;  // search position -> cell
+    IndexArray<uint64_t, CellCount> constraintsAt_;
+    IndexArray<LocalSet, CellCount> localCells_;
+    IndexArray<Totals, CellCount> safeTotals_;
+    IndexArray<Totals, CellCount> minedTotals_;
     bool remember_ = false;
-    std::array<uint64_t, CellCount> underWayAt_;
-    std::array<bool, CellCount> keyedAt_;
+    IndexArray<uint64_t, CellCount> underWayAt_;
+    IndexArray<bool, CellCount> keyedAt_;
+    IndexArray<int32_t, CellCount> costAt_;  // work of a node at each position
     ExploredStates explored_;
 };
 
 }  // namespace
 
-void SearchComponent(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines,
-                     MineCountTable& table) {
-    Search search(cells, constraints, maxMines);
-    search.Run(table);
+bool SearchComponent(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines,
+                     int32_t& workLeft, MineCountTable& table) {
+    Search search(cells, constraints, maxMines, workLeft);
+    const bool complete = search.Run(table);
+    workLeft = search.WorkLeft();
+    return complete;
 }
 
 }  // namespace zandvonk

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 
+#include "model/range_array.h"
 #include "solver/cell_set.h"
 
 // The pieces of SolvePosition: one count reduced to its undecided cells, and
@@ -21,14 +21,17 @@ struct CountConstraint {
 // 0..maxMines are filled by SearchComponent, the others are left unset.
 struct MineCountTable {
     uint64_t Feasible;  // bit k: some placement holds exactly k mines
-    std::array<CellSet, CellCount + 1> MinedSomewhere;  // mined in some placement of k mines
-    std::array<CellSet, CellCount + 1> SafeSomewhere;   // free in some placement of k mines
+    IndexArray<CellSet, CellCount + 1> MinedSomewhere;  // mined in some placement of k mines
+    IndexArray<CellSet, CellCount + 1> SafeSomewhere;   // free in some placement of k mines
 };
 
 // Enumerates every placement of at most maxMines mines on `cells` that meets
 // every constraint; each constraint's cells lie within `cells`, and every cell
-// is in at least one constraint.
-void SearchComponent(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines,
-                     MineCountTable& table);
+// is in at least one constraint. It does at most workLeft steps of work (a
+// node of the search, and each count the node checks) and takes off those it
+// does. True: the search ended within them and the table is filled. False:
+// it was cut off when they were spent, and the table means nothing.
+bool SearchComponent(CellSet cells, std::span<const CountConstraint> constraints, int32_t maxMines,
+                     int32_t& workLeft, MineCountTable& table);
 
 }  // namespace zandvonk

@@ -88,11 +88,15 @@ MergedBestTimes MergeBestTimes(const ScoreList& base, const ScoreList& ours,
     // Both sides hold ten entries, so there are always ten to keep: every
     // base entry one side removed left room for a new one there.
     ResetScores(merged.Scores);
-    const int kept = std::min<int>(ScoreCount, static_cast<int>(candidates.size()));
-    for (int i = 0; i < kept; ++i) {
-        merged.Scores[i + 1] = candidates[i].Entry;
-        if (candidates[i].OursRank != 0) {
-            merged.RankOfOurs[candidates[i].OursRank] = i + 1;
+    int rank = 0;
+    for (const Candidate& kept : candidates) {
+        if (rank == ScoreCount) {
+            break;
+        }
+        ++rank;
+        merged.Scores[rank] = kept.Entry;
+        if (kept.OursRank != 0) {
+            merged.RankOfOurs[kept.OursRank] = rank;
         }
     }
     return merged;

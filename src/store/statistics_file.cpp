@@ -56,7 +56,7 @@ WriteResult UpdateStatisticsFile(const std::filesystem::path& path,
                                  StatisticsRecord& record) {
     StatisticsImage image{};
     StatisticsRecord changed;
-    const WriteResult result = UpdateImageFile(path, image, [&](bool read) {
+    WriteResult result = UpdateImageFile(path, image, [&](bool read) {
         StatisticsFileContent content = ContentOf(read, image, path);
         if (!content.Writable) {
             return false;

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QString>
 #include <algorithm>
-#include <utility>
 
 namespace zandvonk {
 
@@ -46,7 +45,7 @@ QFont FittedFont(QFont font, std::span<const char* const> lines, int width) {
     for (const char* line : lines) {
         texts << QString::fromUtf8(line);
     }
-    return FittedFont(std::move(font), texts, width);
+    return FittedFont(font, texts, width);
 }
 
 }  // namespace zandvonk

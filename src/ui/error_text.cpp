@@ -6,7 +6,7 @@
 namespace zandvonk {
 
 QString TranslatedErrorText(const std::string& text) {
-    const QString shown = QString::fromStdString(text);
+    QString shown = QString::fromStdString(text);
     static const QRegularExpression refusedLink(
         QStringLiteral("^De symbolische link (.+) is van een andere gebruiker in een gedeelde "
                        "map; Zandvonk schrijft er niet doorheen\\.$"));

@@ -39,8 +39,10 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
 
 void TInfoForm::PaintText(QPainter& painter) {
     painter.setPen(palette().color(QPalette::WindowText));
-    for (int i = 0; i < static_cast<int>(InfoLines.size()); ++i) {
-        TextOut(painter, 0, 20 * i, tr(InfoLines[i]));
+    int y = 0;
+    for (const char* line : InfoLines) {
+        TextOut(painter, 0, y, tr(line));
+        y += 20;
     }
 }
 

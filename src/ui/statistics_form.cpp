@@ -15,7 +15,7 @@ namespace zandvonk {
 
 namespace {
 
-constexpr std::array<PlayMode, 2> Columns = {PlayMode::Normal, PlayMode::WithoutGuessing};
+constexpr IndexArray<PlayMode, 2> Columns = {{PlayMode::Normal, PlayMode::WithoutGuessing}};
 
 int IndexOf(StatisticsRow row) {
     return static_cast<int>(row);

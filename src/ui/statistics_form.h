@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QString>
-#include <array>
 #include <functional>
 
 #include "game/play_mode.h"
+#include "model/range_array.h"
 #include "model/statistics_record.h"
 
 class QLabel;
@@ -58,9 +58,9 @@ public:
 
 private:
     const StatisticsRecord& record_;
-    std::array<std::array<QLabel*, 2>, StatisticsRowCount> cells_{};
-    std::array<QString, StatisticsRowCount> rowNames_;
-    std::array<QString, 2> columnNames_;
+    IndexArray<IndexArray<QLabel*, 2>, StatisticsRowCount> cells_{};
+    IndexArray<QString, StatisticsRowCount> rowNames_;
+    IndexArray<QString, 2> columnNames_;
 };
 
 }  // namespace zandvonk

@@ -9,7 +9,7 @@ namespace zandvonk {
 
 QString TranslationsDir() {
     const QDir program(QCoreApplication::applicationDirPath());
-    const QString beside = program.filePath(QStringLiteral("translations"));
+    QString beside = program.filePath(QStringLiteral("translations"));
     if (QDir(beside).exists()) {
         return beside;
     }

@@ -13,8 +13,11 @@ namespace {
 using BestTimeTest = GameFixture;
 
 void SetTimes(TStoreRecord& store, const std::vector<int32_t>& times) {
-    for (int r = 1; r <= ScoreCount; ++r) {
-        store.Scores[r].Seconds = times[r - 1];
+    ASSERT_EQ(times.size(), std::size_t{ScoreCount});
+    int r = 0;
+    for (const int32_t seconds : times) {
+        ++r;
+        store.Scores[r].Seconds = seconds;
         store.Scores[r].SetName("old" + std::to_string(r));
     }
 }
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(BestTimes, RankTest,
                                            RankCase{"EqualToTenthNotEntered", Tens, 100, 0},
                                            RankCase{"SlowerThanAllNotEntered", Tens, 400, 0},
                                            RankCase{"ClockEndNeverEntered", Defaults, 999, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A save while the prompt is open may merge another game's times into the
 // list; the new time then goes where it now belongs, or nowhere.
@@ -163,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(BestTimes, NameTest,
                                                         return std::optional<std::string>(s);
                                                     }(),
                                                     std::string(24, '\xE9')}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zandvonk::testing

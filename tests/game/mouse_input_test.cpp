@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Mouse, ChordGestureTest,
                          ::testing::Values(ChordOrder{"LeftThenRight", {Left, Both}},
                                            ChordOrder{"RightThenLeft", {Right, Both}},
                                            ChordOrder{"Together", {Both}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MouseTest, RightFirstOnCoveredCellFlagsThenLeftStartsTheBothButtonLook) {
     Down(Right, At(8));

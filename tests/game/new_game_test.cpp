@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SafeCellCase{"OneCandidate", {{8, 40.0}}, 8},
                       SafeCellCase{"SmallerXWins", {{3, 30.0}, {9, 20.0}}, 9},
                       SafeCellCase{"EqualXLowerIndex", {{9, 20.0}, {4, 20.0}, {12, 25.0}}, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NewGameTest, WithoutACornerCellARandomCellIsSafe) {
     TBoard board = TallGrid.Board();

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{3, TCellState::csQuestion}},
                                  3,
                                  {1, 2, 3, 4, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RulesTest, FlaggedOrOpenedCellDoesNotOpen) {
     GameState& s = StartHandMade({5});
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChordCase{"TooManyFlags", {2, 3, 4}, false, {}},
                       ChordCase{"RightFlagsOpenQuestionAndRegion", {2, 3}, false, {4, 5, 6, 7, 8}},
                       ChordCase{"WrongFlagExplodesUnflaggedNeighbour", {2, 4}, true, {3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RulesTest, OpenAroundACoveredCellOnlyRedraws) {
     GameState& s = StartHandMade({2});
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                           11,
                           {{TCellState::csFlagged, {"DrawCounter(Mines,9)", "DrawBoard(11)"}},
                            {TCellState::csCovered, {"DrawBoard(0)", "DrawCounter(Mines,10)"}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RulesTest, MarkCycleLeavesOpenedAndShownCellsAlone) {
     GameState& s = StartHandMade({11});

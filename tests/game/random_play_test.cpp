@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "game/game_fixture.h"
+#include "model/random_source.h"
 
 // Many games of random mouse events, checking the game-state invariants after
 // every event. A failure names the seed, so the game can be replayed.
@@ -19,17 +19,19 @@ constexpr int EventsPerGame = 400;
 class RandomPlayer {
 public:
     RandomPlayer(uint32_t seed, Game& game, RecorderView& view, TStoreRecord& store)
-        : rng_(seed), game_(game), view_(view), store_(store) {
+        : random_(seed), game_(game), view_(view), store_(store) {
         // While a new game waits, the window's events bring a board now and then.
         view_.onPendingEvents = [this] {
-            if (Chance(0.3)) {
+            if (Chance(30)) {
                 FillSlot(Pick(1, SlotCount));
             }
         };
     }
 
-    bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    // Drawn from the game's own source, so a printed seed replays the same
+    // game with every standard library.
+    bool Chance(int percent) { return random_.Random(100) < percent; }
+    int Pick(int lo, int hi) { return lo + random_.Random(hi - lo + 1); }
 
     void FillSlot(int k) {
         if (store_.Slots[k].Ready == 0) {
@@ -37,7 +39,7 @@ public:
         }
     }
 
-    MouseButtons Buttons() { return MouseButtons{Chance(0.6), Chance(0.4), Chance(0.15)}; }
+    MouseButtons Buttons() { return MouseButtons{Chance(60), Chance(40), Chance(15)}; }
 
     Pixel Point() {
         const int kind = Pick(0, 9);
@@ -53,14 +55,14 @@ public:
 
     // One random event; returns what it was, for the failure message.
     std::string Step() {
-        if (Chance(0.5)) {
+        if (Chance(50)) {
             for (int k = 1; k <= SlotCount; ++k) {
                 FillSlot(k);
             }
         }
         // Now and then a player who knows the mines opens a safe cell, so
         // games are won as well as lost.
-        if (Chance(0.15)) {
+        if (Chance(15)) {
             const GameState& st = game_.State();
             for (int tries = 0; tries < 50; ++tries) {
                 const int32_t c = Pick(1, CellCount);
@@ -96,7 +98,7 @@ public:
             return "tick";
         }
         if (kind < 98) {
-            if (Chance(0.5)) {
+            if (Chance(50)) {
                 view_.answers.push_back(std::nullopt);
             }
             game_.NewGame();
@@ -108,7 +110,7 @@ public:
     }
 
 private:
-    std::mt19937 rng_;
+    SeededRandom random_;
     Game& game_;
     RecorderView& view_;
     TStoreRecord& store_;

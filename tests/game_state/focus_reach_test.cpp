@@ -16,16 +16,22 @@
 namespace zandvonk::testing {
 namespace {
 
+// 1,000 boards from seed 17000, in ten ranges of seeds that ctest runs side
+// by side (the whole takes most of a minute under a sanitizer).
 constexpr uint32_t FirstSeed = 17000;
-constexpr uint32_t BoardCount = 1000;
-constexpr std::array<Arrow, 4> Arrows = {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down};
+constexpr uint32_t SeedRanges = 10;
+constexpr uint32_t BoardCount = 100;  // per range
+constexpr IndexArray<Arrow, 4> Arrows = {{Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}};
 
-TEST(FocusReach, EveryCellReachesEveryOtherOnGeneratedBoards) {
+class FocusReach : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(FocusReach, EveryCellReachesEveryOtherOnGeneratedBoards) {
     auto generator = std::make_unique<FastBoardGenerator>();
     const std::atomic<bool> stop{false};
     int ruleAlone = 0;  // boards the direction rule alone connects
     int mended = 0;     // moves changed, over all boards
-    for (uint32_t seed = FirstSeed; seed < FirstSeed + BoardCount; ++seed) {
+    const uint32_t firstSeed = FirstSeed + GetParam() * BoardCount;
+    for (uint32_t seed = firstSeed; seed < firstSeed + BoardCount; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         SeededRandom random(seed);
         ASSERT_TRUE(generator->GenerateBoard(random, stop));
@@ -66,6 +72,8 @@ TEST(FocusReach, EveryCellReachesEveryOtherOnGeneratedBoards) {
     std::printf("rule alone connects %d of %u boards; %d of %u moves mended\n", ruleAlone,
                 BoardCount, mended, BoardCount * CellCount * 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedRanges, FocusReach, ::testing::Range(uint32_t{0}, SeedRanges));
 
 }  // namespace
 }  // namespace zandvonk::testing

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Borders, SeedNearABorder,
                                            NearBorderCase{
                                                "Bottom", {300, 3}, BorderBottom, -Pi / 2},
                                            NearBorderCase{"Top", {300, 362}, BorderTop, Pi / 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Seed 1 has seed 2 straight above as its nearest site and the top mirror
 // image in the same direction; seed 3 straight below shares its direction

@@ -7,7 +7,7 @@
 
 #include "generator/board_generator.h"
 #include "generator/fast_board_generator.h"
-#include "generator/same_cells.h"
+#include "support/same_cells.h"
 #include "support/scripted_random.h"
 
 namespace zandvonk {

@@ -20,6 +20,11 @@ using namespace testing;
 
 constexpr uint32_t FirstSeed = 1;
 constexpr int BoardCount = 300;
+// The boards are checked in ranges of seeds, each a test of its own, so that
+// a parallel test run (and a slow sanitizer run above all) spreads them.
+constexpr int SeedRanges = 10;
+constexpr int BoardsPerRange = BoardCount / SeedRanges;
+static_assert(BoardsPerRange * SeedRanges == BoardCount);
 
 struct Sample {
     uint32_t seed = 0;
@@ -202,9 +207,11 @@ void MergedCornersOnTheBordersAreIdentical(const Sample& s) {
     }
 }
 
-// Generating the boards is the slow part, so one test builds them once and
-// runs every check on each.
-TEST(GeneratedBoards, HoldEveryPropertyOfAnAcceptedBoard) {
+// Generating the boards is the slow part, so each test builds the boards of
+// its range once and runs every check on each.
+class GeneratedBoards : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneratedBoards, HoldEveryPropertyOfAnAcceptedBoard) {
     struct Check {
         const char* name;
         void (*run)(const Sample&);
@@ -223,7 +230,8 @@ TEST(GeneratedBoards, HoldEveryPropertyOfAnAcceptedBoard) {
     const std::atomic<bool> stop{false};
     auto generator = std::make_unique<BoardGenerator>();
     auto s = std::make_unique<Sample>();
-    for (int k = 0; k < BoardCount; ++k) {
+    const int first = GetParam() * BoardsPerRange;
+    for (int k = first; k < first + BoardsPerRange; ++k) {
         s->seed = FirstSeed + static_cast<uint32_t>(k);
         SeededRandom random(s->seed);
         ASSERT_TRUE(generator->GenerateBoard(random, stop)) << "seed " << s->seed;
@@ -239,6 +247,8 @@ TEST(GeneratedBoards, HoldEveryPropertyOfAnAcceptedBoard) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedRanges, GeneratedBoards, ::testing::Range(0, SeedRanges));
 
 }  // namespace
 }  // namespace zandvonk

@@ -13,9 +13,9 @@
 #include "generator/board_generator.h"
 #include "generator/board_ring.h"
 #include "generator/reken_thread.h"
-#include "generator/same_cells.h"
 #include "generator/wait_until.h"
 #include "model/store_record.h"
+#include "support/same_cells.h"
 
 namespace zandvonk {
 namespace {

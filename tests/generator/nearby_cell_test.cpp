@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "generator/board_fixtures.h"
-#include "generator/same_cells.h"
 #include "generator/spaced_seeds.h"
+#include "support/same_cells.h"
 
 namespace zandvonk {
 namespace {
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                         PlaceFixtureSeeds(
                             g, {{3, 200}, {561, 100}, {300, 3}, {150, 362}, {3, 3}, {560, 361}});
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // One seed alone in the middle with every other seed in narrow side strips:
 // its cell reaches across the field from top to bottom, far beyond the

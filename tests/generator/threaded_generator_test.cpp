@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "generator/board_generator.h"
-#include "generator/same_cells.h"
 #include "generator/threaded_board_generator.h"
+#include "support/same_cells.h"
 
 namespace zandvonk {
 namespace {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         BisectorCase{"mirror_right_border", {550, 20}, {578, 20}, true, 564.0, std::nullopt},
         BisectorCase{"mirror_bottom_border", {40, 3}, {40, -3}, false, 0.0, 0.0},
         BisectorCase{"mirror_top_border", {40, 361}, {40, 369}, false, -0.0, 365.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct IntersectCase {
     const char* name;
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntersectCase{"both_vertical", kVertical5, TLineEq{true, 7.0, 0.0}, std::nullopt},
         IntersectCase{"negative_and_positive_zero", TLineEq{false, -0.0, 5.0},
                       TLineEq{false, 0.0, 9.0}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IntersectLines, YComesFromTheFirstLineAsStored) {
     // Two lines through (1/3, ~) whose own y values differ in the last bits.

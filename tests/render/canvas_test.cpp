@@ -190,8 +190,8 @@ TEST_F(CanvasTest, EllipseFillsItsInsideWithTheBrush) {
     EXPECT_EQ(p[5][4], 'o');
     EXPECT_EQ(p[1][4], '#');
     // Every brush pixel has all four side neighbours inside the ellipse.
-    for (int y = 1; y < 9; ++y) {
-        for (int x = 1; x < 9; ++x) {
+    for (std::size_t y = 1; y < 9; ++y) {
+        for (std::size_t x = 1; x < 9; ++x) {
             if (p[y][x] == 'o') {
                 EXPECT_NE(p[y - 1][x], '.');
                 EXPECT_NE(p[y + 1][x], '.');

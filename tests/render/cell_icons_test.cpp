@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Icons, IconPixelsTest,
                                                         "MM......MM.",
                                                         "...........",
                                                     }}),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& row) { return row.param.Name; });
 
 // Near the bitmap's edge an icon is cut: inside the bitmap exactly the
 // pixels of the whole icon remain, and nothing else is touched.

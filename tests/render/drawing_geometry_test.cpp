@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // equally far apart and the first visited wins.
         ClipCase{"EqualPairsFirstWins", {{-10, -10}, {400, 400}}, true, {{365, 365}, {0, 0}}},
         ClipCase{"MissesNearCorner", {{-10, 360}, {10, 380}}, false, {}}),
-    [](const auto& info) { return info.param.Name; });
+    [](const auto& row) { return row.param.Name; });
 
 TEST(ClipToFieldTest, DamagedCoordinatesNeverClipToSomething) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

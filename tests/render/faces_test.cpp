@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/window_layout.h"
 #include "render/basic_colors.h"
 #include "render/window_frame.h"
@@ -11,129 +14,143 @@ namespace {
 
 constexpr Color Form = Rgb(212, 208, 200);
 
-struct Spot {
-    int x, y;
-    Color colour;
+// Each face as a picture, row by row: '.' silver, '#' black, 'o' yellow.
+// A yellow disc with a one-pixel outline on silver, a stem with a crossbar
+// below it, and the features of each face.
+struct FacePicture {
+    const char* name;
+    std::vector<std::string> rows;
 };
 
-void ExpectSpots(const Bitmap& face, std::initializer_list<Spot> spots) {
-    for (const Spot& s : spots) {
-        EXPECT_EQ(face.Pixel(s.x, s.y), s.colour) << "pixel " << s.x << "," << s.y;
+std::vector<std::string> Picture(const Bitmap& face) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < face.Height(); ++y) {
+        std::string row;
+        for (int x = 0; x < face.Width(); ++x) {
+            const Color c = face.Pixel(x, y);
+            row += c == Silver ? '.' : c == Black ? '#' : c == Yellow ? 'o' : '?';
+        }
+        rows.push_back(row);
     }
+    return rows;
+}
+
+const std::vector<FacePicture>& FacePictures() {
+    // clang-format off
+    static const std::vector<FacePicture> pictures = {
+        {"normal",  // eyes, a smile, side tufts
+         {
+             "..................",
+             "..................",
+             ".##...#####...##..",
+             "##..##ooooo##..##.",
+             "####ooooooooo####.",
+             "###ooooooooooo###.",
+             ".#ooooooooooooo#..",
+             ".#ooo##ooo##ooo#..",
+             "#oooo##ooo##oooo#.",
+             "#ooooooooooooooo#.",
+             "#ooooooooooooooo#.",
+             "#ooooooooooooooo#.",
+             "#ooo#ooooooo#ooo#.",
+             ".#ooo#ooooo#ooo#..",
+             ".#oooo#####oooo#..",
+             "..#ooooooooooo#...",
+             "..##ooooooooo##...",
+             "....##oo#oo##.....",
+             "......#####.......",
+             ".......###........",
+             "........#.........",
+         }},
+        {"surprised",  // strokes above the head instead of tufts, an open mouth
+         {
+             ".....#######......",
+             "...##.......##....",
+             "..#...#####...#...",
+             "...###ooooo###....",
+             "..##ooooooooo##...",
+             "..#ooooooooooo#...",
+             ".#ooooooooooooo#..",
+             ".#oo#oo#o#oo#oo#..",
+             "#oooo##ooo##oooo#.",
+             "#ooooooooooooooo#.",
+             "#ooooooooooooooo#.",
+             "#ooooooooooooooo#.",
+             "#ooooo#ooo#ooooo#.",
+             ".#ooooo###ooooo#..",
+             ".#ooooo###ooooo#..",
+             "..#ooo#ooo#ooo#...",
+             "..##ooooooooo##...",
+             "....##oo#oo##.....",
+             "......#####.......",
+             ".......###........",
+             "........#.........",
+         }},
+        {"won",  // slanted eyes, a wide open mouth
+         {
+             "..................",
+             "..................",
+             ".##...#####...##..",
+             "##..##ooooo##..##.",
+             "####ooooooooo####.",
+             "###ooooooooooo###.",
+             ".#oo##ooooo##oo#..",
+             ".#oo###ooo###oo#..",
+             "#oooo##ooo##oooo#.",
+             "#ooooooooooooooo#.",
+             "#ooo#ooooooo#ooo#.",
+             "#ooo#o#####o#ooo#.",
+             "#ooo#########ooo#.",
+             ".#oo#########oo#..",
+             ".#oo##o###o##oo#..",
+             "..#oo#ooooo#oo#...",
+             "..##ooooooooo##...",
+             "....##oo#oo##.....",
+             "......#####.......",
+             ".......###........",
+             "........#.........",
+         }},
+        {"lost",  // a band over the eyes, a crooked mouth, a shape at the lower right
+         {
+             "..................",
+             "..................",
+             ".##...#####...##..",
+             "##..##ooooo##..##.",
+             "####ooooooooo####.",
+             "###ooooooooooo###.",
+             ".#ooooooooooooo#..",
+             ".#oo#########oo#..",
+             "#oo#####o#####oo#.",
+             "#o#o####o####o#o#.",
+             "##ooo##ooo##ooo##.",
+             "#ooooooooooooooo#.",
+             "#ooo#ooooooo#ooo#.",
+             ".#ooo#oooo##ooo#..",
+             ".#oooo######ooo#..",
+             "..#ooooooo###o#...",
+             "..##oooooo#####.#.",
+             "....##oo#oo###....",
+             "......#########.#.",
+             ".......###.####...",
+             "........#...##....",
+         }},
+    };
+    // clang-format on
+    return pictures;
 }
 
 struct FacesTest : ::testing::Test {
     FaceBitmaps faces = MakeFaces();
 };
 
-TEST_F(FacesTest, AllShareTheYellowDiscOnSilverWithItsStem) {
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const Bitmap& f = faces.Faces[i];
-        ASSERT_EQ(f.Width(), 18);
-        ASSERT_EQ(f.Height(), 21);
-        ExpectSpots(f, {{17, 0, Silver},
-                        {17, 10, Silver},
-                        {8, 2, Black},    // top of the outline
-                        {16, 10, Black},  // right of the outline
-                        {8, 10, Yellow},  // the centre was flood-filled
-                        {2, 4, Black},
-                        {3, 4, Black},
-                        {8, 19, Black},  // stem and crossbar
-                        {7, 19, Black},
-                        {9, 19, Black},
-                        {10, 19, Silver},
-                        {8, 20, Black},
-                        {0, 20, Silver}});
-        // The fill stayed inside the circle.
-        for (int y = 0; y < 21; ++y) {
-            for (int x = 0; x < 18; ++x) {
-                if (y < 2 || y > 18 || x == 17) {
-                    EXPECT_NE(f.Pixel(x, y), Yellow) << x << "," << y;
-                }
-            }
-        }
+TEST_F(FacesTest, EachFaceIsItsPicture) {
+    ASSERT_EQ(FacePictures().size(), std::size_t{FaceCount});
+    int index = 0;
+    for (const FacePicture& expected : FacePictures()) {
+        SCOPED_TRACE(expected.name);
+        EXPECT_EQ(Picture(faces.Faces[index]), expected.rows);
+        ++index;
     }
-}
-
-TEST_F(FacesTest, SideTuftsOnNormalWonAndLostButNotSurprised) {
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const Color tuft = i == 1 ? Silver : Black;
-        ExpectSpots(faces.Faces[i], {{0, 3, tuft},
-                                     {0, 5, tuft},
-                                     {16, 4, tuft},
-                                     {1, 3, tuft},
-                                     {15, 5, tuft},
-                                     {0, 6, Silver},  // line end not drawn
-                                     {16, 6, Silver},
-                                     {2, 2, Black},  // a tuft tip, or the surprised stroke
-                                     {14, 2, Black}});
-    }
-}
-
-TEST_F(FacesTest, EachFaceHasItsOwnFeatures) {
-    ExpectSpots(faces.Faces[0], {{5, 7, Black},
-                                 {6, 8, Black},
-                                 {7, 7, Yellow},
-                                 {10, 8, Black},
-                                 {12, 7, Yellow},
-                                 {4, 12, Black},
-                                 {6, 14, Black},
-                                 {8, 14, Black},
-                                 {11, 13, Black},
-                                 {7, 15, Yellow},
-                                 {9, 15, Yellow},
-                                 {5, 0, Silver}});
-    ExpectSpots(faces.Faces[1], {{5, 0, Black},
-                                 {11, 0, Black},
-                                 {12, 0, Silver},
-                                 {3, 1, Black},
-                                 {5, 1, Silver},
-                                 {13, 1, Black},
-                                 {3, 3, Black},
-                                 {13, 3, Black},
-                                 {4, 7, Black},
-                                 {8, 7, Yellow},
-                                 {5, 8, Black},
-                                 {7, 8, Yellow},
-                                 {8, 13, Black},
-                                 {9, 14, Black},
-                                 {10, 13, Yellow},
-                                 {6, 12, Black},
-                                 {10, 15, Black},
-                                 {6, 13, Yellow}});
-    ExpectSpots(faces.Faces[2], {{4, 6, Black},
-                                 {6, 6, Yellow},
-                                 {4, 8, Yellow},
-                                 {5, 8, Black},
-                                 {10, 6, Yellow},
-                                 {12, 6, Black},
-                                 {12, 8, Yellow},
-                                 {4, 10, Black},
-                                 {4, 15, Yellow},
-                                 {5, 15, Black},
-                                 {8, 12, Black},
-                                 {6, 14, Yellow},
-                                 {7, 14, Black},
-                                 {10, 14, Yellow},
-                                 {11, 15, Black}});
-    ExpectSpots(faces.Faces[3], {{8, 7, Black},
-                                 {8, 8, Yellow},
-                                 {1, 10, Black},
-                                 {2, 9, Black},
-                                 {15, 10, Black},
-                                 {6, 10, Black},
-                                 {12, 20, Black},
-                                 {13, 20, Black},
-                                 {14, 19, Black},
-                                 {14, 20, Silver},
-                                 {16, 16, Black},
-                                 {16, 17, Silver},
-                                 {16, 18, Black},
-                                 {12, 12, Black},
-                                 {9, 14, Black},
-                                 {7, 13, Yellow}});
 }
 
 struct FaceButtonTest : FacesTest {

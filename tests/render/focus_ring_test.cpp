@@ -105,13 +105,21 @@ TEST(FocusRing, OnARectangleIsOneLightAndTwoDarkPixelsInsideTheEdges) {
     }
 }
 
-TEST(FocusRing, StaysInsideItsCellOnEveryCellOfGeneratedBoards) {
-    constexpr uint32_t FirstSeed = 4100;
-    const std::vector<TMinefield> boards = Boards(FirstSeed, 150);
+// 150 boards from seed 4100, in ten ranges of seeds that ctest runs side by
+// side (the whole takes minutes under a sanitizer).
+constexpr uint32_t RingFirstSeed = 4100;
+constexpr uint32_t RingSeedRanges = 10;
+constexpr uint32_t RingBoardsPerRange = 15;
+
+class FocusRingOnGeneratedBoards : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(FocusRingOnGeneratedBoards, StaysInsideItsCellOnEveryCell) {
+    const uint32_t firstSeed = RingFirstSeed + GetParam() * RingBoardsPerRange;
+    const std::vector<TMinefield> boards = Boards(firstSeed, RingBoardsPerRange);
     for (std::size_t k = 0; k < boards.size(); ++k) {
         const TMinefield& board = boards[k];
         for (int32_t cell = 1; cell <= CellCount; ++cell) {
-            SCOPED_TRACE(::testing::Message() << "seed " << FirstSeed + k << " cell " << cell);
+            SCOPED_TRACE(::testing::Message() << "seed " << firstSeed + k << " cell " << cell);
             // Drawn with an offset, as into the window image.
             constexpr Pixel origin{BoardLeft, BoardTop};
             Bitmap target(ImageWidth, ImageHeight, Marker);
@@ -148,22 +156,38 @@ TEST(FocusRing, StaysInsideItsCellOnEveryCellOfGeneratedBoards) {
             // Every cell gets a ring one can see: both bands, all the way round.
             EXPECT_GE(dark, 40);
             EXPECT_GE(light, 30);
-            // And exactly the pixels of its definition, on the first boards.
-            if (k < 10) {
-                Bitmap drawn(FieldWidth, FieldHeight, Marker);
-                DrawFocusRing(board, cell, drawn, {0, 0});
-                const Bitmap reference = ReferenceRing(board, cell);
-                int mismatches = 0;
-                for (int y = 0; y < FieldHeight; ++y) {
-                    for (int x = 0; x < FieldWidth; ++x) {
-                        mismatches += drawn.Pixel(x, y) != reference.Pixel(x, y) ? 1 : 0;
-                    }
-                }
-                EXPECT_EQ(mismatches, 0);
-            }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedRanges, FocusRingOnGeneratedBoards,
+                         ::testing::Range(uint32_t{0}, RingSeedRanges));
+
+// And exactly the pixels of its definition, on the first ten boards, each a
+// case of its own: the reference costs far more than the drawing.
+class FocusRingOfItsDefinition : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(FocusRingOfItsDefinition, OnEveryCell) {
+    const uint32_t seed = RingFirstSeed + GetParam();
+    const std::vector<TMinefield> boards = Boards(seed, 1);
+    const TMinefield& board = boards[0];
+    for (int32_t cell = 1; cell <= CellCount; ++cell) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << " cell " << cell);
+        Bitmap drawn(FieldWidth, FieldHeight, Marker);
+        DrawFocusRing(board, cell, drawn, {0, 0});
+        const Bitmap reference = ReferenceRing(board, cell);
+        int mismatches = 0;
+        for (int y = 0; y < FieldHeight; ++y) {
+            for (int x = 0; x < FieldWidth; ++x) {
+                mismatches += drawn.Pixel(x, y) != reference.Pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstBoards, FocusRingOfItsDefinition,
+                         ::testing::Range(uint32_t{0}, uint32_t{10}));
 
 TEST(FocusRing, ADamagedBoardDrawsNothingOutsideItsBox) {
     // Boards come from the store file: counts and coordinates may be anything.

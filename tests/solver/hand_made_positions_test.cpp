@@ -8,6 +8,7 @@
 
 #include "solver/solver_checks.h"
 #include "support/brute_force.h"
+#include "support/tangled_position.h"
 
 namespace zandvonk {
 namespace {
@@ -132,6 +133,19 @@ TEST(HandMadePositions, SolverAndBruteForceGiveTheWorkedOutAnswer) {
         EXPECT_TRUE(SameCertainCells(BruteForceSolve(neighbours, position, MineCount), c.expected));
         EXPECT_TRUE(SameCertainCells(SolvePosition(neighbours, position), c.expected));
     }
+}
+
+TEST(HandMadePositions, AGroupBeyondTheBoundStopsThereAndClaimsNothingFalse) {
+    const TangledPosition tangled = MakeTangledPosition();
+    const CellSet mines = tangled.mines;
+    const SolveResult result = SolvePosition(tangled.neighbours, tangled.position);
+    EXPECT_TRUE(result.Bounded);
+    EXPECT_LE(result.SearchWork, SearchWorkBound);
+    EXPECT_GT(result.SearchWork, SearchWorkBound / 2);
+    // Whatever it still reports agrees with the real mines.
+    EXPECT_TRUE(result.Consistent);
+    EXPECT_EQ(result.Safe & mines, 0u) << CellList(result.Safe);
+    EXPECT_EQ(result.Mined & ~mines, 0u) << CellList(result.Mined);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ CellSet RandomMines(std::mt19937& rng, CellSet allowed) {
     }
     std::shuffle(cells.begin(), cells.end(), rng);
     CellSet mines = 0;
-    for (int32_t m = 0; m < MineCount; ++m) {
+    for (std::size_t m = 0; m < std::size_t{MineCount}; ++m) {
         mines |= CellBit(cells[m]);
     }
     return mines;
@@ -72,6 +72,8 @@ SolveResult CheckPosition(const NeighbourSets& neighbours, CellSet mines,
     // The real placement agrees with what it shows, so it must bear out every
     // certainty.
     EXPECT_TRUE(result.Consistent);
+    // Real boards stay far within the bound on the solver's work.
+    EXPECT_FALSE(result.Bounded);
     EXPECT_EQ(result.Safe & mines, 0u) << CellList(result.Safe & mines);
     EXPECT_EQ(result.Mined & ~mines, 0u) << CellList(result.Mined & ~mines);
     EXPECT_EQ((result.Safe | result.Mined) & ~covered, 0u);

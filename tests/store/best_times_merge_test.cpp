@@ -135,7 +135,7 @@ struct GameSide {
 
 // A store file in folder with these best times.
 fs::path StoreWith(const TempFolder& folder, const char* scores) {
-    const fs::path file = folder / std::string(StoreFileName);
+    fs::path file = folder / std::string(StoreFileName);
     TStoreRecord start = testing::PlayedStore();
     start.Scores = List(scores);
     SaveStore(start, file);

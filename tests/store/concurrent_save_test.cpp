@@ -68,7 +68,7 @@ enum class Kind { Store, Mode };
 // One game's whole run as far as the file goes: load, change the list, save.
 class Game {
 public:
-    Game(Kind kind, const fs::path& file) : kind(kind), store(file), mode(file) {}
+    Game(Kind fileKind, const fs::path& file) : kind(fileKind), store(file), mode(file) {}
 
     void Load() {
         if (kind == Kind::Store) {

@@ -183,7 +183,7 @@ bool IsSoundMixture(const std::vector<uint8_t>& now,
     }
     const auto sameRange = [&](const std::vector<uint8_t>& image, std::size_t from,
                                std::size_t to) {
-        return std::equal(now.begin() + from, now.begin() + to, image.begin() + from);
+        return std::equal(now.data() + from, now.data() + to, image.data() + from);
     };
     const bool scoresWhole = std::any_of(images.begin(), images.end(), [&](const auto& image) {
         return sameRange(image, store_offset::Scores, store_offset::Slots);

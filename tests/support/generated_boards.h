@@ -1,9 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -13,14 +12,18 @@
 namespace zandvonk::testing {
 
 // Boards as the generator builds them, board k from seed firstSeed + k, so
-// every run of a test sees the same boards. Needs zandvonk_generator.
+// every run of a test or benchmark sees the same boards. Needs
+// zandvonk_generator; the benchmarks use it too, so no GoogleTest here.
 inline std::vector<TMinefield> GeneratedBoards(uint32_t firstSeed, uint32_t count) {
     std::vector<TMinefield> boards;
     auto generator = std::make_unique<BoardGenerator>();
     const std::atomic<bool> stop{false};
     for (uint32_t k = 0; k < count; ++k) {
         SeededRandom random(firstSeed + k);
-        EXPECT_TRUE(generator->GenerateBoard(random, stop));
+        // Only a stop request ends GenerateBoard without a board.
+        if (!generator->GenerateBoard(random, stop)) {
+            std::abort();
+        }
         boards.push_back(generator->WorkBoard);
     }
     return boards;

@@ -341,7 +341,7 @@ void AccessibilityTest::marksCycleInTheNamesAndTheMineCounter() {
     QCOMPARE(CountHeard(QAccessible::NameChanged, cell), 3);
     QCOMPARE(CountHeard(QAccessible::NameChanged, counter), counterEvents);
     // No other cell changed.
-    QCOMPARE(TargetsOf(QAccessible::NameChanged).size(), std::size_t{3} + counterEvents);
+    QCOMPARE(static_cast<int>(TargetsOf(QAccessible::NameChanged).size()), 3 + counterEvents);
 }
 
 void AccessibilityTest::clockIsToldEveryTenSecondsWhileItRuns() {

@@ -22,6 +22,7 @@
 #include "model/window_layout.h"
 #include "ready_store.h"
 #include "store/store_file.h"
+#include "support/temp_folder.h"
 #include "x_client.h"
 
 namespace zandvonk::testing {
@@ -48,16 +49,12 @@ long ResidentKilobytes(pid_t pid) {
 class RealWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zandvonk-real-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
+        dir_ = folder_.Path();
         store_ = dir_ / "zandvonk.cfg";
         ASSERT_TRUE(x_.Connected()) << "Xvfb did not start";
     }
-    void TearDown() override {
-        program_.Kill();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { program_.Kill(); }
 
     void StartProgram() {
         started_ = Clock::now();
@@ -98,6 +95,7 @@ protected:
 
     XServer x_;
     Child program_;
+    TempFolder folder_;
     std::filesystem::path dir_;
     std::filesystem::path store_;
     Clock::time_point started_;
@@ -242,8 +240,8 @@ TEST_P(RealWindowSignalTest, SignalClosesTheProgramInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, RealWindowSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(sigabbrev_np(info.param));
+                         [](const ::testing::TestParamInfo<int>& row) {
+                             return std::string(sigabbrev_np(row.param));
                          });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "child_process.h"
 #include "ready_store.h"
 #include "store/store_file.h"
+#include "support/temp_folder.h"
 #include "ui/form1.h"
 #include "ui/run_game.h"
 #include "ui/scores_form.h"
@@ -38,16 +39,12 @@ enum class OpenDialog { Prompt, List };
 class RunGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zandvonk-run-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
+        dir_ = folder_.Path();
         store_ = dir_ / "zandvonk.cfg";
         ASSERT_FALSE(SaveStore(ReadyStore(), store_).has_value());
     }
-    void TearDown() override {
-        game_.Kill();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { game_.Kill(); }
 
     // Starts the program in a child, in the test's folder, on display (or
     // offscreen), wins a time of WonSeconds and leaves waiting dialog open.
@@ -106,6 +103,7 @@ protected:
         return store;
     }
 
+    TempFolder folder_;
     std::filesystem::path dir_;
     std::filesystem::path store_;
     Child game_;
@@ -153,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"HupWithTheListOpen", SIGHUP, OpenDialog::List, "Signaal"},
                       QuitCase{"IntWithTheListOpen", SIGINT, OpenDialog::List, "Signaal"},
                       QuitCase{"TermWithThePromptOpen", SIGTERM, OpenDialog::Prompt, "Anoniem"}),
-    [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<QuitCase>& row) { return std::string(row.param.name); });
 
 // Qt ends the program at once when its X connection breaks, without closing
 // the window; what was saved when the time was entered is what survives.

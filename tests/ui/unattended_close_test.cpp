@@ -23,6 +23,7 @@
 #include "ready_store.h"
 #include "store/link_chain.h"
 #include "store/store_file.h"
+#include "support/temp_folder.h"
 #include "x_client.h"
 
 namespace zandvonk::testing {
@@ -47,11 +48,6 @@ void PrintTo(const UnattendedCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-fs::path MakeFolder(const char* stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    return ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-}
-
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -60,18 +56,11 @@ std::string ReadText(const fs::path& path) {
 class UnattendedCloseTest : public ::testing::TestWithParam<UnattendedCase> {
 protected:
     void SetUp() override {
-        dir_ = MakeFolder("zandvonk-unattended");
-        logs_ = MakeFolder("zandvonk-unattended-log");
-        ASSERT_FALSE(dir_.empty());
-        ASSERT_FALSE(logs_.empty());
+        ASSERT_FALSE(dir_.Path().empty());
+        ASSERT_FALSE(logs_.Path().empty());
         ASSERT_TRUE(x_.Connected()) << "Xvfb did not start";
     }
-    void TearDown() override {
-        program_.Kill();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-        fs::remove_all(logs_, ignored);
-    }
+    void TearDown() override { program_.Kill(); }
 
     // The program in dir_, its standard error in a file of its own, under a
     // file-size limit when one is given (beyond which a write fails rather
@@ -80,7 +69,7 @@ protected:
         const fs::path err = logs_ / "stderr";
         const pid_t pid = ::fork();
         if (pid == 0) {
-            if (::chdir(dir_.c_str()) != 0 || !std::freopen(err.c_str(), "w", stderr)) {
+            if (::chdir(dir_.Path().c_str()) != 0 || !std::freopen(err.c_str(), "w", stderr)) {
                 ::_exit(126);
             }
             if (fileSizeLimit) {
@@ -106,8 +95,8 @@ protected:
 
     XServer x_;
     Child program_;
-    fs::path dir_;
-    fs::path logs_;
+    TempFolder dir_;
+    TempFolder logs_;
 };
 
 TEST_P(UnattendedCloseTest, SignalWithAFailingSaveEndsWithTheErrorOnStandardError) {
@@ -128,7 +117,7 @@ TEST_P(UnattendedCloseTest, SignalWithAFailingSaveEndsWithTheErrorOnStandardErro
         std::ofstream(precious) << "geheim";
         fs::create_symlink(precious, store);
         ASSERT_EQ(::lchown(store.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-        fs::permissions(dir_, fs::perms::all | fs::perms::sticky_bit);
+        fs::permissions(dir_.Path(), fs::perms::all | fs::perms::sticky_bit);
         expected = "zandvonk: zandvonk.cfg: " + RefusedLinkText(store.filename());
     }
     const std::string storeBefore = ReadText(store);
@@ -161,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnattendedCase{"TermUnderAFileSizeLimit", Failure::FileSizeLimit, SIGTERM},
                       UnattendedCase{"HupUnderAFileSizeLimit", Failure::FileSizeLimit, SIGHUP},
                       UnattendedCase{"TermWithAPlantedLink", Failure::PlantedLink, SIGTERM}),
-    [](const ::testing::TestParamInfo<UnattendedCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<UnattendedCase>& row) {
+        return std::string(row.param.name);
     });
 
 }  // namespace

@@ -111,7 +111,7 @@ std::vector<char> XServer::Pixels(XWindowId window, int x, int y, int width, int
         return {};
     }
     std::vector<char> bytes(image->data,
-                            image->data + static_cast<std::size_t>(image->bytes_per_line) * height);
+                            image->data + std::ptrdiff_t{image->bytes_per_line} * height);
     XDestroyImage(image);
     return bytes;
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/option_table.h"
 #include "common/whole_number.h"
 
 namespace zandvonk::boards_tool {
@@ -23,42 +24,46 @@ const char* const Usage =
 
 using tools::ParseWhole;
 
-std::optional<std::string> ParseOptions(std::span<char* const> args, ToolOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view name = args[i];
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (name != "--seed" && name != "--count" && name != "--out" && name != "--store") {
-            return "unknown argument '" + std::string(name) + "'";
-        }
-        if (i + 1 >= args.size()) {
-            return std::string(name) + " needs a value";
-        }
-        const std::string_view value = args[++i];
-        if (name == "--seed") {
-            uint32_t seed = 0;
-            if (!ParseWhole(value, seed)) {
-                return "--seed takes a whole number 0..4294967295, not '" + std::string(value) +
-                       "'";
-            }
-            options.seed = seed;
-        } else if (name == "--count") {
-            int count = 0;
-            if (!ParseWhole(value, count) || count < 1 || count > MaxCount) {
-                return "--count takes a whole number 1..100000, not '" + std::string(value) + "'";
-            }
-            options.count = count;
-        } else if (value.empty()) {
-            return std::string(name) + " needs a file name";
-        } else if (name == "--out") {
-            options.outPath = value;
-        } else {
-            options.storePath = value;
-        }
+namespace {
+
+std::optional<std::string> TakeFileName(std::string_view name, std::string_view value,
+                                        std::string& path) {
+    if (value.empty()) {
+        return std::string(name) + " needs a file name";
     }
+    path = value;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseOptions(std::span<char* const> args, ToolOptions& options) {
+    const tools::Option table[] = {
+        {"--seed", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             uint32_t seed = 0;
+             if (!ParseWhole(value, seed)) {
+                 return "--seed takes a whole number 0..4294967295, not '" + std::string(value) +
+                        "'";
+             }
+             options.seed = seed;
+             return std::nullopt;
+         }},
+        {"--count", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             int count = 0;
+             if (!ParseWhole(value, count) || count < 1 || count > MaxCount) {
+                 return "--count takes a whole number 1..100000, not '" + std::string(value) + "'";
+             }
+             options.count = count;
+             return std::nullopt;
+         }},
+        {"--out", false,
+         [&](std::string_view value) { return TakeFileName("--out", value, options.outPath); }},
+        {"--store", false,
+         [&](std::string_view value) { return TakeFileName("--store", value, options.storePath); }},
+    };
+    return tools::ReadOptions(args, table, options.help, tools::AfterHelp::ReadOn);
 }
 
 }  // namespace zandvonk::boards_tool

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/option_table.h"
 #include "common/slot_options.h"
 
 namespace zandvonk::render_tool {
@@ -44,57 +45,53 @@ using tools::ParseMinesSeed;
 using tools::ParseSlot;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view name = args[i];
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            return std::nullopt;
-        }
-        if (name != "--store" && name != "--slot" && name != "--out" && name != "--open" &&
-            name != "--mines-seed" && name != "--clock" && name != "--focus") {
-            return "unknown argument '" + std::string(name) + "'";
-        }
-        if (i + 1 >= args.size()) {
-            return std::string(name) + " needs a value";
-        }
-        const std::string_view value = args[++i];
-        if (name == "--store") {
-            options.storePath = value;
-        } else if (name == "--out") {
-            options.outPath = value;
-        } else if (name == "--slot") {
-            if (auto error = ParseSlot(value, options.slot)) {
-                return error;
-            }
-        } else if (name == "--open") {
-            if (value == "all") {
-                options.open = RenderOptions::Opened::All;
-            } else if (value == "won") {
-                options.open = RenderOptions::Opened::Won;
-            } else {
-                return "--open takes 'all' or 'won', not '" + std::string(value) + "'";
-            }
-        } else if (name == "--clock") {
-            if (!tools::ParseWhole(value, options.clock) || options.clock < 0 ||
-                options.clock > MaxClock) {
-                return "--clock takes 0..999, not '" + std::string(value) + "'";
-            }
-        } else if (name == "--focus") {
-            if (value == "sample") {
-                options.focus = FocusRings::All;
-            } else if (value == "covered") {
-                options.focus = FocusRings::Covered;
-            } else if (value == "numbered") {
-                options.focus = FocusRings::Numbered;
-            } else if (value == "flagged") {
-                options.focus = FocusRings::Flagged;
-            } else {
-                return "--focus takes 'sample', 'covered', 'numbered' or 'flagged', not '" +
-                       std::string(value) + "'";
-            }
-        } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
-            return error;
-        }
+    const tools::Option table[] = {
+        {"--store", false, tools::KeepText(options.storePath)},
+        {"--slot", false, [&](std::string_view value) { return ParseSlot(value, options.slot); }},
+        {"--out", false, tools::KeepText(options.outPath)},
+        {"--open", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             if (value == "all") {
+                 options.open = RenderOptions::Opened::All;
+             } else if (value == "won") {
+                 options.open = RenderOptions::Opened::Won;
+             } else {
+                 return "--open takes 'all' or 'won', not '" + std::string(value) + "'";
+             }
+             return std::nullopt;
+         }},
+        {"--mines-seed", false,
+         [&](std::string_view value) { return ParseMinesSeed(value, options.minesSeed); }},
+        {"--clock", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             if (!tools::ParseWhole(value, options.clock) || options.clock < 0 ||
+                 options.clock > MaxClock) {
+                 return "--clock takes 0..999, not '" + std::string(value) + "'";
+             }
+             return std::nullopt;
+         }},
+        {"--focus", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             if (value == "sample") {
+                 options.focus = FocusRings::All;
+             } else if (value == "covered") {
+                 options.focus = FocusRings::Covered;
+             } else if (value == "numbered") {
+                 options.focus = FocusRings::Numbered;
+             } else if (value == "flagged") {
+                 options.focus = FocusRings::Flagged;
+             } else {
+                 return "--focus takes 'sample', 'covered', 'numbered' or 'flagged', not '" +
+                        std::string(value) + "'";
+             }
+             return std::nullopt;
+         }},
+    };
+    if (auto error = tools::ReadOptions(args, table, options.help, tools::AfterHelp::Stop)) {
+        return error;
+    }
+    if (options.help) {
+        return std::nullopt;
     }
     if (options.storePath.empty()) {
         return std::string("--store is required");

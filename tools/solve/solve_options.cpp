@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/option_table.h"
 #include "common/slot_options.h"
 
 namespace zandvonk::solve_tool {
@@ -28,32 +29,22 @@ using tools::ParseMinesSeed;
 using tools::ParseSlot;
 
 std::optional<std::string> ParseOptions(std::span<char* const> args, SolveOptions& options) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view name = args[i];
-        if (name == "--help" || name == "-h") {
-            options.help = true;
-            return std::nullopt;
-        }
-        if (name == "--without-guessing") {
-            options.withoutGuessing = true;
-            continue;
-        }
-        if (name != "--store" && name != "--slot" && name != "--mines-seed") {
-            return "unknown argument '" + std::string(name) + "'";
-        }
-        if (i + 1 >= args.size()) {
-            return std::string(name) + " needs a value";
-        }
-        const std::string_view value = args[++i];
-        if (name == "--store") {
-            options.storePath = value;
-        } else if (name == "--slot") {
-            if (auto error = ParseSlot(value, options.slot)) {
-                return error;
-            }
-        } else if (auto error = ParseMinesSeed(value, options.minesSeed)) {
-            return error;
-        }
+    const tools::Option table[] = {
+        {"--store", false, tools::KeepText(options.storePath)},
+        {"--slot", false, [&](std::string_view value) { return ParseSlot(value, options.slot); }},
+        {"--mines-seed", false,
+         [&](std::string_view value) { return ParseMinesSeed(value, options.minesSeed); }},
+        {"--without-guessing", true,
+         [&](std::string_view) -> std::optional<std::string> {
+             options.withoutGuessing = true;
+             return std::nullopt;
+         }},
+    };
+    if (auto error = tools::ReadOptions(args, table, options.help, tools::AfterHelp::Stop)) {
+        return error;
+    }
+    if (options.help) {
+        return std::nullopt;
     }
     if (options.storePath.empty()) {
         return std::string("--store is required");

@@ -1,37 +1,34 @@
 #include "startup/startup_options.h"
 
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "common/option_table.h"
 #include "common/whole_number.h"
 
 namespace zandvonk {
 
 StartupOptions ParseStartupOptions(int argc, char** argv) {
     StartupOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
-        if (flag == "--help" || flag == "-h") {
-            options.help = true;
-            return options;
-        }
-        if (i + 1 >= argc) {
-            return options;
-        }
-        const char* value = argv[++i];
-        if (flag == "--program") {
-            options.program = value;
-        } else if (flag == "--store") {
-            options.storePath = value;
-        } else if (flag == "--runs") {
-            if (!tools::ParseWhole(std::string_view(value), options.runs) || options.runs < 1 ||
-                options.runs > 10000) {
-                return options;
-            }
-        } else {
-            return options;
-        }
-    }
-    options.valid = !options.program.empty();
+    const tools::Option table[] = {
+        {"--program", false, tools::KeepText(options.program)},
+        {"--store", false, tools::KeepText(options.storePath)},
+        {"--runs", false,
+         [&](std::string_view value) -> std::optional<std::string> {
+             if (!tools::ParseWhole(value, options.runs) || options.runs < 1 ||
+                 options.runs > 10000) {
+                 return "--runs takes a whole number 1..10000";
+             }
+             return std::nullopt;
+         }},
+    };
+    const std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    const std::optional<std::string> error =
+        tools::ReadOptions(args, table, options.help, tools::AfterHelp::Stop);
+    options.valid = !options.help && !error && !options.program.empty();
     return options;
 }
 

@@ -1,4 +1,4 @@
-#include "generator/same_cells.h"
+#include "support/same_cells.h"
 
 #include <bit>
 #include <cstdint>
