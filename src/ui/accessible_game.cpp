@@ -253,13 +253,12 @@ void AccessibleGame::BoardDrawn() {
 // The cells' names follow what the field shows: all covered in a pause, and
 // what they were once it ends (the usual name changes tell both).
 void AccessibleGame::PauseShown(bool paused) {
-    paused_ = false;
+    paused_ = paused;
     if (paused) {
         hidden_ = game_.State();
         for (int32_t cell = 1; cell <= CellCount; ++cell) {
             hidden_.CellState[cell] = TCellState::csCovered;
         }
-        paused_ = true;
     }
     BoardDrawn();
 }

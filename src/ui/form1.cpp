@@ -156,10 +156,7 @@ void TForm1::CreateMainMenu() {
 // The form's creation, steps 1 to 3.
 void TForm1::StartBoards() {
     // 1. Random numbers from the clock: one source for the mines, one of its
-    // own for the generator, so the two threads share no random state. The
-    // two clock readings may fall in one tick and give the same number; the
-    // generator's seed is xored with a constant ("ZNDV") so that its stream
-    // is never the mines' stream.
+    // own for the generator, so the two threads share no random state.
     random_ = std::make_unique<SeededRandom>(ClockSeed());
     // 2. Best times and the three board slots, or their defaults (a ready
     // slot that is not the board its seeds make counts as empty); the mode
