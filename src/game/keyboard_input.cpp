@@ -7,6 +7,16 @@
 
 namespace zandvonk {
 
+namespace {
+
+// A cell named from outside the game, as by assistive technology, may be
+// no cell at all; such a call does nothing.
+bool IsCell(int32_t cell) {
+    return cell >= 1 && cell <= CellCount;
+}
+
+}  // namespace
+
 // Not before the first game, nor in a pause, whose hidden field takes no key
 // (P and Pause, the menu's, end it).
 bool Game::KeysReachField() const {
@@ -23,7 +33,7 @@ void Game::SetFocus(int32_t cell, bool ringShown) {
 }
 
 void Game::SetFocusCell(int32_t cell) {
-    if (!KeysReachField() || cell < 1 || cell > CellCount) {
+    if (!KeysReachField() || !IsCell(cell)) {
         return;
     }
     SetFocus(cell, focusRingShown_);
@@ -59,7 +69,7 @@ void Game::MarkKey() {
 }
 
 void Game::OpenByKey(int32_t cell) {
-    if (!KeysReachField() || cell < 1 || cell > CellCount) {
+    if (!KeysReachField() || !IsCell(cell)) {
         return;
     }
     SetFocus(cell, true);
@@ -81,7 +91,7 @@ void Game::OpenByKey(int32_t cell) {
 }
 
 void Game::MarkByKey(int32_t cell) {
-    if (!KeysReachField() || cell < 1 || cell > CellCount) {
+    if (!KeysReachField() || !IsCell(cell)) {
         return;
     }
     SetFocus(cell, true);

@@ -37,10 +37,7 @@ void Game::NewGame() {
     CountIfLeft();
     left_ = false;
     unpausingPress_ = false;
-    if (paused_) {
-        paused_ = false;
-        view_.ShowPause(false);
-    }
+    Unpause();
     state_.GameBoard = dealt->GameBoard;
     // 4. Where the numbers and icons go.
     view_.ComputeLabelPoints();
