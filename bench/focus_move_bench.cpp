@@ -28,6 +28,10 @@ namespace {
 
 constexpr std::array<Arrow, 4> Arrows = {Arrow::Right, Arrow::Down, Arrow::Left, Arrow::Up};
 
+int Area(const PixelBox& box) {
+    return (box.Right - box.Left) * (box.Bottom - box.Top);
+}
+
 // The window's field and ring on its own image, without a window system;
 // the rest of the screen work is left out.
 class FieldView final : public GameView {
@@ -54,7 +58,7 @@ public:
         const RingBoxes changed =
             overlay_.Move(field_, game_->State().GameBoard, cell, ringShown, image_);
         for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
-            repainted += (box.Right - box.Left) * (box.Bottom - box.Top);
+            repainted += Area(box);
         }
     }
 
@@ -95,9 +99,10 @@ void BM_ArrowMove(benchmark::State& state) {
     for (int step = 0; step < 1000; ++step) {
         for (std::size_t k = 0; k < Arrows.size(); ++k) {
             const Arrow arrow = Arrows[(turn + k) % Arrows.size()];
-            if (moves.Move(at, arrow) != at) {
+            const int32_t to = moves.Move(at, arrow);
+            if (to != at) {
                 walk.push_back(arrow);
-                at = moves.Move(at, arrow);
+                at = to;
                 turn = (turn + k + 1) % Arrows.size();
                 break;
             }
@@ -143,9 +148,9 @@ void BM_DrawFocusRingLargestCell(benchmark::State& state) {
     int32_t largest = 1;
     int area = 0;
     for (int32_t c = 1; c <= CellCount; ++c) {
-        const PixelBox box = CellPixelBox(board, c);
-        if ((box.Right - box.Left) * (box.Bottom - box.Top) > area) {
-            area = (box.Right - box.Left) * (box.Bottom - box.Top);
+        const int cellArea = Area(CellPixelBox(board, c));
+        if (cellArea > area) {
+            area = cellArea;
             largest = c;
         }
     }
