@@ -218,7 +218,7 @@ See zandvonk(6).
     </message>
     <message>
         <source>&amp;Nieuw</source>
-        <translation>&amp;New</translation>
+        <translation>&amp;New game</translation>
     </message>
     <message>
         <source>&amp;Vraagteken aktiveren</source>
@@ -289,15 +289,15 @@ See zandvonk(6).
     </message>
     <message>
         <source>wijzigen en verspreiden, als deze copyrightregel en deze</source>
-        <translation>program free of charge, as long as this copyright</translation>
+        <translation>program free of charge, as long as this copyright notice</translation>
     </message>
     <message>
         <source>toestemming in elke kopie staan. Zonder enige garantie;</source>
-        <translation>notice and this permission appear in every copy. There</translation>
+        <translation>and this permission notice appear in every copy. It comes</translation>
     </message>
     <message>
         <source>de makers zijn niet aansprakelijk voor schade.</source>
-        <translation>is no warranty; the authors are not liable for damages.</translation>
+        <translation>with no warranty; the authors are not liable for damages.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -440,8 +440,8 @@ The faster you uncover every safe cell, the higher you rank among
 the best times!
 &apos;Statistics...&apos; in the Game menu shows how many games you have
 played and won, how long your winning streaks are and how long you
-take to win on average, for normal games and for games with no
-guessing separately.</translation>
+take to win on average, separately for normal games and for games
+with no guessing.</translation>
     </message>
     <message>
         <source>Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de

@@ -261,7 +261,7 @@ void TranslationTest::textsShown_data() {
                               << QString::fromUtf8(dutchLocale ? dutchLocale : dutch);
     };
     row("menu Spel", "&Spel", "&Game");
-    row("Nieuw", "&Nieuw", "&New");
+    row("Nieuw", "&Nieuw", "&New game");
     row("Vraagteken aktiveren", "&Vraagteken aktiveren", "Use question &marks");
     row("Zonder gokken", "&Zonder gokken", "No &guessing");
     row("Beste tijden...", "Bes&te tijden...", "&Best times...");
