@@ -25,9 +25,9 @@ struct RankWord {
     const char* comment;
 };
 
-// The ranks a best time can take, as the prompt puts them before its "e
-// tijd": the Dutch prompt writes the "e" itself, where English wants 1st,
-// 2nd, 3rd ... of the translation.
+// The ranks a best time can take, as words for the prompt: the Dutch prompt
+// writes its own "e" after the number, where English takes 1st, 2nd, 3rd ...
+// from its catalogue.
 constexpr std::array<RankWord, ScoreCount> RankWords = {{
     QT_TRANSLATE_NOOP3("NamePrompt", "1", "rank"),
     QT_TRANSLATE_NOOP3("NamePrompt", "2", "rank"),
