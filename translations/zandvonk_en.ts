@@ -132,10 +132,10 @@ Zandvonk, mijnen zoeken op een veld van 42 grillige vakjes.
 Zie zandvonk(6).
 </source>
         <translation>Usage: zandvonk [--help | --version]
-Zandvonk, finding mines on a field of 42 irregular cells.
+Zandvonk: find the ten mines among 42 irregular cells.
 
-  -h, --help     shows this help
-  -v, --version  shows the version number
+  -h, --help     show this help and exit
+  -v, --version  show the version number and exit
 
 See zandvonk(6).
 </translation>
@@ -157,7 +157,57 @@ See zandvonk(6).
     </message>
     <message>
         <source>Je hebt de %1e tijd. Je kunt hier je naam vermelden:</source>
-        <translation>Your time is number %1 of the best times. You can enter your name here:</translation>
+        <translation>You have the %1 best time! Enter your name:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <comment>rank</comment>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <comment>rank</comment>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <comment>rank</comment>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <comment>rank</comment>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <comment>rank</comment>
+        <translation>5th</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <comment>rank</comment>
+        <translation>6th</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <comment>rank</comment>
+        <translation>7th</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <comment>rank</comment>
+        <translation>8th</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <comment>rank</comment>
+        <translation>9th</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <comment>rank</comment>
+        <translation>10th</translation>
     </message>
 </context>
 <context>
@@ -168,11 +218,11 @@ See zandvonk(6).
     </message>
     <message>
         <source>&amp;Nieuw</source>
-        <translation>&amp;New</translation>
+        <translation>&amp;New game</translation>
     </message>
     <message>
         <source>&amp;Vraagteken aktiveren</source>
-        <translation>Use &amp;question marks</translation>
+        <translation>Use question &amp;marks</translation>
     </message>
     <message>
         <source>&amp;Zonder gokken</source>
@@ -184,7 +234,7 @@ See zandvonk(6).
     </message>
     <message>
         <source>&amp;Afsluiten</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Hulp</source>
@@ -196,15 +246,15 @@ See zandvonk(6).
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation>&amp;About</translation>
+        <translation>&amp;About Zandvonk</translation>
     </message>
     <message>
         <source>De map %1 kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
-        <translation>The folder %1 could not be created. This time Zandvonk keeps the best times in the temporary folder %2.</translation>
+        <translation>Could not create the folder %1, so for now Zandvonk keeps the best times in the temporary folder %2.</translation>
     </message>
     <message>
         <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
-        <translation>The symbolic link %1 belongs to another user in a shared folder; Zandvonk does not write through it.</translation>
+        <translation>%1 is a symbolic link owned by another user in a shared folder, so Zandvonk will not write through it.</translation>
     </message>
     <message>
         <source>&amp;Pauze</source>
@@ -223,7 +273,7 @@ See zandvonk(6).
     <name>TInfoForm</name>
     <message>
         <source>versie 2007.0</source>
-        <translation>version 2007.0</translation>
+        <translation>Version 2007.0</translation>
     </message>
     <message>
         <source>Gemaakt door het Zandvonk-team</source>
@@ -231,27 +281,27 @@ See zandvonk(6).
     </message>
     <message>
         <source>Copyright © 2026 het Zandvonk-team. MIT-licentie:</source>
-        <translation>Copyright © 2026 het Zandvonk-team. MIT License:</translation>
+        <translation>Copyright © 2026 the Zandvonk team. MIT License:</translation>
     </message>
     <message>
         <source>iedereen mag dit programma vrij gebruiken, kopiëren,</source>
-        <translation>anyone may use, copy, change and distribute this</translation>
+        <translation>Anyone may use, copy, modify and distribute this</translation>
     </message>
     <message>
         <source>wijzigen en verspreiden, als deze copyrightregel en deze</source>
-        <translation>program freely, provided that this copyright line and</translation>
+        <translation>program free of charge, as long as this copyright notice</translation>
     </message>
     <message>
         <source>toestemming in elke kopie staan. Zonder enige garantie;</source>
-        <translation>this permission are in every copy. Without any warranty;</translation>
+        <translation>and this permission notice appear in every copy. It comes</translation>
     </message>
     <message>
         <source>de makers zijn niet aansprakelijk voor schade.</source>
-        <translation>the makers are not liable for any damage.</translation>
+        <translation>with no warranty; the authors are not liable for damages.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation>About</translation>
+        <translation>About Zandvonk</translation>
     </message>
     <message>
         <source>OK</source>
@@ -270,7 +320,7 @@ See zandvonk(6).
     </message>
     <message>
         <source>Beginwaarden scores</source>
-        <translation>Reset scores</translation>
+        <translation>Reset best times</translation>
     </message>
     <message>
         <source>%1 sec.</source>
@@ -297,7 +347,7 @@ See zandvonk(6).
     </message>
     <message>
         <source>Percentage gewonnen</source>
-        <translation>Percentage won</translation>
+        <translation>Win rate</translation>
     </message>
     <message>
         <source>Huidige reeks</source>
@@ -321,7 +371,7 @@ See zandvonk(6).
     </message>
     <message>
         <source>Opnieuw beginnen</source>
-        <translation>Start over</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>OK</source>
@@ -329,7 +379,7 @@ See zandvonk(6).
     </message>
     <message>
         <source>De statistieken van Gewoon en van Zonder gokken op nul zetten?</source>
-        <translation>Set the statistics of Normal and of No guessing back to zero?</translation>
+        <translation>Reset the statistics for both Normal and No guessing to zero?</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -342,6 +392,14 @@ See zandvonk(6).
     <message>
         <source>%1, %2: %3</source>
         <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -368,23 +426,22 @@ Onder &apos;Statistieken...&apos; in het menu Spel zie je hoeveel spelletjes je 
 gespeeld en gewonnen, hoe lang je reeksen van gewonnen spelletjes zijn en hoeveel
 tijd je gemiddeld nodig had om te winnen, apart voor gewone spelletjes en voor
 spelletjes zonder gokken.</source>
-        <translation>Some cells hide a mine. If you click such a cell with the mouse, the
-mine explodes and you have lost the game.
-The aim is to find all the cells that have no mine under them.
-A handy way of doing this is to look for all the cells that do hide a
-mine.
+        <translation>Some of the cells hide a mine. Click one of those with the mouse and
+the mine goes off: you have lost the game.
+The aim is to uncover every cell that has no mine under it.
+A handy way to do that is to work out which cells do hide a mine.
 When you click a cell without a mine (with the left button), a number
 appears on it.
-This number tells you how many mines are hidden under the
-neighbouring cells.
-At the top left you can see how many mines are still to be found; at
-the top right you see the time you have used so far.
-The faster you have clicked all the cells without a mine, the higher
-your place among the best times!
-Under &apos;Statistics...&apos; in the Game menu you can see how many games
-you have played and won, how long your winning streaks are and
-how long you took on average to win, separately for ordinary games
-and for games without guessing.</translation>
+That number tells you how many mines are hidden in the cells next
+to it.
+At the top left you can see how many mines are still to be found, and
+at the top right how long you have been playing.
+The faster you uncover every safe cell, the higher you rank among
+the best times!
+&apos;Statistics...&apos; in the Game menu shows how many games you have
+played and won, how long your winning streaks are and how long you
+take to win on average, separately for normal games and for games
+with no guessing.</translation>
     </message>
     <message>
         <source>Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de
@@ -423,47 +480,49 @@ Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje
 weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit
 een venster.
 Moet je even weg? Kies dan &apos;Pauze&apos; in het menu Spel, of druk op P of op de
-toets Pause: de klok staat stil en het veld wordt verborgen tot je verder
-speelt. Ook als je het venster minimaliseert, wordt het spel gepauzeerd.</source>
-        <translation>If you think a certain cell hides a mine, click that cell with the right
-mouse button: the mine will be marked with a flag.
-The number of mines still to be marked also goes down by one, as
-you can see in the top left corner. (All this happens too when you
-were mistaken and there is no mine after all!)
-If you click a blank cell with the left button, different things can
-happen:
-if there is a mine, you have blown yourself up and the game is over;
-if it is a safe cell, a number appears on it that tells you how many
-mines there are altogether in the neighbouring cells. This is the
-information you have to use to work out where the mines are.
-A cell with no mine next to it at all is shown blank; as it is clear that
-all the cells around it are safe, the program opens those cells for you
-straight away.
-If you want to mark a cell that might hide a mine, click it twice in a
-row with the right button: the first click puts a flag on it, the second a
-question mark. Click once more with the right button to make the cell
-blank again; click with the left button if you think the cell is safe.
-A way to play faster is to hold down the left and right mouse buttons
-together on a safe cell whose neighbouring mines you have already
-marked with flags: all the blank cells next to the safe cell are then
-opened at once. This does mean that if you were wrong about the
-flags, you lose the game.
-You can start a new game at any time by clicking the button with the
-face, or through the menu or the F2 key.
+toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het
+venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster
+terug, dan blijft het gepauzeerd. Verder spelen doe je weer met P, met Pause
+of met &apos;Pauze&apos; in het menu, of met een klik met de linkerknop op het veld.</source>
+        <translation>If you think a cell hides a mine, click it with the right mouse button:
+a flag marks the mine.
+The mine counter in the top left corner also goes down by one. (All
+of this happens even when you are wrong and there is no mine there!)
+When you click a covered cell with the left button, one of two things
+happens:
+if there is a mine under it, you have blown yourself up and the game
+is over;
+if the cell is safe, a number appears on it: the number of mines in
+all the cells next to it. This is the information you use to work out
+where the mines are.
+A cell with no mines next to it at all is shown empty; since all the
+cells around it are clearly safe, the game opens them for you straight
+away.
+If you only suspect that a cell hides a mine, right-click it twice: the
+first click puts a flag on it, the second a question mark. Right-click
+it once more to take the mark off again, or left-click it if you think
+the cell is safe.
+To play faster, hold down the left and right mouse buttons together on
+an opened cell whose neighbouring mines you have all flagged: every
+covered cell next to it opens at once. If one of your flags was wrong,
+though, you lose the game.
+You can start a new game at any time by clicking the face button, from
+the menu, or with F2.
 You can also play with the keyboard. One cell of the field always has
-the focus; as soon as you use a key, a ring shows around that cell.
-The arrow keys take you to the neighbouring cell that lies most
-nearly in the direction of the arrow, Home to the safe cell in the top
-left corner.
-The space bar or Enter opens the cell with the focus; if that cell is
-already open, the cells around it are opened, just as with both mouse
-buttons.
-Pressing F puts a flag on it, then a question mark, and then makes it
-blank again, just as the right mouse button does. F1 opens this help
-and Esc closes a window.
-Need to step away? Choose &apos;Pause&apos; in the Game menu, or press P or
-the Pause key: the clock stops and the field is hidden until you play
-on. Minimising the window pauses the game too.</translation>
+the focus; as soon as you press one of the keys, a ring shows around it.
+The arrow keys move the focus to the neighbouring cell that lies most
+nearly in the direction of the arrow; Home moves it to the safe cell in
+the top left corner.
+Space or Enter opens the cell with the focus; if it is open already,
+the cells around it open, just as with both mouse buttons.
+F puts a flag on it, then a question mark, and then takes the mark off
+again, just as the right mouse button does. F1 opens this help, and
+Esc closes a window.
+Need a break? Choose &apos;Pause&apos; in the Game menu, or press P or the
+Pause key: the clock stops and the field is hidden. Minimising the
+window pauses the game too, and the game stays paused when you
+bring the window back. To play on, press P or Pause again, choose
+&apos;Pause&apos; in the menu again, or click the field with the left button.</translation>
     </message>
     <message>
         <source>Het vakje linksboven is altijd veilig.
@@ -485,40 +544,39 @@ krijgt dan alleen velden die je, te beginnen bij het vakje linksboven, helemaal
 door nadenken kunt oplossen. Zulke spelletjes hebben een eigen lijst met beste
 tijden. Zet je &apos;Zonder gokken&apos; aan of uit, dan begint er een nieuw spelletje.</source>
         <translation>The cell in the top left corner is always safe.
-At some point you will often have to guess. At such a moment, look
-above all at the number of mines still hidden under the blank cells (in
-the top left corner): there is a good chance it still tells you something.
-If you really do have to guess, it pays to work out your chances: three
-cells that, by the look of it, still hold two mines give you a chance of
-two in three of losing, whereas two cells that share one mine give
-you a smaller chance of guessing wrong (50 %).
-If you are not sure which cells border on each other, you can find out
-by holding down the left and right mouse buttons together: the
-neighbouring cells look flatter than the others.
-You can also do this on blank cells; but make sure you release the left
-button first and only then the right one, so that you do not step on
-the cell.
+Sooner or later you will often have to guess. When it comes to that,
+look first at the number of mines still hidden under the covered cells
+(in the top left corner): chances are it can still tell you something.
+If you really do have to guess, it pays to work out your odds:
+three cells that seem to hide two mines between them give you a
+two-in-three chance of losing, whereas two cells that share one mine
+give you a smaller chance of guessing wrong (50%).
+If you are not sure which cells border on each other, hold down the
+left and right mouse buttons together: the neighbouring cells look
+flatter than the rest.
+This works on covered cells too; just make sure you let go of the left
+button first and only then the right one, or you will open the cell.
 If you never want to have to guess, switch on &apos;No guessing&apos; in the
-Game menu. You then only get fields that you can solve completely
-by reasoning, starting from the cell in the top left corner. Such games
-have a list of best times of their own. Switching &apos;No guessing&apos; on or
+Game menu. You then only get fields you can solve all the way by
+reasoning, starting from the cell in the top left corner. These games
+keep a list of best times of their own. Switching &apos;No guessing&apos; on or
 off starts a new game.</translation>
     </message>
     <message>
         <source>doel van het spel</source>
-        <translation>aim of the game</translation>
+        <translation>Aim of the game</translation>
     </message>
     <message>
         <source>het spel spelen</source>
-        <translation>playing the game</translation>
+        <translation>Playing the game</translation>
     </message>
     <message>
         <source>tips</source>
-        <translation>tips</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>technische informatie</source>
-        <translation>technical information</translation>
+        <translation>Technical information</translation>
     </message>
     <message>
         <source>
@@ -526,9 +584,9 @@ Een schermlezer noemt bij elk vakje het nummer, wat het laat zien en
 welke vakjes eraan grenzen. De tellers en het gezichtje worden ook
 voorgelezen, en het einde van het spel wordt gemeld.</source>
         <translation>
-A screen reader tells each cell&apos;s number, what it shows and which
-cells border on it. The counters and the face are read out too,
-and the end of the game is announced.</translation>
+A screen reader reads out each cell&apos;s number, what it shows and which
+cells border on it. It reads out the counters and the face too, and
+tells you when the game is over.</translation>
     </message>
     <message>
         <source>Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.

@@ -70,8 +70,10 @@ constexpr std::array<const char*, HelpPageCount> PageTexts = {
         "weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit\n"
         "een venster.\n"
         "Moet je even weg? Kies dan 'Pauze' in het menu Spel, of druk op P of op de\n"
-        "toets Pause: de klok staat stil en het veld wordt verborgen tot je verder\n"
-        "speelt. Ook als je het venster minimaliseert, wordt het spel gepauzeerd."),
+        "toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het\n"
+        "venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster\n"
+        "terug, dan blijft het gepauzeerd. Verder spelen doe je weer met P, met Pause\n"
+        "of met 'Pauze' in het menu, of met een klik met de linkerknop op het veld."),
     // Page 3.
     QT_TRANSLATE_NOOP(
         "Thelpform",

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <array>
+#include <cstddef>
 
+#include "model/constants.h"
 #include "ui/screen_centre.h"
 
 namespace zandvonk {
@@ -16,6 +19,36 @@ namespace {
 // The buttons keep the words Qt's own catalogue (qtbase_<language>.qm) has
 // for them, under its context; ours has no entry for them.
 const char* const QtButtonContext = "QPlatformTheme";
+
+struct RankWord {
+    const char* source;
+    const char* comment;
+};
+
+// The ranks a best time can take, as words for the prompt: the Dutch prompt
+// writes its own "e" after the number, where English takes 1st, 2nd, 3rd ...
+// from its catalogue.
+constexpr std::array<RankWord, ScoreCount> RankWords = {{
+    QT_TRANSLATE_NOOP3("NamePrompt", "1", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "2", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "3", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "4", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "5", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "6", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "7", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "8", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "9", "rank"),
+    QT_TRANSLATE_NOOP3("NamePrompt", "10", "rank"),
+}};
+
+QString TranslatedRank(const QString& digits) {
+    const int rank = digits.toInt();
+    if (rank < 1 || rank > ScoreCount) {
+        return digits;
+    }
+    const RankWord& word = RankWords[static_cast<std::size_t>(rank - 1)];
+    return QCoreApplication::translate("NamePrompt", word.source, word.comment);
+}
 
 }  // namespace
 
@@ -55,7 +88,7 @@ QString TranslatedNamePrompt(const QString& prompt) {
     }
     return QCoreApplication::translate("NamePrompt",
                                        "Je hebt de %1e tijd. Je kunt hier je naam vermelden:")
-        .arg(rank.captured(1));
+        .arg(TranslatedRank(rank.captured(1)));
 }
 
 }  // namespace zandvonk

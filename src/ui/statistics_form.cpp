@@ -69,10 +69,15 @@ TStatisticsForm::TStatisticsForm(const StatisticsRecord& record, QWidget* parent
     setTabOrder(btnOK, btnReset);
 
     ConfirmReset = [this] {
-        return QMessageBox::question(
-                   this, tr("Statistieken"),
-                   tr("De statistieken van Gewoon en van Zonder gokken op nul zetten?"),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        QMessageBox question(QMessageBox::Question, tr("Statistieken"),
+                             tr("De statistieken van Gewoon en van Zonder gokken op nul zetten?"),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(QMessageBox::No);
+        // Words of our own: Qt's speak the language of Qt's catalogue, which
+        // is English wherever none is loaded, also under a Dutch window.
+        question.button(QMessageBox::Yes)->setText(tr("&Ja"));
+        question.button(QMessageBox::No)->setText(tr("&Nee"));
+        return question.exec() == QMessageBox::Yes;
     };
     ShowCounts();
 }

@@ -1,14 +1,18 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -82,12 +86,16 @@ private slots:
     void everyHelpLineIsDrawn();
     void infoLinesFitTheBox();
     void commandLineFollowsTheLocale();
+    void dutchDialogsHaveNoEnglishButtonOfQt();
+    void helpTellsHowAPauseEnds();
     void pictures();
 
 private:
     // What the widgets show, by the names the rows use.
     void CollectTexts();
     void CollectModalTexts(const std::function<void()>& open, const QString& prefix);
+    // The texts of every button of a dialog, sorted, under prefix + " buttons".
+    void CollectButtons(const QWidget& dialog, const QString& prefix);
 
     std::unique_ptr<Translations> translations_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -147,6 +155,9 @@ void TranslationTest::CollectTexts() {
     shown_[QStringLiteral("statistics names")] = names.join(QLatin1Char('|'));
     shown_[QStringLiteral("statistics average")] =
         statistics.CellText(StatisticsRow::AverageWinTime, PlayMode::Normal);
+    CollectButtons(statistics, QStringLiteral("statistics"));
+    CollectModalTexts([&statistics] { statistics.btnReset->click(); },
+                      QStringLiteral("statistics question"));
 
     ScoreList scores;
     ResetScores(scores);
@@ -155,12 +166,14 @@ void TranslationTest::CollectTexts() {
     shown_[QStringLiteral("best times caption")] = list.windowTitle();
     shown_[QStringLiteral("best times OK")] = list.btnOK->text();
     shown_[QStringLiteral("best times reset")] = list.btnBeginwaarden->text();
+    CollectButtons(list, QStringLiteral("best times"));
     CollectModalTexts([this] { form_->ShowBestTimes(PlayMode::WithoutGuessing); },
                       QStringLiteral("best times without guessing"));
 
     TInfoForm info;
     shown_[QStringLiteral("info caption")] = info.windowTitle();
     shown_[QStringLiteral("info OK")] = info.btnOK->text();
+    CollectButtons(info, QStringLiteral("info"));
 
     Thelpform help;
     shown_[QStringLiteral("help caption")] = help.windowTitle();
@@ -170,6 +183,7 @@ void TranslationTest::CollectTexts() {
     for (std::size_t page = 0; page < HelpPageCount; ++page) {
         shown_[QStringLiteral("help page %1 line 1").arg(page + 1)] = HelpPageLines(page).first();
     }
+    CollectButtons(help, QStringLiteral("help"));
 
     // The launcher's word, with this folder standing in for the temporary one.
     qputenv(NoDataFolderVariable, "/nergens");
@@ -180,20 +194,42 @@ void TranslationTest::CollectTexts() {
     // The store's refusal of a link, as the window's error box shows it.
     shown_[QStringLiteral("refused link")] =
         TranslatedErrorText(RefusedLinkText("/tmp/gedeeld/zandvonk.cfg"));
+    CollectModalTexts([this] { form_->ReportError(RefusedLinkText("/tmp/gedeeld/zandvonk.cfg")); },
+                      QStringLiteral("error box"));
 
     // The game's own words for the third place, as the window passes them on.
     const QString prompt =
         TranslatedNamePrompt(QStringLiteral("Je hebt de 3e tijd. Je kunt hier je naam vermelden:"));
     CollectModalTexts([this, prompt] { AskNameDialog(form_.get(), prompt); },
                       QStringLiteral("name prompt"));
+    for (const int place : {1, 2, 10}) {
+        shown_[QStringLiteral("name prompt rank %1").arg(place)] = TranslatedNamePrompt(
+            QStringLiteral("Je hebt de %1e tijd. Je kunt hier je naam vermelden:").arg(place));
+    }
 }
 
-// Opens a modal dialog and notes its caption, its label and its buttons.
+void TranslationTest::CollectButtons(const QWidget& dialog, const QString& prefix) {
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (!button->text().isEmpty()) {
+            texts << button->text();
+        }
+    }
+    texts.sort();
+    shown_[prefix + QStringLiteral(" buttons")] = texts.join(QLatin1Char('|'));
+}
+
+// Opens a modal dialog and notes its caption, its label or question and its
+// buttons.
 void TranslationTest::CollectModalTexts(const std::function<void()>& open, const QString& prefix) {
     QTimer::singleShot(0, [this, prefix] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         shown_[prefix + QStringLiteral(" caption")] = dialog->windowTitle();
+        CollectButtons(*dialog, prefix);
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            shown_[prefix + QStringLiteral(" text")] = box->text();
+        }
         if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
             shown_[prefix + QStringLiteral(" label")] = input->labelText();
             auto* buttons = input->findChild<QDialogButtonBox*>();
@@ -225,43 +261,48 @@ void TranslationTest::textsShown_data() {
                               << QString::fromUtf8(dutchLocale ? dutchLocale : dutch);
     };
     row("menu Spel", "&Spel", "&Game");
-    row("Nieuw", "&Nieuw", "&New");
-    row("Vraagteken aktiveren", "&Vraagteken aktiveren", "Use &question marks");
+    row("Nieuw", "&Nieuw", "&New game");
+    row("Vraagteken aktiveren", "&Vraagteken aktiveren", "Use question &marks");
     row("Zonder gokken", "&Zonder gokken", "No &guessing");
     row("Beste tijden...", "Bes&te tijden...", "&Best times...");
-    row("Afsluiten", "&Afsluiten", "E&xit");
+    row("Afsluiten", "&Afsluiten", "&Quit");
     row("menu Hulp", "&Hulp", "&Help");
     row("Hulp-onderwerpen", "Hulp-&onderwerpen", "Help &topics");
-    row("Info", "&Info", "&About");
+    row("Info", "&Info", "&About Zandvonk");
     row("Pauze", "&Pauze", "&Pause");
     row("Statistieken...", "&Statistieken...", "&Statistics...");
     row("statistics caption", "Statistieken", "Statistics");
-    row("statistics reset", "Opnieuw beginnen", "Start over");
+    row("statistics reset", "Opnieuw beginnen", "Reset");
     row("statistics cell", "Gespeeld, Gewoon: 4", "Played, Normal: 4");
     row("statistics names",
         "Gemiddelde winsttijd|Gespeeld|Gewonnen|Gewoon|Huidige reeks|Langste reeks|"
         "Percentage gewonnen|Zonder gokken",
-        "Average winning time|Current streak|Longest streak|No guessing|Normal|Percentage won|"
-        "Played|Won");
+        "Average winning time|Current streak|Longest streak|No guessing|Normal|Played|Win rate|"
+        "Won");
     row("statistics average", "33 sec.", "33 sec.");
+    row("statistics question caption", "Statistieken", "Statistics");
+    row("statistics question text",
+        "De statistieken van Gewoon en van Zonder gokken op nul zetten?",
+        "Reset the statistics for both Normal and No guessing to zero?");
+    row("statistics question buttons", "&Ja|&Nee", "&No|&Yes", "&Ja|&Nee");
     row("best times caption", "Beste tijden", "Best times");
     row("best times OK", "OK", "OK");
-    row("best times reset", "Beginwaarden scores", "Reset scores");
+    row("best times reset", "Beginwaarden scores", "Reset best times");
     row("best times without guessing caption", "Beste tijden (zonder gokken)",
         "Best times (no guessing)");
-    row("info caption", "Info", "About");
+    row("info caption", "Info", "About Zandvonk");
     row("info OK", "OK", "OK");
     row("help caption", "Zandvonk Hulp", "Zandvonk Help");
-    row("help tab 1", "doel van het spel", "aim of the game");
-    row("help tab 2", "het spel spelen", "playing the game");
-    row("help tab 3", "tips", "tips");
-    row("help tab 4", "technische informatie", "technical information");
+    row("help tab 1", "doel van het spel", "Aim of the game");
+    row("help tab 2", "het spel spelen", "Playing the game");
+    row("help tab 3", "tips", "Tips");
+    row("help tab 4", "technische informatie", "Technical information");
     row("help page 1 line 1",
         "Onder sommige vakjes ligt een mijn. Als je met de muis op zo'n vakje klikt",
-        "Some cells hide a mine. If you click such a cell with the mouse, the");
+        "Some of the cells hide a mine. Click one of those with the mouse and");
     row("help page 2 line 1",
         "Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de",
-        "If you think a certain cell hides a mine, click that cell with the right");
+        "If you think a cell hides a mine, click it with the right mouse button:");
     row("help page 3 line 1", "Het vakje linksboven is altijd veilig.",
         "The cell in the top left corner is always safe.");
     row("help page 4 line 1",
@@ -270,18 +311,24 @@ void TranslationTest::textsShown_data() {
     row("launcher notice",
         "De map /nergens kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer "
         "in de tijdelijke map <here>.",
-        "The folder /nergens could not be created. This time Zandvonk keeps the best times in the "
+        "Could not create the folder /nergens, so for now Zandvonk keeps the best times in the "
         "temporary folder <here>.");
     row("refused link",
         "De symbolische link /tmp/gedeeld/zandvonk.cfg is van een andere gebruiker in een "
         "gedeelde map; Zandvonk schrijft er niet doorheen.",
-        "The symbolic link /tmp/gedeeld/zandvonk.cfg belongs to another user in a shared "
-        "folder; Zandvonk does not write through it.");
+        "/tmp/gedeeld/zandvonk.cfg is a symbolic link owned by another user in a shared folder, "
+        "so Zandvonk will not write through it.");
     row("name prompt caption", "Gefeliciteerd", "Congratulations");
     row("name prompt label", "Je hebt de 3e tijd. Je kunt hier je naam vermelden:",
-        "Your time is number 3 of the best times. You can enter your name here:");
+        "You have the 3rd best time! Enter your name:");
     row("name prompt OK", "OK", "OK");
     row("name prompt Cancel", "Cancel", "Cancel", "Annuleren");
+    row("name prompt rank 1", "Je hebt de 1e tijd. Je kunt hier je naam vermelden:",
+        "You have the 1st best time! Enter your name:");
+    row("name prompt rank 2", "Je hebt de 2e tijd. Je kunt hier je naam vermelden:",
+        "You have the 2nd best time! Enter your name:");
+    row("name prompt rank 10", "Je hebt de 10e tijd. Je kunt hier je naam vermelden:",
+        "You have the 10th best time! Enter your name:");
 }
 
 void TranslationTest::textsShown() {
@@ -422,10 +469,11 @@ void TranslationTest::infoLinesFitTheBox() {
         QVERIFY2(kept == (!English() || line.isEmpty() || line == QStringLiteral("Zandvonk")), key);
     }
     QCOMPARE(TInfoForm::tr(InfoLines[1]),
-             English() ? QStringLiteral("version 2007.0") : QStringLiteral("versie 2007.0"));
-    // The copyright line keeps the holder's name as the licence has it.
+             English() ? QStringLiteral("Version 2007.0") : QStringLiteral("versie 2007.0"));
+    // The copyright line names the holder in the words of the language shown.
     QVERIFY(TInfoForm::tr(InfoLines[4])
-                .startsWith(QStringLiteral("Copyright © 2026 het Zandvonk-team.")));
+                .startsWith(English() ? QStringLiteral("Copyright © 2026 the Zandvonk team.")
+                                      : QStringLiteral("Copyright © 2026 het Zandvonk-team.")));
 }
 
 void TranslationTest::commandLineFollowsTheLocale() {
@@ -440,6 +488,72 @@ void TranslationTest::commandLineFollowsTheLocale() {
     QVERIFY2(refused.err.startsWith(English() ? QStringLiteral("zandvonk: unknown option 'x'\n")
                                               : QStringLiteral("zandvonk: onbekende optie 'x'\n")),
              qPrintable(refused.err));
+}
+
+// Qt words its own buttons in the language of its catalogue, English where
+// none is loaded: a Dutch window shows none of them. The name prompt is left
+// out: its "OK" and "Cancel" are the toolkit's by design (the rows above hold
+// them).
+void TranslationTest::dutchDialogsHaveNoEnglishButtonOfQt() {
+    if (English()) {
+        QSKIP("English buttons belong in the English window");
+    }
+    const QSet<QString> english = {
+        QStringLiteral("&Yes"),   QStringLiteral("Yes"),    QStringLiteral("&No"),
+        QStringLiteral("No"),     QStringLiteral("&OK"),    QStringLiteral("&Cancel"),
+        QStringLiteral("Cancel"), QStringLiteral("&Close"), QStringLiteral("Close"),
+        QStringLiteral("Apply"),  QStringLiteral("Abort"),  QStringLiteral("Retry"),
+        QStringLiteral("Ignore"), QStringLiteral("Help"),   QStringLiteral("Reset"),
+        QStringLiteral("Discard")};
+    const QStringList dialogs = {
+        QStringLiteral("statistics"), QStringLiteral("statistics question"),
+        QStringLiteral("best times"), QStringLiteral("best times without guessing"),
+        QStringLiteral("info"),       QStringLiteral("help"),
+        QStringLiteral("error box")};
+    for (const QString& dialog : dialogs) {
+        const QString key = dialog + QStringLiteral(" buttons");
+        QVERIFY2(shown_.contains(key), qPrintable(key));
+        for (const QString& text : shown_.value(key).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            QVERIFY2(!english.contains(text), qPrintable(dialog + QStringLiteral(": ") + text));
+        }
+    }
+    QVERIFY(!shown_.value(QStringLiteral("statistics question buttons")).isEmpty());
+}
+
+// The page that tells of the pause also tells how it ends: only the item's
+// keys, the item itself or a left click on the field, and a window brought
+// back from the taskbar is still paused.
+void TranslationTest::helpTellsHowAPauseEnds() {
+    const QString item = form_->Pauze1->text().remove(QLatin1Char('&'));
+    QString pause;
+    for (std::size_t page = 0; page < HelpPageCount && pause.isEmpty(); ++page) {
+        const QString text = HelpPageLines(page).join(QLatin1Char(' '));
+        const qsizetype at = text.indexOf(QLatin1Char('\'') + item + QLatin1Char('\''));
+        if (at >= 0) {
+            pause = text.mid(at);
+        }
+    }
+    QVERIFY2(!pause.isEmpty(), qPrintable(item));
+    QVERIFY2(pause.count(QLatin1Char('\'') + item + QLatin1Char('\'')) >= 2, qPrintable(item));
+    // The keys by their own names, the item's name left aside.
+    const QStringList words =
+        QString(pause)
+            .remove(QLatin1Char('\'') + item + QLatin1Char('\''))
+            .split(QRegularExpression(QStringLiteral("[\\s,.:;]+")), Qt::SkipEmptyParts);
+    const QList<QKeySequence> keys = form_->Pauze1->shortcuts();
+    QCOMPARE(keys.size(), 2);
+    for (const QKeySequence& key : keys) {
+        const QString name = key.toString(QKeySequence::PortableText);
+        // Named twice: once to pause, once more to play on.
+        QVERIFY2(words.count(name) >= 2, qPrintable(name));
+    }
+    const QString leftClick = English() ? QStringLiteral("click the field with the left button")
+                                        : QStringLiteral("een klik met de linkerknop op het veld");
+    const QString staysPaused =
+        English() ? QStringLiteral("stays paused when you bring the window back")
+                  : QStringLiteral("haal je het venster terug, dan blijft het gepauzeerd");
+    QVERIFY2(pause.contains(leftClick), qPrintable(pause));
+    QVERIFY2(pause.contains(staysPaused), qPrintable(pause));
 }
 
 // The window with both menus let down under their titles, the info box, the
