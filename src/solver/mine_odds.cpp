@@ -1,7 +1,8 @@
 // Exact mine odds of a position.
 //
 // Method.
-// 1. Every opened cell with covered neighbours is a count over them.
+// 1. Every opened cell with covered neighbours is a count over them; the
+//    covered cells the rules keep free are one more count, of 0.
 // 2. The covered cells some count touches fall into groups linked by shared
 //    counts; each group's placements are counted by their number of mines k
 //    (group_count), with how many of them mine each cell.
@@ -119,11 +120,15 @@ std::vector<Group> MakeGroups(const std::vector<CountConstraint>& counts) {
 }  // namespace
 
 MineOdds CountMineOdds(const NeighbourSets& neighbours, const VisiblePosition& visible,
-                       int32_t mines, int64_t workBound) {
+                       int32_t mines, CellSet knownSafe, int64_t workBound) {
     MineOdds odds;
     Position position;
     if (mines < 0 || mines > MineCount || !GatherCounts(neighbours, visible, position)) {
         return odds;
+    }
+    if (const CellSet free = knownSafe & position.covered; free != 0) {
+        position.counts.push_back(CountConstraint{free, 0});
+        position.touched |= free;
     }
     std::vector<Group> groups = MakeGroups(position.counts);
     int64_t workLeft = workBound;

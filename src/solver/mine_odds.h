@@ -13,7 +13,8 @@ namespace zandvonk {
 // Every placement of the mines on the covered cells that gives each opened
 // cell the count it shows is equally likely: the mines were placed at
 // random and the counts are all the player has seen (flags and question
-// marks are guesses, not evidence). So the chance of cell c is the number
+// marks are guesses, not evidence), but for cells the rules keep free (the
+// start cell, which no mine is placed on). So the chance of cell c is the number
 // of agreeing placements that mine c over the number of all agreeing
 // placements. Both are whole numbers below C(42, 10), kept exactly.
 struct MineOdds {
@@ -30,10 +31,11 @@ struct MineOdds {
 inline constexpr int64_t OddsWorkBound = 4000000;
 
 // The odds of every covered cell of `position`, with `mines` mines on the
-// covered cells, in at most workBound steps. Opened cells get 0. Keeps no
-// state between calls.
+// covered cells other than those of knownSafe, in at most workBound steps.
+// Opened cells get 0. Keeps no state between calls.
 MineOdds CountMineOdds(const NeighbourSets& neighbours, const VisiblePosition& position,
-                       int32_t mines = MineCount, int64_t workBound = OddsWorkBound);
+                       int32_t mines = MineCount, CellSet knownSafe = 0,
+                       int64_t workBound = OddsWorkBound);
 
 // The chance of cell c in 0..1; 0 when the odds are not consistent.
 double MineChance(const MineOdds& odds, int32_t c);

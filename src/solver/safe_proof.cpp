@@ -149,8 +149,11 @@ std::vector<const Number*> GroupOf(const std::vector<Number>& numbers, int32_t c
 }  // namespace
 
 SafeProof FindSafeCell(const NeighbourSets& neighbours, const VisiblePosition& position,
-                       int32_t mines) {
+                       int32_t mines, CellSet knownSafe) {
     SafeProof proof;
+    if (const CellSet free = knownSafe & ~position.Opened & AllCells; free != 0) {
+        return SafeProof{LowestCell(free), 0, false};
+    }
     const MineOdds odds = CountMineOdds(neighbours, position, mines);
     const CellSet safe = CertainlySafe(odds, position);
     if (safe == 0) {

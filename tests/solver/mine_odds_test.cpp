@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "game_state/mine_placement.h"
 #include "solver/mine_odds.h"
 #include "solver/solver.h"
 #include "solver/solver_checks.h"
@@ -36,12 +37,15 @@ using namespace testing;
     return ::testing::AssertionSuccess();
 }
 
-// The odds say of every cell what the solver says of the certain ones, and
-// the chances add up to the mines.
+// The chances add up to the mines, and, where no cell is known safe by the
+// rules (which the solver does not take), the odds say of every cell what
+// the solver says of the certain ones.
 void ExpectAgreesWithSolver(const NeighbourSets& neighbours, const VisiblePosition& position,
-                            const MineOdds& odds, int32_t mines) {
+                            const MineOdds& odds, int32_t mines, CellSet knownSafe = 0) {
     const SolveResult certain = SolvePosition(neighbours, position, mines);
-    ASSERT_EQ(odds.Consistent, certain.Consistent);
+    if (knownSafe == 0) {
+        ASSERT_EQ(odds.Consistent, certain.Consistent);
+    }
     if (!odds.Consistent) {
         return;
     }
@@ -56,6 +60,12 @@ void ExpectAgreesWithSolver(const NeighbourSets& neighbours, const VisiblePositi
         }
     }
     EXPECT_EQ(minedSum, static_cast<uint64_t>(mines) * odds.Placements);
+    for (CellSet rest = knownSafe; rest != 0; rest &= rest - 1) {
+        EXPECT_EQ(odds.MinedIn[LowestCell(rest)], 0u);
+    }
+    if (knownSafe != 0) {
+        return;
+    }
     EXPECT_EQ(CertainlySafe(odds, position), certain.Safe) << CellList(certain.Safe);
     EXPECT_EQ(mined, certain.Mined) << CellList(certain.Mined);
 }
@@ -211,19 +221,24 @@ void CheckSweep(const Sweep& sweep) {
                     opened |= CellBit(safe[i]);
                 }
             }
+            // Every other position knows the corner cell safe, as the game's
+            // rules keep it, when it is.
+            const int32_t corner = SafeCornerCell(board);
+            const CellSet knownSafe =
+                p % 2 == 1 && corner != 0 && !HasCell(mined, corner) ? CellBit(corner) : 0;
             VisiblePosition position = ShownPosition(neighbours, opened, mined);
             // Now and then a count that no placement meets.
             if (p % 17 == 16 && position.Opened != 0) {
                 position.Count[LowestCell(position.Opened)] += 1;
             }
-            const MineOdds odds = CountMineOdds(neighbours, position, mines);
+            const MineOdds odds = CountMineOdds(neighbours, position, mines, knownSafe);
             consistent += odds.Consistent ? 1 : 0;
             ASSERT_FALSE(odds.Bounded);
-            EXPECT_TRUE(SameOdds(odds, FrontierOdds(neighbours, position, mines)));
+            EXPECT_TRUE(SameOdds(odds, FrontierOdds(neighbours, position, mines, knownSafe)));
             if (sweep.enumerate) {
-                EXPECT_TRUE(SameOdds(odds, EnumeratedOdds(neighbours, position, mines)));
+                EXPECT_TRUE(SameOdds(odds, EnumeratedOdds(neighbours, position, mines, knownSafe)));
             }
-            ExpectAgreesWithSolver(neighbours, position, odds, mines);
+            ExpectAgreesWithSolver(neighbours, position, odds, mines, knownSafe);
         }
         ++boardSeed;
     }
@@ -250,7 +265,7 @@ TEST(MineOdds, ATangledGroupIsCountedOrClaimsNothing) {
         EXPECT_TRUE(HasCell(tangled.mines, c) || MinePercent(odds, c) < 100) << c;
     }
 
-    const MineOdds cut = CountMineOdds(tangled.neighbours, tangled.position, MineCount, 1000);
+    const MineOdds cut = CountMineOdds(tangled.neighbours, tangled.position, MineCount, 0, 1000);
     EXPECT_TRUE(cut.Bounded);
     EXPECT_FALSE(cut.Consistent);
     EXPECT_EQ(cut.Placements, 0u);

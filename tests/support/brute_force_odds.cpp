@@ -64,11 +64,11 @@ void Finish(MineOdds& odds) {
 }  // namespace
 
 MineOdds EnumeratedOdds(const NeighbourSets& neighbours, const VisiblePosition& position,
-                        int32_t mines) {
+                        int32_t mines, CellSet knownSafe) {
     const std::vector<Count> counts = CountsOf(neighbours, position);
     std::vector<int32_t> cells;
     for (int32_t c = 1; c <= CellCount; ++c) {
-        if (!HasCell(position.Opened, c)) {
+        if (!HasCell(position.Opened | knownSafe, c)) {
             cells.push_back(c);
         }
     }
@@ -107,10 +107,10 @@ MineOdds EnumeratedOdds(const NeighbourSets& neighbours, const VisiblePosition& 
 }
 
 MineOdds FrontierOdds(const NeighbourSets& neighbours, const VisiblePosition& position,
-                      int32_t mines) {
+                      int32_t mines, CellSet knownSafe) {
     const std::vector<Count> counts = CountsOf(neighbours, position);
-    const CellSet frontier = Frontier(neighbours, position);
-    const CellSet pool = AllCells & ~position.Opened & ~frontier;
+    const CellSet frontier = Frontier(neighbours, position) & ~knownSafe;
+    const CellSet pool = AllCells & ~position.Opened & ~frontier & ~knownSafe;
     const int32_t poolSize = CellsIn(pool);
     std::vector<int32_t> cells;
     for (int32_t c = 1; c <= CellCount; ++c) {
