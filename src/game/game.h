@@ -36,7 +36,9 @@ public:
     Game(GameView& view, BoardRing& ring, RandomSource& random, TStoreRecord& store,
          ScoreList& withoutGuessingScores, int32_t& highlightRank);
 
-    // New game
+    // New game. Window events go on while it waits for a board; a new game
+    // they ask for meanwhile is this one, and a change of mode has this one
+    // dealt in the new mode.
     void NewGame();
     int32_t PlaceMines();
 
@@ -120,6 +122,8 @@ public:
     void SetSearchClock(EventPacer::Clock clock) { searchClock_ = std::move(clock); }
 
 private:
+    // One new game of mode; false when the mode changed while it waited.
+    bool DealNewGame(PlayMode mode);
     bool DealWithoutGuessing(GameState& dealt);
     // A won or lost game, or one left that had a cell opened, goes to the
     // view's statistics once.
@@ -146,7 +150,8 @@ private:
     // The left press that unpaused is still held: its moves and release do
     // nothing more.
     bool unpausingPress_ = false;
-    bool left_ = false;  // LeaveGame has counted the game on screen
+    bool left_ = false;     // LeaveGame has counted the game on screen
+    bool dealing_ = false;  // NewGame waits for a board or searches mines
     EventPacer::Clock searchClock_ = [] { return std::chrono::steady_clock::now(); };
     int32_t startCell_ = 0;   // the cell the running game kept free of mines
     int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making
