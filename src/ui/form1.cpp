@@ -217,6 +217,13 @@ void TForm1::FormDestroy() {
     SetBusyCursor(false);
 }
 
+void TForm1::DisplayLost() {
+    SetUnattended(true);
+    FormDestroy();
+    // Saved at once, as at the prompt's answer; the list no longer opens.
+    game_->EnterTimeWithoutAnswer();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     FormDestroy();
     if (helpform != nullptr) {

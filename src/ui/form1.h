@@ -103,6 +103,11 @@ public:
     void ReportError(const std::string& text, const std::filesystem::path& file = {});
     void SetUnattended(bool unattended) { unattended_ = unattended; }
     bool Unattended() const { return unattended_; }
+    // The display is gone, and Qt ends the program without closing the
+    // window or returning to an open dialog: the close's work is done now,
+    // unattended as for a signal, and a time whose name prompt is open goes
+    // in under the default name.
+    void DisplayLost();
 
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
