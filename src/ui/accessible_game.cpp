@@ -1,12 +1,12 @@
 #include "ui/accessible_game.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <algorithm>
 
 #include "ui/accessible_field.h"
 #include "ui/accessible_install.h"
+#include "ui/input_gate.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -79,14 +79,13 @@ int32_t AccessibleGame::FocusCell() const {
 }
 
 // Later, on the window's own time: the move may open the name prompt, or
-// search for a new game while events go on. A modal dialog open by then (the
-// name prompt, the statistics) holds all of the window's input, a screen
-// reader's as much as the mouse and the keys.
+// search for a new game while events go on. A modal dialog open by then
+// holds it back, as it does the mouse and the keys.
 void AccessibleGame::Later(std::function<void()> move) {
     QMetaObject::invokeMethod(
         &image_,
         [move = std::move(move)] {
-            if (QApplication::activeModalWidget() == nullptr) {
+            if (WindowTakesInput()) {
                 move();
             }
         },

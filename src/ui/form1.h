@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -145,6 +146,7 @@ protected:
 private:
     void CreateComponents();
     void CreateMainMenu();
+    std::function<void()> Command(QAction* item, void (TForm1::*handler)());
     void StartBoards();
     void FormCreate();
     void FormDestroy();

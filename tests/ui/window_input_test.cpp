@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,17 @@ public:
 WindowImageAccessible& ImageOf(TForm1& form) {
     return *dynamic_cast<WindowImageAccessible*>(
         QAccessible::queryAccessibleInterface(form.Image1));
+}
+
+// A menu item as a screen reader reaches it.
+QAccessibleInterface* MenuItem(QMenu* menu, QAction* action) {
+    QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; items != nullptr && i < items->childCount(); ++i) {
+        if (items->child(i)->object() == action) {
+            return items->child(i);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -130,8 +142,9 @@ void WindowInputTest::aModalDialogHoldsTheReadersActions_data() {
 }
 
 // With the statistics open over a game under way, or the name prompt over a
-// game just won, the face's "Nieuw spel" and a cell's "Openen" do nothing:
-// no new game is set up under the dialog, and no cell of either game opens.
+// game just won, the face's "Nieuw spel", a cell's "Openen" and the menu's
+// "Nieuw" and "Zonder gokken" do nothing: no new game is set up under the
+// dialog, no cell of either game opens, and the mode and its mark stay.
 void WindowInputTest::aModalDialogHoldsTheReadersActions() {
     QFETCH(bool, won);
     TForm1 form(storePath_);
@@ -142,6 +155,9 @@ void WindowInputTest::aModalDialogHoldsTheReadersActions() {
     WindowImageAccessible& image = ImageOf(form);
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
     QAccessibleInterface* corner = image.Cell(SafeCornerCell(state.GameBoard));
+    QAccessibleInterface* newItem = MenuItem(form.Spel1, form.NieuwF21);
+    QAccessibleInterface* modeItem = MenuItem(form.Spel1, form.Zondergokken1);
+    QVERIFY(newItem != nullptr && modeItem != nullptr);
 
     GameState atOpening;
     bool acted = false;
@@ -159,9 +175,13 @@ void WindowInputTest::aModalDialogHoldsTheReadersActions() {
             QCoreApplication::processEvents();  // actions run once the request is answered
             corner->actionInterface()->doAction(AccessibleNames::OpenAction());
             QCoreApplication::processEvents();
+            newItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            modeItem->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
             unchanged = state.GameBoard == atOpening.GameBoard &&
                         state.CellState == atOpening.CellState &&
-                        state.GameOver == atOpening.GameOver;
+                        state.GameOver == atOpening.GameOver && game.Mode() == PlayMode::Normal &&
+                        !form.Zondergokken1->isChecked();
         }
         // The prompt as cancelled, and the list that follows it.
         modal->close();
