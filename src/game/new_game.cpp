@@ -38,15 +38,15 @@ void Game::NewGame() {
     }
 }
 
-bool Game::DealNewGame(const PlayMode mode) {
+bool Game::DealNewGame(PlayMode mode) {
     // 1. The face button pops up with the normal face.
     view_.RaiseFaceButton();
     // 2. Hourglass while a board may have to be awaited, or mines searched.
     view_.SetBusyCursor(true);
     // 3. Take a ready board; window events run meanwhile, on the game on
-    // screen. Without guessing its mines come with
-    // it, found while the events go on; so the board and mines are dealt
-    // aside, and only a complete deal replaces the game.
+    // screen. Without guessing its mines come with it, found while the
+    // events go on; so the board and mines are dealt aside, and only a
+    // complete deal replaces the game.
     auto dealt = std::make_unique<GameState>();
     const bool taken = mode == PlayMode::WithoutGuessing
                            ? DealWithoutGuessing(*dealt)
