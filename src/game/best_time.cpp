@@ -20,28 +20,51 @@ int32_t RankFor(const ScoreList& scores, int32_t seconds) {
 }  // namespace
 
 void Game::EnterBestTime() {
-    // The list of the mode the game was set up in.
-    ScoreList& scores =
-        gameMode_ == PlayMode::WithoutGuessing ? withoutGuessingScores_ : store_.Scores;
     const int32_t seconds = state_.Seconds;
     // 1. 999 is the clock's end, never a time.
     if (seconds >= 999) {
         return;
     }
     // 2, 3. Its rank, unless it is not better than the tenth.
-    int32_t r = RankFor(scores, seconds);
+    const AskedTime asked{.Mode = gameMode_, .Seconds = seconds};
+    const int32_t r = RankFor(ScoresOf(asked.Mode), seconds);
     if (r == 0) {
         return;
     }
     // 6, 7. Ask for the name first; cancel means the default. The list takes
     // the new entry only once it is complete, so a save while the prompt is
     // open (the program told to end) never stores the time under the name of
-    // the entry it pushed down. Such a save may also have merged another
-    // game's times in, so the rank is found again.
+    // the entry it pushed down.
     const std::string prompt =
         "Je hebt de " + std::to_string(r) + "e tijd. Je kunt hier je naam vermelden:";
-    const std::string name = view_.AskName(prompt).value_or(std::string(DefaultName));
-    r = RankFor(scores, seconds);
+    asked_ = asked;
+    const std::optional<std::string> name = view_.AskName(prompt);
+    if (!asked_) {
+        return;  // entered without the answer meanwhile
+    }
+    asked_.reset();
+    PutBestTime(asked, name.value_or(std::string(DefaultName)));
+}
+
+void Game::EnterTimeWithoutAnswer() {
+    if (!asked_) {
+        return;
+    }
+    const AskedTime asked = *asked_;
+    asked_.reset();
+    PutBestTime(asked, std::string(DefaultName));
+}
+
+// The list of the mode the game was set up in.
+ScoreList& Game::ScoresOf(PlayMode mode) {
+    return mode == PlayMode::WithoutGuessing ? withoutGuessingScores_ : store_.Scores;
+}
+
+void Game::PutBestTime(const AskedTime& asked, const std::string& name) {
+    ScoreList& scores = ScoresOf(asked.Mode);
+    // A save while the prompt was open may have merged another game's times
+    // in, so the rank is found again.
+    const int32_t r = RankFor(scores, asked.Seconds);
     if (r == 0) {
         return;
     }
@@ -50,14 +73,14 @@ void Game::EnterBestTime() {
         scores[i + 1] = scores[i];
     }
     // 5, 8. The time, and the name stored one byte per character, at most 24.
-    scores[r].Seconds = seconds;
+    scores[r].Seconds = asked.Seconds;
     scores[r].SetNameUtf8(name);
     // 9. The new entry in red, saved before the list shows it (the save may
     // move it, merging another game's times).
     highlightRank_ = r;
-    view_.BestTimesChanged(gameMode_);
+    view_.BestTimesChanged(asked.Mode);
     // 10. The list.
-    view_.ShowBestTimes(gameMode_);
+    view_.ShowBestTimes(asked.Mode);
 }
 
 }  // namespace zandvonk

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "game/event_pacer.h"
@@ -36,7 +37,9 @@ public:
     Game(GameView& view, BoardRing& ring, RandomSource& random, TStoreRecord& store,
          ScoreList& withoutGuessingScores, int32_t& highlightRank);
 
-    // New game
+    // New game. Window events go on while it waits for a board; a new game
+    // they ask for meanwhile is this one, and a change of mode has this one
+    // dealt in the new mode.
     void NewGame();
     int32_t PlaceMines();
 
@@ -89,6 +92,11 @@ public:
     // The window's one-second timer (Timer1) ticked.
     void Timer1Timer();
     void EnterBestTime();
+    // The name prompt is open and will never answer: the program ends from
+    // inside it (its display gone). Its time goes in now under the default
+    // name, as a cancelled prompt gives it, and not again when the prompt
+    // returns after all. Nothing while no prompt is open.
+    void EnterTimeWithoutAnswer();
 
     // Pause: only a running game pauses; its clock stops and its field is
     // hidden, and presses on the field and the field's keys are ignored, but
@@ -120,11 +128,21 @@ public:
     void SetSearchClock(EventPacer::Clock clock) { searchClock_ = std::move(clock); }
 
 private:
+    // One new game of mode; false when the mode changed while it waited.
+    bool DealNewGame(PlayMode mode);
     bool DealWithoutGuessing(GameState& dealt);
     // A won or lost game, or one left that had a cell opened, goes to the
     // view's statistics once.
     void CountEnd(bool won);
     void CountIfLeft();
+    // A won time whose name is asked for, with the mode of its game.
+    struct AskedTime {
+        PlayMode Mode = PlayMode::Normal;
+        int32_t Seconds = 0;
+    };
+    ScoreList& ScoresOf(PlayMode mode);
+    // Steps 2 to 5 and 8 to 10 of the entry, once the name is known.
+    void PutBestTime(const AskedTime& asked, const std::string& name);
     // The mouse protocol's steps after the press or release has been found
     // on the field, shared with the keys so they do exactly what the mouse
     // does: a press on cell (steps 5-9), and a release (steps 3-6).
@@ -146,7 +164,9 @@ private:
     // The left press that unpaused is still held: its moves and release do
     // nothing more.
     bool unpausingPress_ = false;
-    bool left_ = false;  // LeaveGame has counted the game on screen
+    bool left_ = false;               // LeaveGame has counted the game on screen
+    bool dealing_ = false;            // NewGame waits for a board or searches mines
+    std::optional<AskedTime> asked_;  // the time whose name prompt is open
     EventPacer::Clock searchClock_ = [] { return std::chrono::steady_clock::now(); };
     int32_t startCell_ = 0;   // the cell the running game kept free of mines
     int32_t dealtStart_ = 0;  // the same, of the deal without guessing in the making

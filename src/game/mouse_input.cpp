@@ -136,6 +136,11 @@ void Game::Image1MouseUp(MouseButtons /*held*/, int X, int Y) {
         s.FacePressed = false;
         if (InFaceArea(X, Y)) {
             SetFocus(focusCell_, false);
+            if (dealing_) {
+                // The game it asks for is on its way, which raised the button
+                // before this press held it.
+                view_.RaiseFaceButton();
+            }
             NewGame();
             return;
         }

@@ -7,30 +7,59 @@
 
 namespace zandvonk {
 
+namespace {
+
+// Set while a new game is being dealt, also when the dealing ends early.
+class DealingMark {
+public:
+    explicit DealingMark(bool& dealing) : dealing_(dealing) { dealing_ = true; }
+    ~DealingMark() { dealing_ = false; }
+    DealingMark(const DealingMark&) = delete;
+    DealingMark& operator=(const DealingMark&) = delete;
+
+private:
+    bool& dealing_;
+};
+
+}  // namespace
+
 void Game::NewGame() {
-    const PlayMode mode = mode_;
+    // A new game asked for while one is dealt (F2 pressed again at the
+    // hourglass, or held down) is the game already coming. Run inside the
+    // wait, each would wait in its turn, with the next one inside it, until
+    // a flood of them ran the stack out.
+    if (dealing_) {
+        return;
+    }
+    const DealingMark dealing(dealing_);
+    // A change of mode meanwhile asked for a game of the new mode: the deal
+    // of the old one gives way and the new mode's is dealt.
+    while (!DealNewGame(mode_)) {
+    }
+}
+
+bool Game::DealNewGame(PlayMode mode) {
     // 1. The face button pops up with the normal face.
     view_.RaiseFaceButton();
     // 2. Hourglass while a board may have to be awaited, or mines searched.
     view_.SetBusyCursor(true);
-    // 3. Take a ready board; window events, a new game among them, run
-    // meanwhile, on the game on screen. Without guessing its mines come with
-    // it, found while the events go on; so the board and mines are dealt
-    // aside, and only a complete deal replaces the game.
+    // 3. Take a ready board; window events run meanwhile, on the game on
+    // screen. Without guessing its mines come with it, found while the
+    // events go on; so the board and mines are dealt aside, and only a
+    // complete deal replaces the game.
     auto dealt = std::make_unique<GameState>();
     const bool taken = mode == PlayMode::WithoutGuessing
                            ? DealWithoutGuessing(*dealt)
                            : TakeBoard(
                                  ring_, [this] { view_.ProcessPendingEvents(); }, dealt->GameBoard);
     if (mode_ != mode) {
-        // The mode changed meanwhile, and its own new game has replaced this one.
-        return;
+        return false;
     }
     if (!taken) {
         // The generator is gone (the window closing) and no board is left,
         // or the search was told to stop: keep the old game.
         view_.SetBusyCursor(false);
-        return;
+        return true;
     }
     // The game on screen is discarded now, so it counts now when it was
     // played; its pause ends with it.
@@ -79,6 +108,7 @@ void Game::NewGame() {
     state_.GameWon = false;
     gameMode_ = mode;
     view_.GameRunningChanged(true);
+    return true;
 }
 
 // Boards from the ring, each with up to PlacementsPerBoard placements from

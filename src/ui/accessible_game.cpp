@@ -6,6 +6,7 @@
 
 #include "ui/accessible_field.h"
 #include "ui/accessible_install.h"
+#include "ui/input_gate.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -78,10 +79,21 @@ int32_t AccessibleGame::FocusCell() const {
 }
 
 // Later, on the window's own time: the move may open the name prompt, or
-// search for a new game while events go on.
-void AccessibleGame::Later(void (Game::*move)(int32_t), int32_t cell) {
+// search for a new game while events go on. A modal dialog open by then
+// holds it back, as it does the mouse and the keys.
+void AccessibleGame::Later(std::function<void()> move) {
     QMetaObject::invokeMethod(
-        &image_, [this, move, cell] { (game_.*move)(cell); }, Qt::QueuedConnection);
+        &image_,
+        [move = std::move(move)] {
+            if (WindowTakesInput()) {
+                move();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void AccessibleGame::Later(void (Game::*move)(int32_t), int32_t cell) {
+    Later([this, move, cell] { (game_.*move)(cell); });
 }
 
 void AccessibleGame::Open(int32_t cell) {
@@ -98,8 +110,7 @@ void AccessibleGame::OpenAround(int32_t cell) {
 }
 
 void AccessibleGame::NewGame() {
-    QMetaObject::invokeMethod(
-        &image_, [this] { game_.NewGame(); }, Qt::QueuedConnection);
+    Later([this] { game_.NewGame(); });
 }
 
 void AccessibleGame::TellFocus() {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 
 #include "game/game.h"
 #include "model/window_layout.h"
@@ -71,6 +72,7 @@ private:
         friend bool operator==(const CellLook&, const CellLook&) = default;
     };
     CellLook LookOf(int32_t cell) const;
+    void Later(std::function<void()> move);
     void Later(void (Game::*move)(int32_t), int32_t cell);
     void TellFace();
     void TellClock();

@@ -34,6 +34,7 @@
 #include "ui/help_form.h"
 #include "ui/help_place.h"
 #include "ui/info_form.h"
+#include "ui/input_gate.h"
 #include "ui/menu_choice.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
@@ -108,6 +109,21 @@ void TForm1::CreateComponents() {
     Timer1->start();
 }
 
+// A menu command, unless a modal dialog holds the window's input; a screen
+// reader can trigger an item even then.
+std::function<void()> TForm1::Command(QAction* item, void (TForm1::*handler)()) {
+    return [this, item, handler] {
+        if (!WindowTakesInput()) {
+            // The item has flipped its own mark already.
+            if (item->isCheckable()) {
+                item->setChecked(!item->isChecked());
+            }
+            return;
+        }
+        (this->*handler)();
+    };
+}
+
 void TForm1::CreateMainMenu() {
     Spel1 = menuBar()->addMenu(tr("&Spel"));
     NieuwF21 = Spel1->addAction(tr("&Nieuw"));
@@ -115,7 +131,7 @@ void TForm1::CreateMainMenu() {
     // The help says a new game can be started at any time with F2, so also
     // while the help window has the focus.
     NieuwF21->setShortcutContext(Qt::ApplicationShortcut);
-    connect(NieuwF21, &QAction::triggered, this, [this] { NieuwF21Click(); });
+    connect(NieuwF21, &QAction::triggered, this, Command(NieuwF21, &TForm1::NieuwF21Click));
     // A new game chosen with the mouse takes the keyboard's ring away, as the
     // face button's does; by the keys it keeps it.
     menuChoice_ = new MenuChoice(this);
@@ -125,32 +141,36 @@ void TForm1::CreateMainMenu() {
     Pauze1->setCheckable(true);
     Pauze1->setEnabled(false);  // until a game runs
     Pauze1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-    connect(Pauze1, &QAction::triggered, this, [this] { Pauze1Click(); });
+    connect(Pauze1, &QAction::triggered, this, Command(Pauze1, &TForm1::Pauze1Click));
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(tr("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
     Vraagtekenaktiveren1->setChecked(true);
     connect(Vraagtekenaktiveren1, &QAction::triggered, this,
-            [this] { Vraagtekenaktiveren1Click(); });
+            Command(Vraagtekenaktiveren1, &TForm1::Vraagtekenaktiveren1Click));
     Zondergokken1 = Spel1->addAction(tr("&Zonder gokken"));
     Zondergokken1->setCheckable(true);
-    connect(Zondergokken1, &QAction::triggered, this, [this] { Zondergokken1Click(); });
+    connect(Zondergokken1, &QAction::triggered, this,
+            Command(Zondergokken1, &TForm1::Zondergokken1Click));
     Spel1->addSeparator();
     Bestetijden1 = Spel1->addAction(tr("Bes&te tijden..."));
-    connect(Bestetijden1, &QAction::triggered, this, [this] { Bestetijden1Click(); });
+    connect(Bestetijden1, &QAction::triggered, this,
+            Command(Bestetijden1, &TForm1::Bestetijden1Click));
     Statistieken1 = Spel1->addAction(tr("&Statistieken..."));
-    connect(Statistieken1, &QAction::triggered, this, [this] { Statistieken1Click(); });
+    connect(Statistieken1, &QAction::triggered, this,
+            Command(Statistieken1, &TForm1::Statistieken1Click));
     Spel1->addSeparator();
     Afsluiten1 = Spel1->addAction(tr("&Afsluiten"));
-    connect(Afsluiten1, &QAction::triggered, this, [this] { Afsluiten1Click(); });
+    connect(Afsluiten1, &QAction::triggered, this, Command(Afsluiten1, &TForm1::Afsluiten1Click));
 
     Help1 = menuBar()->addMenu(tr("&Hulp"));
     Helponderwerpen1 = Help1->addAction(tr("Hulp-&onderwerpen"));
     Helponderwerpen1->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(Helponderwerpen1, &QAction::triggered, this, [this] { Helponderwerpen1Click(); });
+    connect(Helponderwerpen1, &QAction::triggered, this,
+            Command(Helponderwerpen1, &TForm1::Helponderwerpen1Click));
     Help1->addSeparator();
     Info1 = Help1->addAction(tr("&Info"));
-    connect(Info1, &QAction::triggered, this, [this] { Info1Click(); });
+    connect(Info1, &QAction::triggered, this, Command(Info1, &TForm1::Info1Click));
 }
 
 // The form's creation, steps 1 to 3.
@@ -215,6 +235,13 @@ void TForm1::FormDestroy() {
     SaveFiles();
     // 3.-4. BoardBitmap and the faces go with the window.
     SetBusyCursor(false);
+}
+
+void TForm1::DisplayLost() {
+    SetUnattended(true);
+    FormDestroy();
+    // Saved at once, as at the prompt's answer; the list no longer opens.
+    game_->EnterTimeWithoutAnswer();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

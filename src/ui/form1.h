@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "game/game.h"
@@ -103,6 +104,11 @@ public:
     void ReportError(const std::string& text, const std::filesystem::path& file = {});
     void SetUnattended(bool unattended) { unattended_ = unattended; }
     bool Unattended() const { return unattended_; }
+    // The display is gone, and Qt ends the program without closing the
+    // window or returning to an open dialog: the close's work is done now,
+    // unattended as for a signal, and a time whose name prompt is open goes
+    // in under the default name.
+    void DisplayLost();
 
     Game& TheGame() { return *game_; }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
@@ -140,6 +146,7 @@ protected:
 private:
     void CreateComponents();
     void CreateMainMenu();
+    std::function<void()> Command(QAction* item, void (TForm1::*handler)());
     void StartBoards();
     void FormCreate();
     void FormDestroy();

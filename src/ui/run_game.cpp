@@ -5,6 +5,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include "ui/display_loss.h"
 #include "ui/form1.h"
 #include "ui/launcher_notice.h"
 #include "ui/quit_signals.h"
@@ -37,6 +38,9 @@ int RunGame(const std::function<void(TForm1&)>& started) {
     // Before the window: a signal while the first board is awaited waits too.
     QuitSignals quitSignals;
     TForm1 form;
+    // Losing the X server ends the program from inside the event loop, with
+    // no close; what the close does for a signal is done when Qt tells of it.
+    DisplayLoss displayLoss([&form] { form.DisplayLost(); });
     form.show();
     // Qt's own orderly quit, the one the session manager's request takes:
     // the windows close, modal dialogs first, and the event loops end. No

@@ -129,6 +129,36 @@ TEST_F(BestTimeTest, TheRankIsFoundAgainAfterThePrompt) {
     }
 }
 
+// The program ending from inside the open prompt (its display gone) enters
+// the time under the default name there and then, once: the prompt's late
+// answer adds nothing, and with no prompt open nothing is entered.
+TEST_F(BestTimeTest, ATimeEnteredWithoutTheAnswerGoesInOnce) {
+    SetTimes(store, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100});
+    const ScoreList before = store.Scores;
+    game.EnterTimeWithoutAnswer();
+    EXPECT_TRUE(view.Take().empty());
+    EXPECT_EQ(store.Scores, before);
+
+    game.MutableState().Seconds = 35;
+    std::optional<TScoreEntry> whenSaved;
+    view.onAskName = [&] { game.EnterTimeWithoutAnswer(); };
+    view.onBestTimesChanged = [&] { whenSaved = store.Scores[4]; };
+    view.answers.push_back("Laat");
+    game.EnterBestTime();
+
+    EXPECT_EQ(view.Take(), (Calls{"AskName", "BestTimesChanged", "ShowBestTimes"}));
+    ASSERT_TRUE(whenSaved.has_value());
+    EXPECT_EQ(whenSaved->Seconds, 35);
+    EXPECT_EQ(whenSaved->Name(), "Anoniem");
+    EXPECT_EQ(highlightRank, 4);
+    EXPECT_EQ(store.Scores[4].Name(), "Anoniem");
+    EXPECT_EQ(store.Scores[5].Seconds, 40);
+    view.onAskName = nullptr;
+    game.EnterTimeWithoutAnswer();
+    EXPECT_TRUE(view.Take().empty());
+    EXPECT_EQ(store.Scores[5].Seconds, 40);
+}
+
 struct NameCase {
     const char* name;
     std::optional<std::string> answer;

@@ -185,6 +185,29 @@ TEST_F(MouseTest, FacePressAndReleaseStartsANewGameAlsoAfterAnEnd) {
     EXPECT_FALSE(S().FacePressed);
 }
 
+// A click on the face while a new game waits for its board asks for the
+// game already coming: the button pops up again, and no second game waits
+// inside the first.
+TEST_F(MouseTest, FaceClickedWhileANewGameWaitsPopsUpForTheGameComing) {
+    int events = 0;
+    view.onPendingEvents = [&] {
+        if (++events == 1) {
+            Down(Left, Face);
+            Up(None, Face);
+        } else {
+            store.Slots[1] = TallGrid.Board();  // the generator's board
+        }
+    };
+    view.Take();
+    game.NewGame();
+    Calls expected = {"RaiseFaceButton", "BusyCursor", "PressFaceButton", "ShowFace(Normal)",
+                      "RaiseFaceButton"};
+    expected.insert(expected.end(), NewGameCalls.begin() + 2, NewGameCalls.end());
+    EXPECT_EQ(view.Take(), expected);
+    EXPECT_FALSE(S().FacePressed);
+    EXPECT_FALSE(S().GameOver);
+}
+
 TEST_F(MouseTest, FaceDraggedOffPopsUpAndDoesNotPressAgain) {
     Down(Left, Face);
     view.Take();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,40 +64,42 @@ TEST_F(NewGameTest, SetsUpAFreshGameInTheDesignedOrder) {
     EXPECT_FALSE(s.QuestionMarks);
 }
 
-TEST_F(NewGameTest, NestedNewGameDuringTheWaitTakesItsOwnBoard) {
-    TMinefield inner = TallGrid.Board();
-    inner.Points[1].X = 11.0;
-    TMinefield outer = TallGrid.Board();
-    outer.Points[1].X = 22.0;
-    int events = 0;
-    view.logPendingEvents = true;
+// A flood of F2 while no board is ready: each is the game already awaited,
+// so none waits inside the first (which ran the stack out), and the one
+// board that comes sets up one game.
+TEST_F(NewGameTest, NewGamesAskedForDuringTheWaitAreTheOneComing) {
+    constexpr int Flood = 300;  // the wait sleeps a few ms every three looks
+    TMinefield board = TallGrid.Board();
+    board.Points[1].X = 11.0;
+    int depth = 0;
+    int deepest = 0;
+    int asked = 0;
     view.onPendingEvents = [&] {
-        ++events;
-        if (events == 1) {
-            // The player presses F2 while the first game waits.
-            store.Slots[2] = inner;
+        deepest = std::max(deepest, ++depth);
+        // Nested, the waits would go on for ever without a board.
+        if (asked == Flood || depth > 1) {
+            store.Slots[3] = board;  // the generator's board
+        } else {
+            ++asked;
             game.NewGame();
-        } else if (events == 3) {
-            store.Slots[1] = outer;  // the generator's next board
         }
+        --depth;
     };
 
     game.NewGame();
 
-    // Outer: slot 1 empty -> events (inner game: slot 1 empty -> events ->
-    // takes slot 2) -> slot 2 now empty -> events (board into slot 1) ->
-    // slot 3 empty -> events -> slot 1 taken.
-    Calls expected = {"RaiseFaceButton", "BusyCursor", "ProcessPendingEvents",
-                      "RaiseFaceButton", "BusyCursor", "ProcessPendingEvents"};
-    expected.insert(expected.end(), NewGameCalls.begin() + 2, NewGameCalls.end());
-    expected.insert(expected.end(), {"ProcessPendingEvents", "ProcessPendingEvents"});
-    expected.insert(expected.end(), NewGameCalls.begin() + 2, NewGameCalls.end());
-    EXPECT_EQ(view.Take(), expected);
-    EXPECT_EQ(game.State().GameBoard, static_cast<const TBoard&>(outer));
-    for (int k = 1; k <= SlotCount; ++k) {
-        EXPECT_EQ(store.Slots[k].Ready, 0) << k;
-    }
+    EXPECT_EQ(deepest, 1) << "a new game waited inside another";
+    EXPECT_EQ(asked, Flood);
+    EXPECT_EQ(view.Take(), NewGameCalls);
+    EXPECT_EQ(game.State().GameBoard, static_cast<const TBoard&>(board));
+    EXPECT_FALSE(ring.AnyFull());
     EXPECT_FALSE(game.State().GameOver);
+
+    // Once it is set up, a new game is a new game again.
+    store.Slots[1] = TallGrid.Board();
+    game.NewGame();
+    EXPECT_EQ(view.Take(), NewGameCalls);
+    EXPECT_EQ(game.State().GameBoard, static_cast<const TBoard&>(TallGrid.Board()));
 }
 
 TEST_F(NewGameTest, StoppedRingWithoutBoardsKeepsTheOldGame) {

@@ -3,6 +3,7 @@
 // their wins go to, and a long run of them won by the solver alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -147,52 +148,51 @@ TEST_F(WithoutGuessingTest, AStopRequestEndsTheSearchAndKeepsTheGameOnScreen) {
     EXPECT_EQ(store.Slots[2].Ready, 1);
 }
 
-// F2 while the mines are searched: the new game runs whole inside the search
-// and can be played, the search leaves it alone, and when the search has its
-// deal that replaces it, as a new game during the wait for a board does.
-TEST_F(WithoutGuessingTest, ANewGameDuringTheSearchRunsWholeAndIsLeftAlone) {
-    store.Slots[1] = Hopeless();
+// F2 while the mines are searched is the game searched for: no second game
+// is dealt inside the search. The game on screen can be played meanwhile,
+// and the search leaves it alone until its deal replaces it.
+TEST_F(WithoutGuessingTest, ANewGameAskedForDuringTheSearchIsTheOneSearchedFor) {
+    store.Slots[1] = Ready(Boards()[1]);
+    game.NewGame();
+    const CellArray<bool> onScreen = game.State().Mined;
+    store.Slots[2] = Hopeless();
+    int depth = 0;
+    int deepest = 0;
     int events = 0;
-    bool nestedDone = false;
     bool leftAlone = true;
-    CellArray<bool> nestedMines;
     view.onPendingEvents = [&] {
-        ++events;
-        if (events == 1) {
-            store.Slots[2] = Ready(Boards()[1]);
+        deepest = std::max(deepest, ++depth);
+        if (++events == 1) {
             game.NewGame();
-            nestedDone = true;
-            nestedMines = game.State().Mined;
-            // The player opens the start cell of that game.
+            // The player opens the start cell of the game on screen.
             game.OpenCell(SafeCornerCell(game.State().GameBoard));
-            return;
-        }
-        if (nestedDone) {
+        } else {
             const GameState& s = game.State();
             leftAlone = leftAlone && s.GameBoard == static_cast<const TBoard&>(Boards()[1]) &&
-                        s.Mined == nestedMines && s.SafeLeft < CellCount - MineCount;
+                        s.Mined == onScreen && s.SafeLeft < CellCount - MineCount;
             if (!ring.AnyFull()) {
                 store.Slots[3] = Ready(Boards()[2]);  // the generator's next board
             }
         }
+        --depth;
     };
+    view.Take();
 
     game.NewGame();
 
-    ASSERT_TRUE(nestedDone);
+    EXPECT_EQ(deepest, 1) << "a new game was dealt inside the search";
     EXPECT_TRUE(leftAlone);
     EXPECT_EQ(game.State().GameBoard, static_cast<const TBoard&>(Boards()[2]));
     EXPECT_TRUE(DealtWithoutGuessing(game.State()));
-    Calls expected = {"RaiseFaceButton", "BusyCursor"};
-    expected.insert(expected.end(), NewGameCalls.begin(), NewGameCalls.end());
-    expected.insert(expected.end(), {"DrawBoard(0)"});  // the opened start cell
+    Calls expected = {"RaiseFaceButton", "BusyCursor", "DrawBoard(0)"};  // the opened start cell
     expected.insert(expected.end(), NewGameCalls.begin() + 2, NewGameCalls.end());
     EXPECT_EQ(view.Take(), expected);
 }
 
-// Switching the mode starts a new game at once, also while a new game waits
-// for a board or searches its mines; that one then gives way to the new
-// mode's game, which stays.
+// Switching the mode asks for a new game, also while a new game waits for a
+// board or searches its mines; that one then gives way to a game of the new
+// mode, which stays. A board the old mode's wait ended with goes unused: its
+// game would have had the old mode's mines.
 TEST_F(WithoutGuessingTest, AModeChangeMeanwhileLeavesTheNewModesGame) {
     for (const PlayMode from : {PlayMode::WithoutGuessing, PlayMode::Normal}) {
         const PlayMode to = from == PlayMode::Normal ? PlayMode::WithoutGuessing : PlayMode::Normal;
@@ -211,14 +211,15 @@ TEST_F(WithoutGuessingTest, AModeChangeMeanwhileLeavesTheNewModesGame) {
                 game.SetPlayMode(to);
                 game.NewGame();
             } else if (!ring.AnyFull()) {
-                store.Slots[3] = Ready(Boards()[4]);  // taken and dropped by the wait
+                store.Slots[3] = Ready(Boards()[4]);  // the generator's next board
             }
         };
         view.Take();
 
         game.NewGame();
 
-        EXPECT_EQ(game.State().GameBoard, static_cast<const TBoard&>(Boards()[3]));
+        const TMinefield& dealt = from == PlayMode::Normal ? Boards()[4] : Boards()[3];
+        EXPECT_EQ(game.State().GameBoard, static_cast<const TBoard&>(dealt));
         EXPECT_EQ(game.GameMode(), to);
         if (to == PlayMode::WithoutGuessing) {
             EXPECT_TRUE(DealtWithoutGuessing(game.State()));

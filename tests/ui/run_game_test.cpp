@@ -1,6 +1,7 @@
 // The program's own code path, RunGame, in a child process: a best time is
 // entered through the window's game, and then the program is told to end by
-// a signal, or loses its X server, while a dialog of the entry is open.
+// a signal, or loses its X server, while a dialog of the entry is open or
+// while a game is under way.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,7 +18,9 @@
 #include <string>
 
 #include "child_process.h"
+#include "game_state/mine_placement.h"
 #include "ready_store.h"
+#include "store/statistics_file.h"
 #include "store/store_file.h"
 #include "support/temp_folder.h"
 #include "ui/form1.h"
@@ -32,9 +35,10 @@ using namespace std::chrono_literals;
 
 constexpr int32_t WonSeconds = 42;
 
-// Where the child waits for the end: the name prompt still open, or the
-// list open after the name was given (and the entry saved).
-enum class OpenDialog { Prompt, List };
+// Where the child waits for the end: the name prompt still open, the list
+// open after the name was given (and the entry saved), or no dialog and a
+// game under way, with a cell opened.
+enum class OpenDialog { Prompt, List, None };
 
 class RunGameTest : public ::testing::Test {
 protected:
@@ -47,8 +51,9 @@ protected:
     void TearDown() override { game_.Kill(); }
 
     // Starts the program in a child, in the test's folder, on display (or
-    // offscreen), wins a time of WonSeconds and leaves waiting dialog open.
-    void StartAndWin(OpenDialog waiting, const std::string& display = {}) {
+    // offscreen), wins a time of WonSeconds and leaves waiting dialog open;
+    // or, waiting for no dialog, opens a cell of the game on screen.
+    void StartAndPlay(OpenDialog waiting, const std::string& display = {}) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t pid = fork();
@@ -66,6 +71,13 @@ protected:
             char* argv[] = {name, nullptr};
             QApplication application(argc, argv);
             const int status = RunGame([&](TForm1& form) {
+                if (waiting == OpenDialog::None) {
+                    Game& game = form.TheGame();
+                    game.OpenByKey(SafeCornerCell(game.State().GameBoard));
+                    const char open = 'o';
+                    [[maybe_unused]] const ssize_t n = write(fds[1], &open, 1);
+                    return;
+                }
                 // Answers the prompt unless it is to stay open, and tells the
                 // parent once the dialog to wait in is showing.
                 auto* watcher = new QTimer(&form);
@@ -97,6 +109,10 @@ protected:
         ASSERT_TRUE(told) << "the dialog never showed";
     }
 
+    StatisticsRecord StatisticsOnDisk() const {
+        return ReadStatisticsFile(StatisticsFileBeside(store_)).Record;
+    }
+
     TStoreRecord OnDisk() const {
         TStoreRecord store;
         LoadStore(store, store_);
@@ -122,7 +138,7 @@ class RunGameQuitTest : public RunGameTest, public ::testing::WithParamInterface
 // store and ends the program with status 0.
 TEST_P(RunGameQuitTest, SignalWhileADialogIsOpenSavesAndEndsInOrder) {
     const QuitCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(StartAndWin(c.open));
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(c.open));
     if (c.open == OpenDialog::List) {
         // Already saved when the list showed; the file goes, so that only
         // the close can bring it back.
@@ -153,12 +169,24 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"TermWithThePromptOpen", SIGTERM, OpenDialog::Prompt, "Anoniem"}),
     [](const ::testing::TestParamInfo<QuitCase>& row) { return std::string(row.param.name); });
 
-// Qt ends the program at once when its X connection breaks, without closing
-// the window; what was saved when the time was entered is what survives.
-TEST_F(RunGameTest, LosingTheXServerKeepsTheTimeSavedWhenItWasEntered) {
+struct LossCase {
+    const char* name;
+    OpenDialog open;
+    const char* savedName;  // of the time at rank 1; none for a game under way
+    friend void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RunGameLossTest : public RunGameTest, public ::testing::WithParamInterface<LossCase> {};
+
+// Qt ends the program when its X connection breaks, from inside the event
+// loop and without closing the window; the close's work is done then, as
+// for a signal: a time whose prompt is open is entered under the default
+// name, and a game under way is counted.
+TEST_P(RunGameLossTest, LosingTheXServerSavesAsTheCloseWould) {
+    const LossCase& c = GetParam();
     XServer x;
     ASSERT_TRUE(x.Connected()) << "Xvfb did not start";
-    ASSERT_NO_FATAL_FAILURE(StartAndWin(OpenDialog::List, x.Name()));
+    ASSERT_NO_FATAL_FAILURE(StartAndPlay(c.open, x.Name()));
     x.Stop();
     const std::optional<int> status = game_.WaitFor(30s);
     ASSERT_TRUE(status.has_value()) << "the program did not end";
@@ -171,9 +199,23 @@ TEST_F(RunGameTest, LosingTheXServerKeepsTheTimeSavedWhenItWasEntered) {
     }
     ASSERT_EQ(std::filesystem::file_size(store_), 121184u);
     const TStoreRecord saved = OnDisk();
+    if (c.open == OpenDialog::None) {
+        EXPECT_EQ(saved.Scores[1].Seconds, UnfilledSeconds);
+        EXPECT_EQ(StatisticsOnDisk().Normal.Played, 1);
+        EXPECT_EQ(StatisticsOnDisk().Normal.Won, 0);
+        return;
+    }
     EXPECT_EQ(saved.Scores[1].Seconds, WonSeconds);
-    EXPECT_EQ(saved.Scores[1].Name(), "Signaal");
+    EXPECT_EQ(saved.Scores[1].Name(), c.savedName);
+    EXPECT_EQ(saved.Scores[2].Seconds, UnfilledSeconds);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    XServerGone, RunGameLossTest,
+    ::testing::Values(LossCase{"WithTheListOpen", OpenDialog::List, "Signaal"},
+                      LossCase{"WithThePromptOpen", OpenDialog::Prompt, "Anoniem"},
+                      LossCase{"WithAGameUnderWay", OpenDialog::None, ""}),
+    [](const ::testing::TestParamInfo<LossCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zandvonk::testing
