@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/mode_record.h"
+#include "store/file_lock.h"
 
 namespace zandvonk {
 
@@ -15,7 +16,8 @@ namespace zandvonk {
 // game's own; the last save has its way.
 class ModeKeeper {
 public:
-    explicit ModeKeeper(std::filesystem::path path);
+    // wait is how long each save waits for the lock (FileLock).
+    explicit ModeKeeper(std::filesystem::path path, LockWait wait = {});
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -33,6 +35,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    LockWait wait_;
     ScoreList base_;
     bool newer_ = false;
 };

@@ -8,6 +8,7 @@
 #include "model/board.h"
 #include "model/range_array.h"
 #include "model/store_record.h"
+#include "store/file_lock.h"
 
 namespace zandvonk {
 
@@ -17,7 +18,8 @@ namespace zandvonk {
 // to tell the other games' new times from this game's own.
 class StoreKeeper {
 public:
-    explicit StoreKeeper(std::filesystem::path path);
+    // wait is how long each save waits for the lock (FileLock).
+    explicit StoreKeeper(std::filesystem::path path, LockWait wait = {});
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -36,6 +38,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    LockWait wait_;
     ScoreList base_;
 };
 
