@@ -30,7 +30,8 @@ public:
     // Returns the system's text for the error when the write failed,
     // std::nullopt when it was written and when the file could not be
     // created or replaced at all. A file of a newer version (IsNewerModeFile),
-    // found at Load or at any save, is never written in this run.
+    // found at Load or at any save, is never written in this run. When the
+    // wait for the lock gave up, nothing is written: LockBusyText.
     std::optional<std::string> Save(ModeRecord& mode, int32_t& highlightRank);
 
 private:

@@ -31,7 +31,8 @@ public:
     // highlightRank (1..10, else left as it is) following its entry. Then
     // writes scores and slots as one store record, as SaveStore does, and
     // returns what SaveStore returns. What the file holds afterwards is the
-    // next save's base.
+    // next save's base. When the wait for the lock gave up, nothing is read
+    // or written, and LockBusyText is returned.
     std::optional<std::string> Save(ScoreList& scores,
                                     const RangeArray<TMinefield, 1, SlotCount>& slots,
                                     int32_t& highlightRank);
