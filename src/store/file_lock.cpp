@@ -47,8 +47,9 @@ FileLock::FileLock(const std::filesystem::path& file, const LockWait& wait) {
 
 FileLock::~FileLock() {
     if (state_ == State::Held && !lockFile_.empty()) {
-        // Before the release, so that nobody is left holding a removed one
-        // unawares (they look again once they have it).
+        // Removed while still held: a game that opened it meanwhile has it
+        // only after this, finds the name gone or another file's, and tries
+        // again.
         ::unlink(lockFile_.c_str());
     }
 }

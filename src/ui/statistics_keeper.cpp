@@ -78,18 +78,22 @@ void StatisticsKeeper::Write(const std::stop_token& stop) {
         StatisticsRecord written;
         const WriteResult result = UpdateStatisticsFile(path_, change, written,
                                                         [this] { return KeepWaitingForTheLock(); });
-        const bool failed = result.Outcome == WriteOutcome::Failed;
+        if (result.Outcome == WriteOutcome::Failed) {
+            {
+                const std::lock_guard lock(mutex_);
+                errors_.push_back(result.Error);
+            }
+            // Before the write counts as done, so that nothing is told after
+            // Finish has returned.
+            if (errorRaised_) {
+                errorRaised_();
+            }
+        }
         {
             const std::lock_guard lock(mutex_);
             waiting_.pop_front();
-            if (failed) {
-                errors_.push_back(result.Error);
-            }
         }
         changed_.notify_all();
-        if (failed && errorRaised_) {
-            errorRaised_();
-        }
     }
 }
 

@@ -32,7 +32,8 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // errorRaised, when given, is called on the writing thread each time a
-    // write has failed: the error then waits in TakeErrors.
+    // write has failed, before the write counts as done: the error then
+    // waits in TakeErrors.
     explicit StatisticsKeeper(std::filesystem::path path, std::function<void()> errorRaised = {});
     // Finishes the writes asked for, waiting as long as they take.
     ~StatisticsKeeper();
