@@ -268,6 +268,10 @@ See zandvonk(6).
         <source>Pauze</source>
         <translation>Paused</translation>
     </message>
+    <message>
+        <source>Een ander spel in dezelfde map bleef bezig met opslaan; Zandvonk heeft niet opgeslagen.</source>
+        <translation>Another game in the same folder kept on saving; Zandvonk has not saved.</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>

@@ -143,7 +143,13 @@ WriteResult WriteInPlace(OldFile& old, std::span<const uint8_t> image,
 }  // namespace
 
 bool ReadImageFile(const std::filesystem::path& path, std::span<uint8_t> image) {
-    FileHandle file(OpenFile(path, O_RDWR));
+    // Through the links a write would follow, and no other: a file another
+    // user's link points at is none of ours.
+    const LinkChainEnd end = FollowLinks(path);
+    if (end.Verdict != LinkVerdict::Followed) {
+        return false;
+    }
+    FileHandle file(OpenFile(end.File, O_RDWR | O_NOFOLLOW));
     struct stat info {};
     if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
         IsMarkedReadOnly(info) || info.st_size != static_cast<off_t>(image.size())) {

@@ -21,7 +21,8 @@ namespace zandvonk {
 // and take turns with them under a lock (see merged_save.h, file_lock.h).
 
 // Fills image from the file at path when the file is usable: a regular file
-// (links followed) that opens for reading and writing, is not marked
+// (links followed as a write follows them: a link the write refuses reads as
+// no file) that opens for reading and writing, is not marked
 // read-only, and holds exactly image.size() bytes. Read-only means no write
 // bit for anyone, and binds root too, who could open it all the same. False
 // when the file is not usable or the read fails; image is then undefined.

@@ -8,8 +8,12 @@ namespace zandvonk {
 
 WriteResult UpdateImageFile(const std::filesystem::path& path, std::span<uint8_t> image,
                             const std::function<bool(bool read)>& change,
-                            std::span<const InPlaceWrite> inPlaceOrder, TemporaryKind kind) {
-    const FileLock lock(path);
+                            std::span<const InPlaceWrite> inPlaceOrder, TemporaryKind kind,
+                            const LockWait& wait) {
+    const FileLock lock(path, wait);
+    if (lock.GaveUp()) {
+        return {WriteOutcome::Failed, LockBusyText()};
+    }
     const bool read = ReadImageFile(path, image);
     if (!read) {
         std::fill(image.begin(), image.end(), uint8_t{0});

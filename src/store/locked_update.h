@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 
+#include "store/file_lock.h"
 #include "store/image_file.h"
 
 namespace zandvonk {
@@ -12,8 +13,9 @@ namespace zandvonk {
 // One read-modify-write of a file that holds one fixed-size image, made the
 // way every file of the game is saved, so that games in the same folder
 // never lose each other's changes:
-//  1. the FileLock of the file is taken (or, after its patience, done
-//     without);
+//  1. the FileLock of the file is taken, waiting as wait allows (or done
+//     without where there is none); when wait gave up, nothing is read or
+//     written, and Failed says why (LockBusyText);
 //  2. the file is read into image under the rules of ReadImageFile (size
 //     image.size(), links followed, regular, not read-only);
 //  3. change(read) runs: read is true when image holds the file's content,
@@ -27,6 +29,6 @@ namespace zandvonk {
 WriteResult UpdateImageFile(const std::filesystem::path& path, std::span<uint8_t> image,
                             const std::function<bool(bool read)>& change,
                             std::span<const InPlaceWrite> inPlaceOrder = {},
-                            TemporaryKind kind = TemporaryKind::Unnamed);
+                            TemporaryKind kind = TemporaryKind::Unnamed, const LockWait& wait = {});
 
 }  // namespace zandvonk

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "store/link_chain.h"
 #include "store/posix_file.h"
 #include "store/score_check.h"
 
@@ -45,8 +46,13 @@ void LoadModeFile(ModeRecord& mode, const std::filesystem::path& path) {
 }
 
 bool IsNewerModeFile(const std::filesystem::path& path) {
-    // Non-blocking, so that a special file in its place cannot hang the game.
-    FileHandle file(OpenFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    // Non-blocking, so that a special file in its place cannot hang the game;
+    // through the links a write would follow only, as the read.
+    const LinkChainEnd end = FollowLinks(path);
+    if (end.Verdict != LinkVerdict::Followed) {
+        return false;
+    }
+    FileHandle file(OpenFile(end.File, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
     struct stat info {};
     std::array<uint8_t, mode_offset::Version + 1> head{};
     if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||

@@ -8,7 +8,8 @@
 
 namespace zandvonk {
 
-ModeKeeper::ModeKeeper(std::filesystem::path path) : path_(std::move(path)) {
+ModeKeeper::ModeKeeper(std::filesystem::path path, LockWait wait)
+    : path_(std::move(path)), wait_(std::move(wait)) {
     ResetScores(base_);
 }
 
@@ -19,7 +20,10 @@ void ModeKeeper::Load(ModeRecord& mode) {
 }
 
 std::optional<std::string> ModeKeeper::Save(ModeRecord& mode, int32_t& highlightRank) {
-    const FileLock lock(path_);
+    const FileLock lock(path_, wait_);
+    if (lock.GaveUp()) {
+        return LockBusyText();
+    }
     // A newer game's file, now or at the start, is not ours to write.
     newer_ = newer_ || IsNewerModeFile(path_);
     if (newer_) {

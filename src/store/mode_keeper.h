@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/mode_record.h"
+#include "store/file_lock.h"
 
 namespace zandvonk {
 
@@ -15,7 +16,8 @@ namespace zandvonk {
 // game's own; the last save has its way.
 class ModeKeeper {
 public:
-    explicit ModeKeeper(std::filesystem::path path);
+    // wait is how long each save waits for the lock (FileLock).
+    explicit ModeKeeper(std::filesystem::path path, LockWait wait = {});
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -28,11 +30,13 @@ public:
     // Returns the system's text for the error when the write failed,
     // std::nullopt when it was written and when the file could not be
     // created or replaced at all. A file of a newer version (IsNewerModeFile),
-    // found at Load or at any save, is never written in this run.
+    // found at Load or at any save, is never written in this run. When the
+    // wait for the lock gave up, nothing is written: LockBusyText.
     std::optional<std::string> Save(ModeRecord& mode, int32_t& highlightRank);
 
 private:
     std::filesystem::path path_;
+    LockWait wait_;
     ScoreList base_;
     bool newer_ = false;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/statistics_record.h"
+#include "store/file_lock.h"
 #include "store/image_file.h"
 
 namespace zandvonk {
@@ -20,10 +21,11 @@ struct StatisticsFileContent {
     // other letters, a later version, or one that cannot be read (rules of
     // ReadImageFile). A missing file is writable and counts from zeros.
     bool Writable = true;
-    // The counts; zeros for a missing file, for one that is not writable and
-    // for one whose counts cannot have come from counting games (IsSound).
+    // The counts; zeros for a missing file and for one that is not writable,
+    // and for each mode whose counts cannot have come from counting games
+    // (IsSound), the other mode's counts kept.
     StatisticsRecord Record;
-    // Record holds counts read from the file.
+    // Record holds counts read from the file (in one mode at least).
     bool FromFile = false;
 };
 
@@ -34,9 +36,9 @@ StatisticsFileContent ReadStatisticsFile(const std::filesystem::path& path);
 // the file is read as ReadStatisticsFile reads it, change applied to what was
 // read, and the result written. A file that is not writable is left alone
 // (LeftAlone) and change does not run. record is what the file holds
-// afterwards when it was written.
+// afterwards when it was written. The lock is waited for as wait allows.
 WriteResult UpdateStatisticsFile(const std::filesystem::path& path,
                                  const std::function<void(StatisticsRecord&)>& change,
-                                 StatisticsRecord& record);
+                                 StatisticsRecord& record, const LockWait& wait = {});
 
 }  // namespace zandvonk

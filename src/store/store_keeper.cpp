@@ -9,7 +9,8 @@
 
 namespace zandvonk {
 
-StoreKeeper::StoreKeeper(std::filesystem::path path) : path_(std::move(path)) {
+StoreKeeper::StoreKeeper(std::filesystem::path path, LockWait wait)
+    : path_(std::move(path)), wait_(std::move(wait)) {
     ResetScores(base_);
 }
 
@@ -22,7 +23,10 @@ std::optional<std::string> StoreKeeper::Save(ScoreList& scores,
                                              const RangeArray<TMinefield, 1, SlotCount>& slots,
                                              int32_t& highlightRank) {
     // Another game's read-merge-write may not fall between ours.
-    const FileLock lock(path_);
+    const FileLock lock(path_, wait_);
+    if (lock.GaveUp()) {
+        return LockBusyText();
+    }
     // The whole record, slots and all.
     return SaveMergedBestTimes(base_, scores, highlightRank, ReadStoredScores(path_), [&] {
         auto record = std::make_unique<TStoreRecord>();

@@ -8,6 +8,7 @@
 #include "model/board.h"
 #include "model/range_array.h"
 #include "model/store_record.h"
+#include "store/file_lock.h"
 
 namespace zandvonk {
 
@@ -17,7 +18,8 @@ namespace zandvonk {
 // to tell the other games' new times from this game's own.
 class StoreKeeper {
 public:
-    explicit StoreKeeper(std::filesystem::path path);
+    // wait is how long each save waits for the lock (FileLock).
+    explicit StoreKeeper(std::filesystem::path path, LockWait wait = {});
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -29,13 +31,15 @@ public:
     // highlightRank (1..10, else left as it is) following its entry. Then
     // writes scores and slots as one store record, as SaveStore does, and
     // returns what SaveStore returns. What the file holds afterwards is the
-    // next save's base.
+    // next save's base. When the wait for the lock gave up, nothing is read
+    // or written, and LockBusyText is returned.
     std::optional<std::string> Save(ScoreList& scores,
                                     const RangeArray<TMinefield, 1, SlotCount>& slots,
                                     int32_t& highlightRank);
 
 private:
     std::filesystem::path path_;
+    LockWait wait_;
     ScoreList base_;
 };
 

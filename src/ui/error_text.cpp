@@ -3,9 +3,16 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "store/file_lock.h"
+
 namespace zandvonk {
 
 QString TranslatedErrorText(const std::string& text) {
+    if (text == LockBusyText()) {
+        return QCoreApplication::translate("TForm1",
+                                           "Een ander spel in dezelfde map bleef bezig met "
+                                           "opslaan; Zandvonk heeft niet opgeslagen.");
+    }
     QString shown = QString::fromStdString(text);
     static const QRegularExpression refusedLink(
         QStringLiteral("^De symbolische link (.+) is van een andere gebruiker in een gedeelde "

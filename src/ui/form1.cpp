@@ -25,6 +25,7 @@
 #include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
+#include "store/file_lock.h"
 #include "store/mode_file.h"
 #include "store/statistics_file.h"
 #include "ui/accessible_game.h"
@@ -54,9 +55,14 @@ Color ToColor(const QColor& c) {
 
 TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
     : QMainWindow(parent),
-      keeper_(storePath),
-      modeKeeper_(ModeFileBeside(storePath)),
-      statistics_(StatisticsFileBeside(storePath)),
+      keeper_(storePath, [this] { return WaitForOtherGame(); }),
+      modeKeeper_(ModeFileBeside(storePath), [this] { return WaitForOtherGame(); }),
+      statistics_(StatisticsFileBeside(storePath),
+                  [this] {
+                      // From the writing thread: the error is told on the window's.
+                      QMetaObject::invokeMethod(
+                          this, [this] { ReportStatisticsErrors(); }, Qt::QueuedConnection);
+                  }),
       windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
     // The form's creation steps that need no menu come before it: the menu
@@ -232,7 +238,11 @@ void TForm1::FormDestroy() {
     // The game on screen is left: it counts when it was played.
     game_->LeaveGame();
     // 2. Best times and all three slots, ready or not; the mode and its times.
+    // Another game's save may hold them up, but not the end for long.
+    closeDeadline_ = std::chrono::steady_clock::now() + CloseWait;
     SaveFiles();
+    statistics_.Finish(closeDeadline_);
+    ReportStatisticsErrors();
     // 3.-4. BoardBitmap and the faces go with the window.
     SetBusyCursor(false);
 }
@@ -447,6 +457,15 @@ void TForm1::ProcessPendingEvents() {
     QCoreApplication::processEvents();
 }
 
+bool TForm1::WaitForOtherGame() {
+    if (lockPacer_.Due()) {
+        // Painting and the clock go on; the player's input waits until the
+        // save is made, which it could otherwise start again halfway.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !destroyed_ || std::chrono::steady_clock::now() < closeDeadline_;
+}
+
 // Once the window has closed (the program told to end while a game was
 // being won) no dialog opens any more: the prompt gives the default name.
 std::optional<std::string> TForm1::AskName(const std::string& prompt) {
@@ -518,7 +537,10 @@ void TForm1::SaveModeFile() {
 
 void TForm1::ReportError(const std::string& text, const std::filesystem::path& file) {
     const QString shown = TranslatedErrorText(text);
-    if (!unattended_) {
+    // A close that gave up waiting for another game has kept the player
+    // waiting already; a box would keep them longer.
+    const bool gaveUpAtTheClose = destroyed_ && text == LockBusyText();
+    if (!unattended_ && !gaveUpAtTheClose) {
         QMessageBox::critical(this, QStringLiteral("Zandvonk"), shown);
         return;
     }
@@ -526,6 +548,12 @@ void TForm1::ReportError(const std::string& text, const std::filesystem::path& f
         "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + shown.toStdString();
     std::fprintf(stderr, "%s\n", line.c_str());
     ::syslog(LOG_ERR, "%s", line.c_str());
+}
+
+void TForm1::ReportStatisticsErrors() {
+    for (const std::string& error : statistics_.TakeErrors()) {
+        ReportError(error, statistics_.Path());
+    }
 }
 
 void TForm1::SaveFiles() {

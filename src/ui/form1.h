@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "game/event_pacer.h"
 #include "game/game.h"
 #include "game/game_view.h"
 #include "game/play_mode.h"
@@ -77,8 +79,8 @@ public:
     std::optional<std::string> AskName(const std::string& prompt) override;
     void BestTimesChanged(PlayMode mode) override;
     void ShowBestTimes(PlayMode mode) override;
-    // Each counted game goes into the statistics file at once; a failed
-    // write shows the error box.
+    // Each counted game goes into the statistics file at once, written while
+    // the window goes on; a failed write shows the error box.
     void GameCounted(const CountedGame& game) override;
     void GameRunningChanged(bool running) override;
     void ShowPause(bool paused) override;
@@ -102,6 +104,8 @@ public:
     // would wait for nobody and keep the game, and the session, from ending,
     // so the error goes to standard error and the system log instead.
     void ReportError(const std::string& text, const std::filesystem::path& file = {});
+    // The statistics file's failed writes, each as ReportError tells it.
+    void ReportStatisticsErrors();
     void SetUnattended(bool unattended) { unattended_ = unattended; }
     bool Unattended() const { return unattended_; }
     // The display is gone, and Qt ends the program without closing the
@@ -151,6 +155,10 @@ private:
     void FormCreate();
     void FormDestroy();
     void PlaceHelpWindow(QWidget& help) const;
+    // Between tries while another game holds the folder's lock: the window
+    // handles its events now and then, and the wait goes on as long as the
+    // other game saves, except at the close, which waits CloseWait at most.
+    bool WaitForOtherGame();
     // A pause holds the clock's timer within its second; the unpause goes on
     // from there.
     void HoldClockTimer();
@@ -161,6 +169,10 @@ private:
     // entry; another list's save gets a rank of its own to move.
     int32_t& HighlightFor(PlayMode mode);
 
+    static constexpr std::chrono::seconds CloseWait{5};
+    std::chrono::steady_clock::time_point closeDeadline_;
+    EventPacer::Clock steadyClock_ = [] { return std::chrono::steady_clock::now(); };
+    EventPacer lockPacer_{steadyClock_};
     StoreKeeper keeper_;
     ModeKeeper modeKeeper_;
     StatisticsKeeper statistics_;

@@ -73,9 +73,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::GameCounted(const CountedGame& game) {
-    if (const std::optional<std::string> error = statistics_.Count(game)) {
-        ReportError(*error, statistics_.Path());
-    }
+    statistics_.Count(game);
 }
 
 void TForm1::Statistieken1Click() {
@@ -84,11 +82,7 @@ void TForm1::Statistieken1Click() {
     }
     statistics_.Refresh();
     TStatisticsForm form(statistics_.Record(), this);
-    form.OnReset = [this] {
-        if (const std::optional<std::string> error = statistics_.Reset()) {
-            ReportError(*error, statistics_.Path());
-        }
-    };
+    form.OnReset = [this] { statistics_.Reset(); };
     form.exec();
 }
 

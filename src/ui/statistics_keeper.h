@@ -1,9 +1,15 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <mutex>
+#include <stop_token>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "game/counted_game.h"
 #include "model/statistics_record.h"
@@ -15,28 +21,64 @@ namespace zandvonk {
 // folder add up. When the file cannot take it (not ours, a folder that takes
 // no file, a failed write) the game is still counted here, so this run's
 // games show in the dialog all the same.
+//
+// The writes, each a read-merge-write with its syncs, run on a thread of
+// their own, in the order they were asked for, so that the window goes on
+// meanwhile; each waits for the one before it, and for the folder's lock as
+// long as another game holds it. What reads the file (Refresh) and the end
+// (Finish) wait for the writes asked for before them.
 class StatisticsKeeper {
 public:
-    explicit StatisticsKeeper(std::filesystem::path path);
+    using Clock = std::chrono::steady_clock;
+
+    // errorRaised, when given, is called on the writing thread each time a
+    // write has failed, before the write counts as done: the error then
+    // waits in TakeErrors.
+    explicit StatisticsKeeper(std::filesystem::path path, std::function<void()> errorRaised = {});
+    // Finishes the writes asked for, waiting as long as they take.
+    ~StatisticsKeeper();
+    StatisticsKeeper(const StatisticsKeeper&) = delete;
+    StatisticsKeeper& operator=(const StatisticsKeeper&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The counts as this game knows them: the file's at the last look, with
+    // this game's own changes since.
     const StatisticsRecord& Record() const { return record_; }
 
     // The counts in the file, or zeros.
     void Load();
     // What other games have added since, when the file holds our counts;
-    // else the counts stay as they are.
+    // else the counts stay as they are. Waits for the writes asked for.
     void Refresh();
-    // Each returns the system's text for the error when the write failed.
-    std::optional<std::string> Count(const CountedGame& game);
+    void Count(const CountedGame& game);
     // Both modes back to zero.
-    std::optional<std::string> Reset();
+    void Reset();
+    // Waits until every write asked for is done, or until giveUpAt: a write
+    // still waiting for the lock then gives up, with LockBusyText among the
+    // errors.
+    void Finish(Clock::time_point giveUpAt = Clock::time_point::max());
+    // The system's texts for the writes that failed since the last call.
+    std::vector<std::string> TakeErrors();
 
 private:
-    std::optional<std::string> Change(const std::function<void(StatisticsRecord&)>& change);
+    using Change = std::function<void(StatisticsRecord&)>;
+
+    void Ask(const Change& change);
+    void Write(const std::stop_token& stop);
+    bool KeepWaitingForTheLock() const;
 
     std::filesystem::path path_;
-    StatisticsRecord record_;
+    std::function<void()> errorRaised_;
+    StatisticsRecord record_;  // the window's thread's own
+
+    // Shared with the writing thread.
+    mutable std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<Change> waiting_;  // the first is being written
+    std::vector<std::string> errors_;
+    Clock::time_point giveUpAt_ = Clock::time_point::max();
+
+    std::jthread writer_;  // last, so it goes first
 };
 
 }  // namespace zandvonk

@@ -1,8 +1,8 @@
 // Games saving into one file at the same moment: each adds a time, or one
 // resets the list, all at once, round after round. Nothing a game saved is
 // lost, and nothing a reset or a better time removed comes back. Also the
-// lock itself: a lock held elsewhere delays a save by its patience at most,
-// and any fixed-size file can be updated under it.
+// lock itself: a slow save elsewhere is waited for, a bounded wait gives up
+// without writing, and any fixed-size file can be updated under it.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -16,14 +16,17 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/mode_record.h"
+#include "model/statistics_record.h"
 #include "model/store_record.h"
 #include "store/file_lock.h"
 #include "store/locked_update.h"
 #include "store/mode_file.h"
 #include "store/mode_keeper.h"
+#include "store/statistics_file.h"
 #include "store/store_file.h"
 #include "store/store_keeper.h"
 #include "store_fixtures.h"
@@ -216,34 +219,159 @@ TEST(ConcurrentSave, NoTimeIsLostAndNoRemovedTimeComesBack) {
     }
 }
 
-// Someone holding the lock for good (another game hung, or a user bent on
-// it) delays a save by the patience, and the save is made all the same.
-TEST(ConcurrentSave, ALockHeldElsewhereDelaysTheSaveByAtMostItsPatience) {
+// Another game's save that takes long (a slow USB stick, a network folder)
+// holds the lock far beyond a second, and a save that went on without it
+// would read the file before that game wrote it and write over its change.
+// Each case: a child starts a slow save (it tells when it holds the lock,
+// then takes 1.5 s), and meanwhile this process saves the same file; in the
+// end both changes are in the file.
+enum class SlowSave { Count, Reset, BestTime };
+
+struct SlowSaveCase {
+    const char* name;
+    SlowSave ours;  // this process's save, made while the child's is slow
+};
+
+// Runs slow in a child, writing the pipe once it holds the lock.
+void SlowStatisticsCount(const fs::path& file, int told) {
+    StatisticsRecord after;
+    UpdateStatisticsFile(
+        file,
+        [&](StatisticsRecord& r) {
+            const char held = 'h';
+            [[maybe_unused]] const ssize_t n = ::write(told, &held, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            ++r.Normal.Played;
+        },
+        after);
+}
+
+void SlowBestTime(const fs::path& file, int told) {
+    const FileLock lock(file);
+    std::optional<ScoreList> scores = ReadStoredScores(file);
+    const char held = 'h';
+    [[maybe_unused]] const ssize_t n = ::write(told, &held, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    TStoreRecord record;
+    SetStoreDefaults(record);
+    record.Scores = scores.value_or(FullList());
+    EnterTime(record.Scores, 30, "Traag");
+    WriteStoreFile(record, file);
+}
+
+TEST(ConcurrentSave, ASlowSaveElsewhereIsWaitedForAndLosesNothing) {
+    const SlowSaveCase cases[] = {
+        {"ACountDuringASlowCount", SlowSave::Count},
+        {"AResetDuringASlowCount", SlowSave::Reset},
+        {"ABestTimeDuringASlowBestTime", SlowSave::BestTime},
+    };
+    for (const SlowSaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path store = folder / std::string(StoreFileName);
+        const fs::path statistics = StatisticsFileBeside(store);
+        ASSERT_NO_FATAL_FAILURE(WriteList(Kind::Store, store, FullList()));
+        StatisticsRecord written;
+        ASSERT_EQ(UpdateStatisticsFile(
+                      statistics,
+                      [](StatisticsRecord& r) {
+                          r.Normal = {50, 0, 0, 0, 0};
+                      },
+                      written)
+                      .Outcome,
+                  WriteOutcome::Written);
+        StoreKeeper keeper(store);
+        TStoreRecord ours;
+        keeper.Load(ours);
+
+        int told[2];
+        ASSERT_EQ(::pipe(told), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(told[0]);
+            if (c.ours == SlowSave::BestTime) {
+                SlowBestTime(store, told[1]);
+            } else {
+                SlowStatisticsCount(statistics, told[1]);
+            }
+            ::_exit(0);
+        }
+        ::close(told[1]);
+        char held = 0;
+        ASSERT_EQ(::read(told[0], &held, 1), 1);
+        ::close(told[0]);
+        // The child is halfway through its save now.
+        switch (c.ours) {
+            case SlowSave::Count:
+                EXPECT_EQ(UpdateStatisticsFile(
+                              statistics, [](StatisticsRecord& r) { ++r.Normal.Played; }, written)
+                              .Outcome,
+                          WriteOutcome::Written);
+                break;
+            case SlowSave::Reset:
+                EXPECT_EQ(
+                    UpdateStatisticsFile(
+                        statistics, [](StatisticsRecord& r) { r = StatisticsRecord{}; }, written)
+                        .Outcome,
+                    WriteOutcome::Written);
+                break;
+            case SlowSave::BestTime: {
+                int32_t rank = 0;
+                EnterTime(ours.Scores, 20, "Wachter");
+                EXPECT_EQ(keeper.Save(ours.Scores, ours.Slots, rank), std::nullopt);
+                break;
+            }
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        const int32_t played = ReadStatisticsFile(statistics).Record.Normal.Played;
+        const ScoreList now = ReadList(Kind::Store, store);
+        switch (c.ours) {
+            case SlowSave::Count:
+                EXPECT_EQ(played, 52) << "a game's count was lost";
+                break;
+            case SlowSave::Reset:
+                EXPECT_EQ(played, 0) << "the reset was undone";
+                break;
+            case SlowSave::BestTime:
+                EXPECT_EQ(now[1].Name(), "Wachter") << Describe(now);
+                EXPECT_EQ(now[2].Name(), "Traag") << Describe(now);
+                break;
+        }
+        EXPECT_EQ(folder.Names().size(), 2u) << "a lock file was left behind";
+    }
+}
+
+// A lock another game keeps (hung, say) holds the save up for as long as it
+// is kept; a wait with a bound gives up, says so, and writes nothing. Once
+// the lock is free, the save is made.
+TEST(ConcurrentSave, ALockHeldElsewhereIsWaitedForUntilTheWaitGivesUp) {
     TempFolder folder;
     const fs::path file = folder / std::string(StoreFileName);
-    const int holder = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    ASSERT_NO_FATAL_FAILURE(WriteList(Kind::Store, file, FullList()));
+    const std::vector<uint8_t> before = testing::ReadBytes(file);
 
-    StoreKeeper keeper(file);
+    StoreKeeper keeper(file, WaitAtMost(std::chrono::milliseconds(50)));
     TStoreRecord store;
     keeper.Load(store);
     EnterTime(store.Scores, 42, "Wachter");
     int32_t rank = 1;
-    const auto before = std::chrono::steady_clock::now();
     {
-        const FileLock lock(file, std::chrono::milliseconds(50));
-        EXPECT_FALSE(lock.Held());
+        const FileLock held(file);
+        ASSERT_TRUE(held.Held());
+        const FileLock second(file, WaitAtMost(std::chrono::milliseconds(50)));
+        EXPECT_TRUE(second.GaveUp());
+        EXPECT_EQ(keeper.Save(store.Scores, store.Slots, rank), LockBusyText());
+        EXPECT_EQ(testing::ReadBytes(file), before);
     }
-    EXPECT_EQ(keeper.Save(store.Scores, store.Slots, rank), std::nullopt);
-    const auto waited = std::chrono::steady_clock::now() - before;
-    ::close(holder);
-
-    EXPECT_GE(waited, FileLock::Patience);
-    EXPECT_LT(waited, std::chrono::seconds(30)) << "the save hung on the lock";
+    StoreKeeper patient(file);
+    patient.Load(store);
+    EnterTime(store.Scores, 42, "Wachter");
+    EXPECT_EQ(patient.Save(store.Scores, store.Slots, rank), std::nullopt);
     EXPECT_EQ(ReadList(Kind::Store, file)[1].Name(), "Wachter");
-    const FileLock free(file, std::chrono::milliseconds(0));
-    EXPECT_TRUE(free.Held());
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{std::string(StoreFileName)});
 }
 
 // The road for any file of a fixed size that games add to, like a count of

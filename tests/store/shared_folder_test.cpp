@@ -5,24 +5,34 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "child_run.h"
 #include "model/store_image.h"
+#include "store/file_lock.h"
 #include "store/link_chain.h"
+#include "store/mode_file.h"
+#include "store/statistics_file.h"
 #include "store/store_file.h"
+#include "store/store_keeper.h"
 #include "store_fixtures.h"
 
 namespace zandvonk {
@@ -168,6 +178,226 @@ TEST(SharedFolder, AWritableFileOfSomeoneElsesIsWrittenInPlace) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 0u) << "still root's file";
+}
+
+// --- Reads through another user's link --------------------------------------
+
+// The link a save refuses is not read either: another user's link to a file
+// of the player's would have the game take that file as its own. It reads as
+// no file, and the save that follows says why it writes nothing.
+TEST(SharedFolder, ALinkTheSaveRefusesIsNotReadEither) {
+    std::string whyNot;
+    const std::optional<TestUser> other = OtherUser(whyNot);
+    if (!other) {
+        GTEST_SKIP() << whyNot;
+    }
+    TempFolder shared;
+    TempFolder own;  // root's, 0700
+    const fs::path store = shared / std::string(StoreFileName);
+    const fs::path mode = ModeFileBeside(store);
+    const fs::path statistics = StatisticsFileBeside(store);
+    // The player's own files elsewhere, each of the size and form it takes.
+    const fs::path ownStore = own / std::string(StoreFileName);
+    const fs::path ownMode = ModeFileBeside(ownStore);
+    const fs::path ownStatistics = StatisticsFileBeside(ownStore);
+    ASSERT_EQ(SaveStore(PlayedStore(), ownStore), std::nullopt);
+    ModeRecord ownModeRecord;
+    SetModeDefaults(ownModeRecord);
+    ownModeRecord.WithoutGuessing = true;
+    ownModeRecord.Scores = PlayedStore().Scores;
+    ASSERT_EQ(WriteModeFile(ownModeRecord, ownMode).Outcome, WriteOutcome::Written);
+    StatisticsRecord ownCounts;
+    ASSERT_EQ(UpdateStatisticsFile(
+                  ownStatistics,
+                  [](StatisticsRecord& r) {
+                      r.Normal = {9, 3, 1, 2, 77};
+                  },
+                  ownCounts)
+                  .Outcome,
+              WriteOutcome::Written);
+    const std::vector<uint8_t> ownBytes[] = {ReadBytes(ownStore), ReadBytes(ownMode),
+                                             ReadBytes(ownStatistics)};
+    for (const auto& [link, target] : {std::pair{store, ownStore}, std::pair{mode, ownMode},
+                                       std::pair{statistics, ownStatistics}}) {
+        fs::create_symlink(target, link);
+        ASSERT_EQ(::lchown(link.c_str(), other->Uid, other->Gid), 0);
+    }
+    fs::permissions(shared.Path(), SharedFolder);
+
+    TStoreRecord loaded;
+    LoadStore(loaded, store);
+    TStoreRecord defaults;
+    SetStoreDefaults(defaults);
+    EXPECT_EQ(loaded.Scores, defaults.Scores) << "the store was read through the link";
+    EXPECT_EQ(ReadStoredScores(store), std::nullopt);
+    ModeRecord loadedMode;
+    LoadModeFile(loadedMode, mode);
+    EXPECT_FALSE(loadedMode.WithoutGuessing) << "the mode was read through the link";
+    EXPECT_EQ(ReadStoredModeScores(mode), std::nullopt);
+    const StatisticsFileContent counts = ReadStatisticsFile(statistics);
+    EXPECT_FALSE(counts.FromFile) << "the statistics were read through the link";
+    EXPECT_EQ(counts.Record, StatisticsRecord{});
+
+    // Read as missing, so the save goes on to the link, and refuses it aloud.
+    StatisticsRecord after;
+    const WriteResult counted = UpdateStatisticsFile(
+        statistics, [](StatisticsRecord& r) { ++r.Normal.Played; }, after);
+    EXPECT_EQ(counted.Outcome, WriteOutcome::Failed);
+    EXPECT_EQ(counted.Error, RefusedLinkText(statistics));
+    EXPECT_EQ(SaveStore(PlayedStore(), store), RefusedLinkText(store));
+    EXPECT_EQ(ReadBytes(ownStore), ownBytes[0]);
+    EXPECT_EQ(ReadBytes(ownMode), ownBytes[1]);
+    EXPECT_EQ(ReadBytes(ownStatistics), ownBytes[2]);
+}
+
+// --- The lock, and another user -----------------------------------------------
+
+// A child that holds the folder's own flock as user until released, the way
+// anyone who may read the folder could.
+class FolderHolder {
+public:
+    FolderHolder(const fs::path& folder, const TestUser& user) {
+        int held[2];
+        if (::pipe(held) != 0 || ::pipe(release_) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(held[0]);
+            ::close(release_[1]);
+            char answer = 'n';
+            if (::setgroups(0, nullptr) == 0 && ::setresgid(user.Gid, user.Gid, user.Gid) == 0 &&
+                ::setresuid(user.Uid, user.Uid, user.Uid) == 0) {
+                const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+                if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) {
+                    answer = 'h';
+                }
+            }
+            [[maybe_unused]] const ssize_t n = ::write(held[1], &answer, 1);
+            char byte;
+            [[maybe_unused]] const ssize_t m = ::read(release_[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(held[1]);
+        ::close(release_[0]);
+        char answer = 0;
+        holding_ = ::read(held[0], &answer, 1) == 1 && answer == 'h';
+        ::close(held[0]);
+    }
+    ~FolderHolder() {
+        ::close(release_[1]);
+        if (pid_ > 0) {
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    FolderHolder(const FolderHolder&) = delete;
+    FolderHolder& operator=(const FolderHolder&) = delete;
+
+    bool Holding() const { return holding_; }
+
+private:
+    int release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
+
+// Another user who may read the player's folder holds its flock for good: the
+// player's saves neither wait for it nor go on unlocked, for the lock is a
+// file of the player's that the other user cannot even open. Someone else's
+// lock file, or a link in its place, is not used, and the folder's lock
+// stands in; so it does in a folder that takes no new file.
+TEST(SharedFolder, AnotherUserCannotHoldTheLock) {
+    std::string whyNot;
+    const std::optional<TestUser> other = OtherUser(whyNot);
+    if (!other) {
+        GTEST_SKIP() << whyNot;
+    }
+    TempFolder folder;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+    const fs::path file = folder / std::string(StoreFileName);
+    const fs::path lockFile = folder / std::string(LockFileName);
+    ASSERT_EQ(SaveStore(PlayedStore(), file), std::nullopt);
+    {
+        const FolderHolder holder(folder.Path(), *other);
+        ASSERT_TRUE(holder.Holding());
+        const auto before = std::chrono::steady_clock::now();
+        {
+            const FileLock lock(file, WaitAtMost(std::chrono::milliseconds(0)));
+            EXPECT_TRUE(lock.Held()) << "another user holds the player's saves up";
+            struct stat info {};
+            ASSERT_EQ(::lstat(lockFile.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07777, 0600u);
+            EXPECT_EQ(info.st_uid, ::geteuid());
+            const ChildResult opened = RunInChild(
+                [&] {
+                    const int fd = ::open(lockFile.c_str(), O_RDONLY);
+                    return fd < 0 ? std::string(std::strerror(errno)) : std::string("opened");
+                },
+                other);
+            ASSERT_TRUE(opened.Finished) << opened.Text;
+            EXPECT_EQ(opened.Text, std::strerror(EACCES));
+        }
+        StoreKeeper keeper(file);
+        TStoreRecord store;
+        keeper.Load(store);
+        int32_t rank = 0;
+        EXPECT_EQ(keeper.Save(store.Scores, store.Slots, rank), std::nullopt);
+        std::cout
+            << "[ measure ] a lock and a save with another user holding the folder: "
+            << std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()
+            << " s\n";
+    }
+    EXPECT_THAT(folder.Names(), ElementsAre(std::string(StoreFileName)));
+
+    // A lock file not to be trusted: the folder is locked instead, and what a
+    // link names is never created.
+    const fs::path elsewhere = folder / "elders";
+    const auto othersFile = [&] {
+        WriteBytes(lockFile, {});
+        ASSERT_EQ(::lchown(lockFile.c_str(), other->Uid, other->Gid), 0);
+    };
+    const auto openToOthers = [&] {
+        WriteBytes(lockFile, {});
+        fs::permissions(lockFile,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    };
+    const auto aLink = [&] { fs::create_symlink(elsewhere, lockFile); };
+    for (const std::function<void()>& plant :
+         std::vector<std::function<void()>>{othersFile, openToOthers, aLink}) {
+        plant();
+        {
+            const FileLock lock(file, WaitAtMost(std::chrono::milliseconds(0)));
+            EXPECT_TRUE(lock.Held());
+            const int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "the folder is not locked";
+            ::close(fd);
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(lockFile))) << "another's lock file removed";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere)));
+        fs::remove(lockFile);
+    }
+
+    // A folder that takes no new file (the other user's own, read-only)
+    // still takes turns, by its own lock.
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    testing::HandOver(folder.Path(), *other);
+    const ChildResult readOnly = RunInChild(
+        [&] {
+            const FileLock lock(file, WaitAtMost(std::chrono::milliseconds(0)));
+            const int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool folderLocked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            return std::string(lock.Held() ? "held" : "not held") +
+                   (folderLocked ? ", by the folder" : ", not by the folder") +
+                   (fs::exists(fs::symlink_status(lockFile)) ? ", a lock file" : "");
+        },
+        other, folder.Path());
+    ASSERT_TRUE(readOnly.Finished) << readOnly.Text;
+    EXPECT_EQ(readOnly.Text, "held, by the folder");
 }
 
 // --- Kills during a write in place ------------------------------------------

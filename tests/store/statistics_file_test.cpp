@@ -104,15 +104,18 @@ TEST_F(StatisticsFile, AMissingFileCountsFromZeros) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"zandvonk-statistieken.cfg"});
 }
 
-// Counts that no counting could have made are all taken as zeros, both
-// modes, and the next count replaces them.
-TEST_F(StatisticsFile, ImpossibleCountsAreTakenAsZerosAndReplaced) {
+// Counts that no counting could have made are taken as zeros, in that mode
+// alone: the other mode's counts stay, and the next count replaces only the
+// impossible ones.
+TEST_F(StatisticsFile, ImpossibleCountsAreTakenAsZerosInTheirModeAndReplaced) {
     struct Case {
         const char* Name;
         std::vector<int32_t> Normal;
         std::vector<int32_t> WithoutGuessing;
     };
     const std::vector<int32_t> fine = {10, 5, 1, 3, 500, 0};
+    const ModeStatistics fineCounts{10, 5, 1, 3, 500};
+    const std::vector<int32_t> bad = {10, 5, 4, 3, 50, 0};
     const Case cases[] = {
         {"negative played", {-1, 0, 0, 0, 0, 0}, fine},
         {"negative won", {5, -1, 0, 0, 0, 0}, fine},
@@ -123,18 +126,33 @@ TEST_F(StatisticsFile, ImpossibleCountsAreTakenAsZerosAndReplaced) {
         {"won above played", {3, 4, 0, 4, 40, 0}, fine},
         {"current streak above won", {10, 2, 3, 3, 20, 0}, fine},
         {"longest streak above won", {10, 2, 0, 3, 20, 0}, fine},
-        {"longest below current", {10, 5, 4, 3, 50, 0}, fine},
-        {"in the other mode", fine, {10, 5, 4, 3, 50, 0}},
+        {"longest below current", bad, fine},
+        {"in the other mode", fine, bad},
+        {"in both modes", bad, bad},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteBytes(file, HandImage(c.Normal, c.WithoutGuessing));
+        const bool normalKept = c.Normal == fine;
+        const bool otherKept = c.WithoutGuessing == fine;
+        const StatisticsRecord kept{normalKept ? fineCounts : ModeStatistics{},
+                                    otherKept ? fineCounts : ModeStatistics{}};
         const StatisticsFileContent read = ReadStatisticsFile(file);
         EXPECT_TRUE(read.Writable);
-        EXPECT_FALSE(read.FromFile);
-        EXPECT_EQ(read.Record, StatisticsRecord{});
+        EXPECT_EQ(read.FromFile, normalKept || otherKept);
+        EXPECT_EQ(read.Record, kept);
 
-        ExpectAWinCountedFromZeros();
+        // The next count goes on from what was kept.
+        StatisticsRecord seen;
+        ASSERT_EQ(Update([&](StatisticsRecord& r) {
+                      seen = r;
+                      AddWin(r);
+                  }).Outcome,
+                  WriteOutcome::Written);
+        EXPECT_EQ(seen, kept);
+        StatisticsRecord expected = kept;
+        AddWin(expected);
+        EXPECT_EQ(ReadStatisticsFile(file).Record, expected);
     }
 }
 

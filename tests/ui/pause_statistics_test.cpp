@@ -342,7 +342,9 @@ void PauseStatisticsTest::pauseIsOffOutsideARunningGameAndANewGameEndsIt() {
 }
 
 // Lost, left after an opened cell, left before any, won, and left at the
-// close: the file holds each as soon as it counts.
+// close: the file holds each once it counts (written while the window goes
+// on, so looked at until it is there), and at the latest when the window
+// has closed.
 void PauseStatisticsTest::everyCountedGameIsInTheFileAtOnce() {
     auto form = OpenForm();
     QVERIFY(form);
@@ -350,12 +352,12 @@ void PauseStatisticsTest::everyCountedGameIsInTheFileAtOnce() {
     const auto normal = [&] { return ReadStatisticsFile(statisticsPath_).Record.Normal; };
 
     Click(*form, Qt::LeftButton, CoveredCell(form->TheGame().State(), true));
-    QCOMPARE(normal(), (ModeStatistics{1, 0, 0, 0, 0}));
+    QTRY_COMPARE(normal(), (ModeStatistics{1, 0, 0, 0, 0}));
 
     QTest::keyClick(form.get(), Qt::Key_F2);
     Click(*form, Qt::LeftButton, SafeCornerCell(form->TheGame().State().GameBoard));
     QTest::keyClick(form.get(), Qt::Key_F2);
-    QCOMPARE(normal(), (ModeStatistics{2, 0, 0, 0, 0}));
+    QTRY_COMPARE(normal(), (ModeStatistics{2, 0, 0, 0, 0}));
 
     Click(*form, Qt::RightButton, CoveredCell(form->TheGame().State(), true));
     QTest::keyClick(form.get(), Qt::Key_F2);
@@ -378,7 +380,7 @@ void PauseStatisticsTest::everyCountedGameIsInTheFileAtOnce() {
     QVERIFY(form->TheGame().State().GameWon);
     const int32_t seconds = form->TheGame().State().Seconds;
     QVERIFY(seconds >= 7);
-    QCOMPARE(normal(), (ModeStatistics{3, 1, 1, 1, seconds}));
+    QTRY_COMPARE(normal(), (ModeStatistics{3, 1, 1, 1, seconds}));
 
     form->NieuwF21->trigger();
     Click(*form, Qt::LeftButton, SafeCornerCell(form->TheGame().State().GameBoard));
@@ -477,6 +479,8 @@ void PauseStatisticsTest::dialogShowsTheFileAndItsResetZerosBothModes() {
     });
     form->Statistieken1->trigger();
     QVERIFY(shown);
+    // Written while the window goes on.
+    QTRY_VERIFY(ReadStatisticsFile(statisticsPath_).Record == StatisticsRecord{});
     const StatisticsFileContent after = ReadStatisticsFile(statisticsPath_);
     QVERIFY(after.FromFile);
     QCOMPARE(after.Record, StatisticsRecord{});

@@ -1,16 +1,24 @@
-// The window's statistics keeper: counts go to the file, and where the file
-// cannot take them, into this run's counts all the same.
+// The window's statistics keeper: counts go to the file, written while the
+// window goes on, and where the file cannot take them, into this run's
+// counts all the same.
 #include "ui/statistics_keeper.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "store/file_lock.h"
 #include "store/statistics_file.h"
 
 namespace zandvonk {
@@ -49,21 +57,26 @@ TEST(StatisticsKeeperTest, CountsReachTheFileAndTheResetZerosIt) {
     StatisticsKeeper keeper(folder.File());
     keeper.Load();
     EXPECT_EQ(keeper.Record(), StatisticsRecord{});
-    EXPECT_EQ(keeper.Count(Win), std::nullopt);
-    EXPECT_EQ(keeper.Count(Loss), std::nullopt);
+    keeper.Count(Win);
+    keeper.Count(Loss);
     const StatisticsRecord counted{{1, 1, 1, 1, 30}, {1, 0, 0, 0, 0}};
     EXPECT_EQ(keeper.Record(), counted);
+    keeper.Finish();
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
     EXPECT_EQ(ReadStatisticsFile(folder.File()).Record, counted);
 
     // Another game in the folder counts; the next look sees it.
     StatisticsKeeper other(folder.File());
     other.Load();
-    EXPECT_EQ(other.Count(Win), std::nullopt);
+    other.Count(Win);
+    other.Finish();
     keeper.Refresh();
     EXPECT_EQ(keeper.Record().Normal.Played, 2);
 
-    EXPECT_EQ(keeper.Reset(), std::nullopt);
+    keeper.Reset();
     EXPECT_EQ(keeper.Record(), StatisticsRecord{});
+    keeper.Finish();
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
     const StatisticsFileContent after = ReadStatisticsFile(folder.File());
     EXPECT_TRUE(after.FromFile);
     EXPECT_EQ(after.Record, StatisticsRecord{});
@@ -78,13 +91,105 @@ TEST(StatisticsKeeperTest, AFileThatIsNotOursStaysAndTheRunCountsAllTheSame) {
     const std::vector<char> before = Bytes(folder.File());
     StatisticsKeeper keeper(folder.File());
     keeper.Load();
-    EXPECT_EQ(keeper.Count(Win), std::nullopt);
-    EXPECT_EQ(keeper.Count(Win), std::nullopt);
+    keeper.Count(Win);
+    keeper.Count(Win);
     keeper.Refresh();
     EXPECT_EQ(keeper.Record().Normal, (ModeStatistics{2, 2, 2, 2, 60}));
-    EXPECT_EQ(keeper.Reset(), std::nullopt);
+    keeper.Reset();
     EXPECT_EQ(keeper.Record(), StatisticsRecord{});
+    keeper.Finish();
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
     EXPECT_EQ(Bytes(folder.File()), before);
+}
+
+// Another game's save holding the folder's lock, in a child process made
+// before any thread of the test, until released.
+class LockHolder {
+public:
+    explicit LockHolder(const fs::path& file) {
+        int held[2];
+        if (::pipe(held) != 0 || ::pipe(release_) != 0) {
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(held[0]);
+            ::close(release_[1]);
+            const FileLock lock(file);
+            const char answer = lock.Held() ? 'h' : 'n';
+            [[maybe_unused]] const ssize_t n = ::write(held[1], &answer, 1);
+            char byte;
+            [[maybe_unused]] const ssize_t m = ::read(release_[0], &byte, 1);
+            ::_exit(0);
+        }
+        ::close(held[1]);
+        ::close(release_[0]);
+        char answer = 0;
+        holding_ = ::read(held[0], &answer, 1) == 1 && answer == 'h';
+        ::close(held[0]);
+    }
+    ~LockHolder() { Release(); }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool Holding() const { return holding_; }
+    void Release() {
+        if (pid_ > 0) {
+            ::close(release_[1]);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+    }
+
+private:
+    int release_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool holding_ = false;
+};
+
+// The window goes on while the file is written: a count asked for while
+// another game saves is counted here at once, and reaches the file once the
+// other game is done, however long that takes.
+TEST(StatisticsKeeperTest, ACountGoesOnWithoutWaitingForTheFile) {
+    Folder folder;
+    LockHolder other(folder.File());
+    ASSERT_TRUE(other.Holding());
+    StatisticsKeeper keeper(folder.File());
+    keeper.Load();
+    keeper.Count(Win);
+    keeper.Count(Loss);
+    EXPECT_EQ(keeper.Record().Normal.Played, 1);
+    EXPECT_EQ(keeper.Record().WithoutGuessing.Played, 1);
+    // Well past any patience a save once had: nothing written around the lock.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_FALSE(fs::exists(folder.File())) << "written while another game held the lock";
+    other.Release();
+    keeper.Refresh();
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
+    const StatisticsRecord counted{{1, 1, 1, 1, 30}, {1, 0, 0, 0, 0}};
+    EXPECT_EQ(ReadStatisticsFile(folder.File()).Record, counted);
+    EXPECT_EQ(keeper.Record(), counted);
+}
+
+// At the end the writes are waited for with a bound: one that could not be
+// made by then gives up, and its error is told, through errorRaised, on
+// whichever thread asks for it.
+TEST(StatisticsKeeperTest, AWriteStillWaitingAtTheEndGivesUpAndSaysSo) {
+    Folder folder;
+    LockHolder other(folder.File());
+    ASSERT_TRUE(other.Holding());
+    std::atomic<int> raised = 0;
+    {
+        StatisticsKeeper keeper(folder.File(), [&raised] { ++raised; });
+        keeper.Count(Win);
+        keeper.Finish(StatisticsKeeper::Clock::now() + std::chrono::milliseconds(100));
+        EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{LockBusyText()});
+        EXPECT_EQ(keeper.Record().Normal.Played, 1) << "counted here all the same";
+    }
+    EXPECT_EQ(raised, 1);
+    other.Release();
+    EXPECT_FALSE(fs::exists(folder.File()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The built program on an X server of its own, told to end by a signal while
 // its save at the close fails: nobody is there to answer an error box, so the
-// error goes to standard error and the program ends, within seconds.
+// error goes to standard error and the program ends, within seconds. And a
+// close that another game's save holds up, which ends all the same.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 #include "child_process.h"
 #include "model/store_image.h"
 #include "ready_store.h"
+#include "store/file_lock.h"
 #include "store/link_chain.h"
 #include "store/store_file.h"
 #include "support/temp_folder.h"
@@ -143,6 +145,41 @@ TEST_P(UnattendedCloseTest, SignalWithAFailingSaveEndsWithTheErrorOnStandardErro
         EXPECT_TRUE(fs::is_symlink(store));
         EXPECT_EQ(ReadText(precious), "geheim");
     }
+}
+
+// Another game's save holds the folder's lock (a slow USB stick, say) and the
+// player closes the window: the close waits for it a few seconds at most,
+// then ends, saying on standard error which files it did not save, and
+// leaves them to the other game.
+TEST_F(UnattendedCloseTest, ACloseHeldUpByAnotherGamesSaveEndsAndSaysSo) {
+    const fs::path store = dir_ / std::string(StoreFileName);
+    ASSERT_FALSE(SaveStore(ReadyStore(), store).has_value());
+    const std::string storeBefore = ReadText(store);
+
+    StartProgram(std::nullopt);
+    const std::optional<XWindowId> window = x_.WaitForWindow("Zandvonk", 120s);
+    ASSERT_TRUE(window.has_value()) << "no window";
+    const FileLock otherGame(store);
+    ASSERT_TRUE(otherGame.Held());
+    const auto closed = Clock::now();
+    x_.SendDeleteWindow(*window);
+    const std::optional<int> status = program_.WaitFor(60s);
+    ASSERT_TRUE(status.has_value()) << "the close waited for the other game without end";
+    std::cout
+        << "[ measure ] ended "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - closed).count()
+        << " ms after the close, another game holding the lock\n";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+
+    const std::string err = ReadText(logs_ / "stderr");
+    for (const char* file : {"zandvonk.cfg", "zandvonk-zondergokken.cfg"}) {
+        EXPECT_NE(err.find("zandvonk: " + std::string(file) + ": " + LockBusyText() + "\n"),
+                  std::string::npos)
+            << "standard error:\n"
+            << err;
+    }
+    EXPECT_EQ(ReadText(store), storeBefore) << "saved past the other game's lock";
 }
 
 INSTANTIATE_TEST_SUITE_P(
