@@ -1,5 +1,6 @@
 #include "ui/scores_form.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPushButton>
 
@@ -29,10 +30,15 @@ TScoresForm::TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* par
     btnBeginwaarden->setGeometry(8, 258, 129, 25);
     connect(btnBeginwaarden, &QPushButton::clicked, this, [this] { btnBeginwaardenClick(); });
     setTabOrder(btnOK, btnBeginwaarden);
-    // The list is a stop after the buttons, round the end of the order;
-    // the first button keeps the first focus.
+    // The list is a stop after the buttons, round the end of the order.
+    // The first button keeps the first focus, but for a screen reader's
+    // player with a new time: the list, which starts reading at the new rank.
     TakeReadingKeys(*pb, Qt::TabFocus);
-    btnOK->setFocus();
+    if (QAccessible::isActive() && highlightRank_ > 0) {
+        pb->setFocus();
+    } else {
+        btnOK->setFocus();
+    }
 }
 
 // Rank 10 starts one space further left, so the digits line up on the right.

@@ -125,9 +125,15 @@ Opened AccessibleTextTest::Open(const QString& kind, int helpPage) {
         opened.FirstFocus = info->btnOK;
         opened.Window = std::move(info);
     } else {
+        if (kind == QLatin1String("scores from the menu")) {
+            highlight_ = 0;
+        }
         auto list = std::make_unique<TScoresForm>(scores_, highlight_);
         opened.Text = list->pb;
-        opened.FirstFocus = list->btnOK;
+        // A new time starts a reader's player on the list.
+        opened.FirstFocus = highlight_ > 0 && QAccessible::isActive()
+                                ? static_cast<QWidget*>(list->pb)
+                                : list->btnOK;
         opened.Window = std::move(list);
     }
     if (!opened.Background.isValid()) {
@@ -146,6 +152,7 @@ void AccessibleTextTest::tabReachesTheTextAndOnlyNamedStops_data() {
     QTest::newRow("help") << "help";
     QTest::newRow("info") << "info";
     QTest::newRow("best times") << "scores";
+    QTest::newRow("best times from the menu") << "scores from the menu";
 }
 
 // Tab round the window: every stop has a name to say, and the text is one
@@ -334,7 +341,8 @@ void AccessibleTextTest::readingKeysWalkTheHelpLineByLine() {
 }
 
 // The reading keys are the reader's: without one, the help page's keys
-// reach the scroll area as they always did, and the caret stays put.
+// reach the scroll area as they always did, and the caret stays put; the
+// best times open on their button as they always did.
 void AccessibleTextTest::withoutAReaderTheKeysScrollAsBefore() {
     const Opened opened = Open(QStringLiteral("help"), 1);
     QVERIFY(opened.Text != nullptr);
@@ -347,6 +355,11 @@ void AccessibleTextTest::withoutAReaderTheKeysScrollAsBefore() {
     QTest::keyClick(opened.Text, Qt::Key_PageDown);
     QVERIFY(help->ScrollBox1->verticalScrollBar()->value() > 0);
     QCOMPARE(text->cursorPosition(), 0);
+    // A new time leaves the first focus on the button.
+    const Opened list = Open(QStringLiteral("scores"));
+    QVERIFY(list.Text != nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), list.FirstFocus);
+    QCOMPARE(list.FirstFocus, static_cast<TScoresForm*>(list.Window.get())->btnOK);
 }
 
 // The red row is the selected line, where the caret starts, and is read
