@@ -46,6 +46,32 @@ int LineStart(const QStringList& lines, int line) {
     return start;
 }
 
+bool InWord(const QString& text, int offset) {
+    return offset >= 0 && offset < Length(text) && text[offset].isLetterOrNumber();
+}
+
+// Ctrl+Right: past the rest of this word and what follows it, to the next.
+int WordStartAfter(const QString& text, int offset) {
+    while (InWord(text, offset)) {
+        ++offset;
+    }
+    while (offset < Length(text) && !InWord(text, offset)) {
+        ++offset;
+    }
+    return offset;
+}
+
+// Ctrl+Left: back over what is no word, to the start of the word before.
+int WordStartBefore(const QString& text, int offset) {
+    while (offset > 0 && !InWord(text, offset - 1)) {
+        --offset;
+    }
+    while (InWord(text, offset - 1)) {
+        --offset;
+    }
+    return offset;
+}
+
 // The scroll area the widget is the contents of, if any.
 QScrollArea* ScrollAreaOf(QWidget* widget) {
     for (QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
@@ -210,10 +236,10 @@ bool LinesAccessible::CaretKey(const QKeyEvent& key) {
     int target = cursor_;
     switch (key.key()) {
         case Qt::Key_Left:
-            target = cursor_ - 1;
+            target = ctrl ? WordStartBefore(lines.join(QLatin1Char('\n')), cursor_) : cursor_ - 1;
             break;
         case Qt::Key_Right:
-            target = cursor_ + 1;
+            target = ctrl ? WordStartAfter(lines.join(QLatin1Char('\n')), cursor_) : cursor_ + 1;
             break;
         case Qt::Key_Up:
             target = OffsetAt(lines, line - 1, column);

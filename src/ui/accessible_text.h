@@ -52,7 +52,8 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     // A reading key on the widget: arrows, Home, End, Page Up and Down, with
-    // Ctrl to the text's ends and Shift to select. False for other keys.
+    // Ctrl by words and to the text's ends, and Shift to select. False for
+    // other keys.
     bool CaretKey(const QKeyEvent& key);
 
     // Tells a screen reader when the lines are no longer those it last read.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -295,6 +296,24 @@ void AccessibleTextTest::readingKeysWalkTheHelpLineByLine() {
     QCOMPARE(key(Qt::Key_Left), firstEnd - 1);
     QCOMPARE(key(Qt::Key_Right), firstEnd);
     QCOMPARE(key(Qt::Key_Home), 0);
+    // By words: Ctrl+Right to each next word's start, on into the next
+    // line, and Ctrl+Left back.
+    const QString whole = text->text(0, text->characterCount());
+    std::vector<int> starts;
+    QRegularExpressionMatchIterator match =
+        QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])[\\p{L}\\p{N}]")).globalMatch(whole);
+    while (match.hasNext() && (starts.empty() || starts.back() <= firstEnd)) {
+        starts.push_back(static_cast<int>(match.next().capturedStart()));
+    }
+    QCOMPARE(starts.front(), 0);
+    for (std::size_t word = 1; word < starts.size(); ++word) {
+        QCOMPARE(key(Qt::Key_Right, Qt::ControlModifier), starts[word]);
+    }
+    QVERIFY(starts.back() > firstEnd);
+    for (std::size_t word = starts.size() - 1; word-- > 0;) {
+        QCOMPARE(key(Qt::Key_Left, Qt::ControlModifier), starts[word]);
+    }
+    QCOMPARE(key(Qt::Key_Home, Qt::ControlModifier), 0);
     QCOMPARE(key(Qt::Key_Up), 0);
     QCOMPARE(LineAt(text, key(Qt::Key_PageDown), &start), lines[10]);
     QCOMPARE(key(Qt::Key_PageUp), 0);
