@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace zandvonk {
@@ -70,6 +71,16 @@ int WordStartBefore(const QString& text, int offset) {
         --offset;
     }
     return offset;
+}
+
+// The word an offset falls in, with what follows it up to the next word, as
+// a screen reader steps through words: each step reads the piece passed.
+std::pair<int, int> WordAround(const QString& text, int offset) {
+    int start = std::clamp(offset, 0, Length(text));
+    while (start > 0 && !(InWord(text, start) && !InWord(text, start - 1))) {
+        --start;
+    }
+    return {start, WordStartAfter(text, offset)};
 }
 
 // The scroll area the widget is the contents of, if any.
@@ -213,6 +224,48 @@ void LinesAccessible::scrollToSubstring(int startIndex, int endIndex) {
     // With the lines on either side in view as well, as a text box scrolls.
     const int step = place_.Origin(1).y() - place_.Origin(0).y();
     area->ensureVisible(shown.center().x(), shown.center().y(), 0, shown.height() / 2 + step);
+}
+
+QString LinesAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                      int* startOffset, int* endOffset) const {
+    const QString whole = Whole();
+    if (boundaryType != QAccessible::WordBoundary || offset < 0 || offset >= Length(whole)) {
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    std::tie(*startOffset, *endOffset) = WordAround(whole, offset);
+    return whole.mid(*startOffset, *endOffset - *startOffset);
+}
+
+QString LinesAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int* startOffset, int* endOffset) const {
+    const QString whole = Whole();
+    if (boundaryType != QAccessible::WordBoundary || offset <= 0 || offset > Length(whole)) {
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                          endOffset);
+    }
+    const int start = WordAround(whole, std::min(offset, Length(whole) - 1)).first;
+    if (start == 0) {
+        *startOffset = 0;
+        *endOffset = 0;
+        return QString();
+    }
+    return textAtOffset(start - 1, boundaryType, startOffset, endOffset);
+}
+
+QString LinesAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    const QString whole = Whole();
+    if (boundaryType != QAccessible::WordBoundary || offset < 0 || offset >= Length(whole)) {
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
+                                                         endOffset);
+    }
+    const int end = WordAround(whole, offset).second;
+    if (end >= Length(whole)) {
+        *startOffset = Length(whole);
+        *endOffset = Length(whole);
+        return QString();
+    }
+    return textAtOffset(end, boundaryType, startOffset, endOffset);
 }
 
 QString LinesAccessible::attributes(int offset, int* startOffset, int* endOffset) const {

@@ -296,6 +296,7 @@ void AccessibleTextTest::readingKeysWalkTheHelpLineByLine() {
     QCOMPARE(key(Qt::Key_Left), firstEnd - 1);
     QCOMPARE(key(Qt::Key_Right), firstEnd);
     QCOMPARE(key(Qt::Key_Home), 0);
+    int end = 0;
     // By words: Ctrl+Right to each next word's start, on into the next
     // line, and Ctrl+Left back.
     const QString whole = text->text(0, text->characterCount());
@@ -313,6 +314,21 @@ void AccessibleTextTest::readingKeysWalkTheHelpLineByLine() {
     for (std::size_t word = starts.size() - 1; word-- > 0;) {
         QCOMPARE(key(Qt::Key_Left, Qt::ControlModifier), starts[word]);
     }
+    // A word is what such a step passes: from its start to the next word's,
+    // wherever in it the offset falls.
+    for (std::size_t word = 0; word + 1 < starts.size(); ++word) {
+        const int next = starts[word + 1];
+        for (const int offset : {starts[word], next - 1}) {
+            const QString got = text->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(starts[word], next));
+            QCOMPARE(got, whole.mid(start, end - start));
+        }
+    }
+    text->textAfterOffset(0, QAccessible::WordBoundary, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(starts[1], starts[2]));
+    text->textBeforeOffset(starts[1], QAccessible::WordBoundary, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, starts[1]));
+    QCOMPARE(text->textBeforeOffset(0, QAccessible::WordBoundary, &start, &end), QString());
     QCOMPARE(key(Qt::Key_Home, Qt::ControlModifier), 0);
     QCOMPARE(key(Qt::Key_Up), 0);
     QCOMPARE(LineAt(text, key(Qt::Key_PageDown), &start), lines[10]);
@@ -344,13 +360,10 @@ void AccessibleTextTest::readingKeysWalkTheHelpLineByLine() {
     QCOMPARE(text->cursorPosition(), far);
     QCOMPARE(CountHeard(QAccessible::TextCaretMoved, iface), 1);
     QVERIFY(view.contains(text->characterRect(far)));
-    int end = 0;
     const QString sentence = text->textAtOffset(0, QAccessible::SentenceBoundary, &start, &end);
     QCOMPARE(start, 0);
     QVERIFY(end > firstEnd);
     QVERIFY(sentence.startsWith(lines[0]));
-    const QString word = text->textAtOffset(0, QAccessible::WordBoundary, &start, &end);
-    QVERIFY(lines[0].startsWith(word.trimmed()) && !word.trimmed().isEmpty());
 
     // Another tab starts its caret at the top again.
     heard.clear();
