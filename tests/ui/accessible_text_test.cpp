@@ -246,8 +246,10 @@ void AccessibleTextTest::lettersHaveTheBoxesTheyArePaintedIn() {
             if (picture.pixelColor(x, y) == opened.Background) {
                 continue;
             }
+            // In device pixels on a screen of a ratio above 1.
+            const QPointF at = QPointF(x + 0.5, y + 0.5) / picture.devicePixelRatio();
             const bool inside = std::any_of(lineBoxes.begin(), lineBoxes.end(), [&](QRect box) {
-                return box.adjusted(-2, 0, 2, 0).contains(x, y);
+                return QRectF(box.adjusted(-2, -1, 2, 1)).contains(at);
             });
             QVERIFY2(inside, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
         }
