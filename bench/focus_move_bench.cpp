@@ -47,7 +47,7 @@ public:
     void DrawBorders() override { field_.DrawBorders(); }
     void DrawBoard(int pressedCell) override {
         field_.DrawBoard(game_->State(), pressedCell, image_);
-        overlay_.FieldShown(game_->State().GameBoard, image_);
+        overlay_.FieldShown(field_, game_->State().GameBoard, image_);
     }
     void SetBusyCursor(bool) override {}
     void ProcessPendingEvents() override {}

@@ -37,6 +37,69 @@ char ByteOf(char32_t c) {
     return '?';
 }
 
+// The code page's letters that Unicode also writes as a letter followed by
+// a combining mark, as some keyboards and input methods type them; canonical
+// composition (NFC) makes them one character again.
+struct TComposition {
+    char32_t Base;
+    char32_t Mark;
+    char32_t Composed;
+};
+
+constexpr std::array<TComposition, 58> Compositions = {{
+    {0x0041, 0x0300, 0x00C0}, {0x0041, 0x0301, 0x00C1}, {0x0041, 0x0302, 0x00C2},
+    {0x0041, 0x0303, 0x00C3}, {0x0041, 0x0308, 0x00C4}, {0x0041, 0x030A, 0x00C5},
+    {0x0043, 0x0327, 0x00C7}, {0x0045, 0x0300, 0x00C8}, {0x0045, 0x0301, 0x00C9},
+    {0x0045, 0x0302, 0x00CA}, {0x0045, 0x0308, 0x00CB}, {0x0049, 0x0300, 0x00CC},
+    {0x0049, 0x0301, 0x00CD}, {0x0049, 0x0302, 0x00CE}, {0x0049, 0x0308, 0x00CF},
+    {0x004E, 0x0303, 0x00D1}, {0x004F, 0x0300, 0x00D2}, {0x004F, 0x0301, 0x00D3},
+    {0x004F, 0x0302, 0x00D4}, {0x004F, 0x0303, 0x00D5}, {0x004F, 0x0308, 0x00D6},
+    {0x0055, 0x0300, 0x00D9}, {0x0055, 0x0301, 0x00DA}, {0x0055, 0x0302, 0x00DB},
+    {0x0055, 0x0308, 0x00DC}, {0x0059, 0x0301, 0x00DD}, {0x0061, 0x0300, 0x00E0},
+    {0x0061, 0x0301, 0x00E1}, {0x0061, 0x0302, 0x00E2}, {0x0061, 0x0303, 0x00E3},
+    {0x0061, 0x0308, 0x00E4}, {0x0061, 0x030A, 0x00E5}, {0x0063, 0x0327, 0x00E7},
+    {0x0065, 0x0300, 0x00E8}, {0x0065, 0x0301, 0x00E9}, {0x0065, 0x0302, 0x00EA},
+    {0x0065, 0x0308, 0x00EB}, {0x0069, 0x0300, 0x00EC}, {0x0069, 0x0301, 0x00ED},
+    {0x0069, 0x0302, 0x00EE}, {0x0069, 0x0308, 0x00EF}, {0x006E, 0x0303, 0x00F1},
+    {0x006F, 0x0300, 0x00F2}, {0x006F, 0x0301, 0x00F3}, {0x006F, 0x0302, 0x00F4},
+    {0x006F, 0x0303, 0x00F5}, {0x006F, 0x0308, 0x00F6}, {0x0075, 0x0300, 0x00F9},
+    {0x0075, 0x0301, 0x00FA}, {0x0075, 0x0302, 0x00FB}, {0x0075, 0x0308, 0x00FC},
+    {0x0079, 0x0301, 0x00FD}, {0x0079, 0x0308, 0x00FF}, {0x0053, 0x030C, 0x0160},
+    {0x0073, 0x030C, 0x0161}, {0x0059, 0x0308, 0x0178}, {0x005A, 0x030C, 0x017D},
+    {0x007A, 0x030C, 0x017E},
+}};
+
+// Characters that canonical composition replaces by one of the code page's
+// own: the Greek question mark and ano teleia, the Greek grave and acute,
+// the Kelvin and the Angstrom sign.
+constexpr std::array<std::array<char32_t, 2>, 6> Equivalents = {{
+    {0x037E, 0x003B},
+    {0x0387, 0x00B7},
+    {0x1FEF, 0x0060},
+    {0x1FFD, 0x00B4},
+    {0x212A, 0x004B},
+    {0x212B, 0x00C5},
+}};
+
+char32_t CanonicalOf(char32_t c) {
+    for (const auto& [from, to] : Equivalents) {
+        if (from == c) {
+            return to;
+        }
+    }
+    return c;
+}
+
+// The letter base and mark compose into, or Undefined.
+char32_t ComposedOf(char32_t base, char32_t mark) {
+    for (const TComposition& c : Compositions) {
+        if (c.Base == base && c.Mark == mark) {
+            return c.Composed;
+        }
+    }
+    return Undefined;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -111,10 +174,18 @@ TDecoded DecodeOne(std::string_view text) {
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    char32_t last = Undefined;  // the character of out's last byte
     while (!utf8.empty()) {
         const TDecoded d = DecodeOne(utf8);
-        out += d.Character == Undefined ? '?' : ByteOf(d.Character);
         utf8.remove_prefix(d.Length);
+        const char32_t c = CanonicalOf(d.Character);
+        if (const char32_t composed = ComposedOf(last, c); composed != Undefined) {
+            out.back() = ByteOf(composed);
+            last = composed;
+            continue;
+        }
+        out += c == Undefined ? '?' : ByteOf(c);
+        last = c;
     }
     return out;
 }

@@ -26,10 +26,11 @@ Color NumberColor(int32_t Count) {
 }
 
 FieldPicture::FieldPicture(const TextSource* text)
-    : BoardBitmap(FieldWidth, FieldHeight, Silver), BoardCanvas(BoardBitmap, text) {
+    : BoardBitmap(FieldWidth, FieldHeight, Silver), BoardCanvas(BoardBitmap, text), text_(text) {
     BoardCanvas.BrushColor = Silver;
     BoardCanvas.Font.Bold = true;
     BoardCanvas.Font.PixelHeight = 15;
+    Glyphs.Fill({});
 }
 
 void FieldPicture::ComputeLabelPoints(const TBoard& board) {
@@ -65,6 +66,7 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
 
     // 3. Every cell in order; a later cell's outline covers what an earlier
     // neighbour left on their shared edge.
+    Glyphs.Fill({});
     for (int Cell = 1; Cell <= CellCount; ++Cell) {
         DrawOutline(board, Cell);
         switch (game.CellState[Cell]) {
@@ -78,19 +80,19 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
                 break;
             case TCellState::csFlagged:
                 DrawBevel(board, Cell, false);
-                DrawFlag(BoardCanvas, LabelPoints[Cell]);
+                DrawRecordedGlyph(Cell, {CellGlyph::Flag});
                 break;
             case TCellState::csQuestion:
                 if (!Pressed[Cell]) {
                     DrawBevel(board, Cell, false);
                 }
-                DrawQuestionMark(BoardCanvas, LabelPoints[Cell]);
+                DrawRecordedGlyph(Cell, {CellGlyph::QuestionMark});
                 break;
             case TCellState::csMineShown:
-                DrawMine(BoardCanvas, LabelPoints[Cell]);
+                DrawRecordedGlyph(Cell, {CellGlyph::Mine});
                 break;
             case TCellState::csWrongFlag:
-                DrawCross(BoardCanvas, LabelPoints[Cell]);
+                DrawRecordedGlyph(Cell, {CellGlyph::Cross});
                 break;
             case TCellState::csExploded: {
                 // The red rings are 8-connected only, so the 4-connected fill
@@ -100,7 +102,7 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
                 BoardCanvas.BrushColor = Red;
                 BoardCanvas.FloodFill(G.X, G.Y, Silver);
                 BoardCanvas.BrushColor = Silver;
-                DrawMine(BoardCanvas, LabelPoints[Cell]);
+                DrawRecordedGlyph(Cell, {CellGlyph::Mine});
                 break;
             }
         }
@@ -156,11 +158,42 @@ void FieldPicture::DrawCellNumber(const GameState& game, int32_t Cell) {
 }
 
 void FieldPicture::DrawNumber(int32_t Cell, int32_t Count) {
-    // Placed by the label point alone, not centred by the text's width, so a
-    // two-digit count starts where a single digit would.
-    const Pixel L = BitmapPixelOf(LabelPoints[Cell]);
-    BoardCanvas.Font.FontColor = NumberColor(Count);
-    BoardCanvas.TextOut(L.X - 5, L.Y - 8, std::to_string(Count));
+    DrawRecordedGlyph(Cell, {CellGlyph::Number, Count});
+}
+
+void FieldPicture::DrawRecordedGlyph(int32_t Cell, GlyphOfCell glyph) {
+    Glyphs[Cell] = glyph;
+    DrawGlyph(Cell, BoardCanvas);
+}
+
+void FieldPicture::DrawGlyph(int32_t Cell, Canvas& canvas) const {
+    const TFieldPoint P = LabelPoints[Cell];
+    const GlyphOfCell glyph = Glyphs[Cell];
+    switch (glyph.Kind) {
+        case CellGlyph::None:
+            break;
+        case CellGlyph::Number: {
+            // Placed by the label point alone, not centred by the text's
+            // width, so a two-digit count starts where a single digit would.
+            const Pixel L = BitmapPixelOf(P);
+            canvas.Font = BoardCanvas.Font;
+            canvas.Font.FontColor = NumberColor(glyph.Count);
+            canvas.TextOut(L.X - 5, L.Y - 8, std::to_string(glyph.Count));
+            break;
+        }
+        case CellGlyph::Flag:
+            DrawFlag(canvas, P);
+            break;
+        case CellGlyph::QuestionMark:
+            DrawQuestionMark(canvas, P);
+            break;
+        case CellGlyph::Mine:
+            DrawMine(canvas, P);
+            break;
+        case CellGlyph::Cross:
+            DrawCross(canvas, P);
+            break;
+    }
 }
 
 void FieldPicture::ShowBoard(Bitmap& image) const {

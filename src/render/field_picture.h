@@ -33,6 +33,14 @@ Color EdgeShade(TFieldPoint A, TFieldPoint B);
 // The colour of an opened cell's count (1 and up).
 Color NumberColor(int32_t Count);
 
+// What a cell shows over its face at its label point.
+enum class CellGlyph : uint8_t { None, Number, Flag, QuestionMark, Mine, Cross };
+
+struct GlyphOfCell {
+    CellGlyph Kind = CellGlyph::None;
+    int32_t Count = 0;  // the number's value
+};
+
 // The picture of the playing field: a 564 x 365 bitmap, one pixel per field
 // unit, that every change of the game redraws whole and then copies into the
 // window image in one step. It reads the game and changes none of it.
@@ -64,9 +72,21 @@ public:
     void DrawNumber(int32_t Cell, int32_t Count);
     void ShowBoard(Bitmap& image) const;
 
+    // Draws the cell's glyph as the last DrawBoard left it (Glyphs) onto
+    // canvas, a number in the field's font on canvas's brush; the pictures
+    // over the cells' faces (a focus ring) use it to keep the glyph in view.
+    void DrawGlyph(int32_t Cell, Canvas& canvas) const;
+    const TextSource* Text() const { return text_; }
+
     Bitmap BoardBitmap;
     Canvas BoardCanvas;
     CellArray<TFieldPoint> LabelPoints;
+    CellArray<GlyphOfCell> Glyphs;
+
+private:
+    void DrawRecordedGlyph(int32_t Cell, GlyphOfCell glyph);
+
+    const TextSource* text_;
 };
 
 }  // namespace zandvonk

@@ -4,6 +4,7 @@
 
 #include "model/board.h"
 #include "model/pixel_box.h"
+#include "model/window_layout.h"
 #include "render/bitmap.h"
 #include "render/field_picture.h"
 
@@ -16,6 +17,15 @@ struct RingBoxes {
     PixelBox Drawn;
 };
 
+// Draws the ring of cell (1..CellCount) into image, the window image that
+// shows field's board bitmap at the board's origin, and leaves every pixel
+// of the cell's number or icon as the field shows it: a glyph near the
+// cell's edge reaches into the ring's band. scratch is field-sized; the
+// glyph is drawn on it to find its pixels, over what it held before.
+// Changes only pixels within the cell's window box (WindowBoxOf(CellPixelBox)).
+void DrawFocusRingOverField(const FieldPicture& field, const TBoard& board, int32_t cell,
+                            Bitmap& image, Bitmap& scratch);
+
 // The focus ring over the field in the window image. The board bitmap keeps
 // the designed picture untouched; the ring goes only onto the window image,
 // so taking it away is copying its box back from the board bitmap, and
@@ -24,7 +34,7 @@ class FocusOverlay {
 public:
     // The field has just been shown whole (FieldPicture::DrawBoard): the old
     // ring is gone with it, and the ring is drawn again where it stands.
-    void FieldShown(const TBoard& board, Bitmap& image);
+    void FieldShown(const FieldPicture& field, const TBoard& board, Bitmap& image);
 
     // The focus moved to cell, or the ring appeared or went: the old ring's
     // pixels come back from the field's board bitmap, and the new ring is
@@ -37,11 +47,12 @@ public:
     bool Shown() const { return shown_; }
 
 private:
-    PixelBox Draw(const TBoard& board, Bitmap& image);
+    PixelBox Draw(const FieldPicture& field, const TBoard& board, Bitmap& image);
 
     int32_t cell_ = 0;
     bool shown_ = false;
     PixelBox drawn_{};  // window-image pixels the ring covers now; empty: none
+    Bitmap glyphs_{FieldWidth, FieldHeight};  // DrawFocusRingOverField's scratch
 };
 
 // The window-image box of a board-bitmap box.

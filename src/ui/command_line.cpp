@@ -28,6 +28,26 @@ CommandLineOutcome Refuse(const QString& why) {
                 QCoreApplication::translate("CommandLine", Usage)};
 }
 
+// The argument as the player typed it for an option the parser names
+// without its dashes or value, so the refusal shows what was actually given.
+QString TypedOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--")) {
+            break;  // the options end here
+        }
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        QStringView bare =
+            QStringView(argument).mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        bare = bare.left(bare.indexOf(QLatin1Char('=')));
+        if (bare == name) {
+            return argument;
+        }
+    }
+    return name;
+}
+
 }  // namespace
 
 CommandLineOutcome ReadCommandLine(const QStringList& arguments) {
@@ -45,7 +65,7 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments) {
         return Refuse(unknown.isEmpty()
                           ? parser.errorText()
                           : QCoreApplication::translate("CommandLine", "onbekende optie '%1'")
-                                .arg(unknown.first()));
+                                .arg(TypedOption(arguments, unknown.first())));
     }
     if (!parser.positionalArguments().isEmpty()) {
         return Refuse(QCoreApplication::translate("CommandLine", "onbekend argument '%1'")

@@ -388,7 +388,7 @@ void TForm1::DrawBorders() {
 
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
-    focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
+    focusOverlay_.FieldShown(*field_, game_->State().GameBoard, windowBitmap_);
     if (game_->Paused()) {
         // The change is kept for the unpause; the field stays hidden.
         ShowPause(true);

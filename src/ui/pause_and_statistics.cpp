@@ -34,7 +34,7 @@ void TForm1::ShowPause(bool paused) {
         // The board bitmap kept the game's picture under the pause, and the
         // keyboard's ring goes back over it.
         field_->ShowBoard(windowBitmap_);
-        focusOverlay_.FieldShown(game_->State().GameBoard, windowBitmap_);
+        focusOverlay_.FieldShown(*field_, game_->State().GameBoard, windowBitmap_);
         ResumeClockTimer();
     }
     Image1->update();

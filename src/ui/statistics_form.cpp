@@ -21,6 +21,13 @@ int IndexOf(StatisticsRow row) {
     return static_cast<int>(row);
 }
 
+// n / d to the nearest whole number, a half away from zero; d is not 0.
+// The counts come from a file, so either may be negative.
+int64_t RoundedQuotient(int64_t n, int64_t d) {
+    const int64_t magnitude = (2 * (n < 0 ? -n : n) + (d < 0 ? -d : d)) / (2 * (d < 0 ? -d : d));
+    return (n < 0) != (d < 0) ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 TStatisticsForm::TStatisticsForm(const StatisticsRecord& record, QWidget* parent)
@@ -92,14 +99,15 @@ QString TStatisticsForm::CountText(StatisticsRow row, const ModeStatistics& coun
         case StatisticsRow::Won:
             return QString::number(won);
         case StatisticsRow::WonPercentage:
-            return played == 0 ? QStringLiteral("-") : tr("%1%").arg(won * 100 / played);
+            return played == 0 ? QStringLiteral("-")
+                               : tr("%1%").arg(RoundedQuotient(won * 100, played));
         case StatisticsRow::CurrentStreak:
             return QString::number(counts.CurrentStreak);
         case StatisticsRow::LongestStreak:
             return QString::number(counts.LongestStreak);
         case StatisticsRow::AverageWinTime:
             return won == 0 ? QStringLiteral("-")
-                            : tr("%1 sec.").arg(int64_t{counts.WonSeconds} / won);
+                            : tr("%1 sec.").arg(RoundedQuotient(counts.WonSeconds, won));
     }
     return {};
 }

@@ -62,7 +62,8 @@ struct Table {
 std::string Describe(const GameState& s) {
     std::string text = "cells";
     for (int32_t c = 1; c <= CellCount; ++c) {
-        text += " " + std::to_string(static_cast<int>(s.CellState[c]));
+        text += ' ';
+        text += std::to_string(static_cast<int>(s.CellState[c]));
     }
     text += " hot " + std::to_string(s.HotCell) + " unflagged " + std::to_string(s.MinesUnflagged) +
             " false " + std::to_string(s.FalseFlags) + " safe " + std::to_string(s.SafeLeft) +

@@ -78,9 +78,9 @@ public:
         const int kind = Pick(0, 99);
         const Pixel p = Point();
         const MouseButtons b = Buttons();
-        const std::string where = " " + std::to_string(p.X) + "," + std::to_string(p.Y) + " " +
-                                  (b.Left ? "L" : "") + (b.Right ? "R" : "") +
-                                  (b.Middle ? "M" : "");
+        std::string where = " ";
+        where += std::to_string(p.X) + "," + std::to_string(p.Y) + " " + (b.Left ? "L" : "") +
+                 (b.Right ? "R" : "") + (b.Middle ? "M" : "");
         if (kind < 30) {
             game_.Image1MouseDown(b, p.X, p.Y);
             return "down" + where;

@@ -72,6 +72,23 @@ TEST(Cp1252, CharactersTheCodePageLacksBecomeQuestionMarks) {
     }
 }
 
+TEST(Cp1252, ALetterAndItsCombiningMarkBecomeTheComposedLetter) {
+    const Conversion cases[] = {
+        {"Rene\u0301", "Ren\xE9"},  // as some keyboards and input methods type it
+        {"A\u0308n\u0303a\u030A", "\xC4\xF1\xE5"},
+        {"C\u0327Y\u0308y\u0308", "\xC7\x9F\xFF"},
+        {"S\u030Cz\u030C", "\x8A\x9E"},  // composed letters of the 0x80..0x9F range
+        {"\u00E9\u0301", "\xE9?"},       // one mark composes; a second one is not in it
+        {"q\u0301", "q?"},               // no composed letter: the mark stays a character
+        {"\u0301e", "?e"},               // a mark before any letter takes nothing
+        {"\u0141\u0301", "??"},
+        {"\u212A\u212B\u037E", "K\xC5;"},  // signs that are another name for a letter
+    };
+    for (const Conversion& c : cases) {
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+    }
+}
+
 TEST(Cp1252, InvalidUtf8BecomesQuestionMarks) {
     const Conversion cases[] = {
         {"a\x80z", "a?z"},  // stray continuation byte

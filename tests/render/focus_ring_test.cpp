@@ -15,6 +15,7 @@
 #include "generator/fast_board_generator.h"
 #include "model/geometry.h"
 #include "model/window_layout.h"
+#include "render/covered_glyphs.h"
 #include "render/fake_text_source.h"
 #include "render/field_picture.h"
 #include "render/focus_overlay.h"
@@ -247,7 +248,7 @@ TEST(FocusOverlay, LeavesTheDesignedPixelsOnceHiddenAndChangesOnlyTheRingsBoxMea
 
         Bitmap image = designed;
         FocusOverlay overlay;
-        overlay.FieldShown(game.GameBoard, image);  // hidden: nothing drawn
+        overlay.FieldShown(field, game.GameBoard, image);  // hidden: nothing drawn
         EXPECT_EQ(image.Pixel(0, 0), designed.Pixel(0, 0));
         const auto within = [](PixelBox box, int x, int y) {
             return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
@@ -279,7 +280,7 @@ TEST(FocusOverlay, LeavesTheDesignedPixelsOnceHiddenAndChangesOnlyTheRingsBoxMea
         // The whole field shown again carries the ring where it stands.
         Bitmap redrawn(ImageWidth, ImageHeight, Marker);
         field.DrawBoard(game, 0, redrawn);
-        overlay.FieldShown(game.GameBoard, redrawn);
+        overlay.FieldShown(field, game.GameBoard, redrawn);
         EXPECT_TRUE(
             std::equal(redrawn.Data(), redrawn.Data() + ImageWidth * ImageHeight, image.Data()));
 
@@ -290,6 +291,21 @@ TEST(FocusOverlay, LeavesTheDesignedPixelsOnceHiddenAndChangesOnlyTheRingsBoxMea
         EXPECT_EQ(overlay.Cell(), 7);
     }
 }
+
+// 300 boards from seed 9100, every glyph on every cell, in ten ranges.
+constexpr uint32_t GlyphFirstSeed = 9100;
+constexpr uint32_t GlyphBoardsPerRange = 30;
+
+class FocusRingOverGlyphs : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(FocusRingOverGlyphs, LeavesEveryPixelOfTheCellsNumberOrIcon) {
+    const uint32_t firstSeed = GlyphFirstSeed + GetParam() * GlyphBoardsPerRange;
+    const FakeTextSource text;  // each digit fills its whole box
+    EXPECT_TRUE(NoneCovered(CountCoveredGlyphs(firstSeed, GlyphBoardsPerRange, text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(SeedRanges, FocusRingOverGlyphs,
+                         ::testing::Range(uint32_t{0}, RingSeedRanges));
 
 }  // namespace
 }  // namespace zandvonk::testing

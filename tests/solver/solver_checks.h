@@ -29,7 +29,10 @@ inline CellSet CellRange(int32_t first, int32_t last) {
 inline std::string CellList(CellSet set) {
     std::string text = "{";
     for (CellSet rest = set; rest != 0; rest &= rest - 1) {
-        text += (text.size() > 1 ? " " : "") + std::to_string(LowestCell(rest));
+        if (text.size() > 1) {
+            text += ' ';
+        }
+        text += std::to_string(LowestCell(rest));
     }
     return text + "}";
 }

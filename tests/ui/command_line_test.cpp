@@ -26,13 +26,18 @@ void CommandLineTest::answers_data() {
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
     QTest::newRow("help before version")
         << QStringList{"--version", "--help"} << 0 << usage << QString();
+    // An unknown option is echoed as it was typed, dashes and value included.
     QTest::newRow("unknown option")
-        << QStringList{"--level=3"} << 2 << QString() << "zandvonk: onbekende optie 'level'\n";
+        << QStringList{"--foo"} << 2 << QString() << "zandvonk: onbekende optie '--foo'\n";
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--level=3"} << 2 << QString() << "zandvonk: onbekende optie '--level=3'\n";
     QTest::newRow("unknown short option")
-        << QStringList{"-x"} << 2 << QString() << "zandvonk: onbekende optie 'x'\n";
+        << QStringList{"-x"} << 2 << QString() << "zandvonk: onbekende optie '-x'\n";
+    QTest::newRow("the first unknown option") << QStringList{"-v", "--foo", "-x"} << 2 << QString()
+                                              << "zandvonk: onbekende optie '--foo'\n";
     // Not even the toolkit's own options are taken.
     QTest::newRow("a toolkit option") << QStringList{"-platform", "offscreen"} << 2 << QString()
-                                      << "zandvonk: onbekende optie 'platform'\n";
+                                      << "zandvonk: onbekende optie '-platform'\n";
     QTest::newRow("a file name") << QStringList{"zandvonk.cfg"} << 2 << QString()
                                  << "zandvonk: onbekend argument 'zandvonk.cfg'\n";
     QTest::newRow("version with an argument") << QStringList{"--version", "extra"} << 2 << QString()

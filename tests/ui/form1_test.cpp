@@ -246,17 +246,30 @@ void Form1Test::firstGameTakesAStoredBoardAndOneSlotIsRefilled() {
 }
 
 // A slot whose adjacency was tampered with counts as empty from the start:
-// the first game takes the next one, and the file gets a board built anew.
+// the first game never takes it, and the file gets a board built anew. The
+// generator may refill the emptied slot 1 before the first game takes a
+// board, and then that game rightly takes the new board there instead of
+// slot 2's; either way the slots it did not take keep their boards.
 void Form1Test::aStoredBoardAtOddsWithItsSeedsIsNotTaken() {
     TStoreRecord hostile = ready_;
     hostile.Slots[1].Adjacent[5][5] = 1;
     QVERIFY(!SaveStore(hostile, storePath_).has_value());
     auto form = OpenForm();
     QVERIFY(form);
-    QVERIFY(form->TheGame().State().GameBoard == static_cast<const TBoard&>(ready_.Slots[2]));
+    const TBoard taken = form->TheGame().State().GameBoard;
+    QVERIFY(!(taken == static_cast<const TBoard&>(hostile.Slots[1])));
+    const bool tookSlot2 = taken == static_cast<const TBoard&>(ready_.Slots[2]);
+    if (!tookSlot2) {
+        // A board built in this run, in slot 1.
+        QVERIFY(!(taken == static_cast<const TBoard&>(ready_.Slots[1])));
+        QVERIFY(!(taken == static_cast<const TBoard&>(ready_.Slots[3])));
+    }
     form->close();
     const TStoreRecord saved = OnDisk(storePath_);
     QVERIFY(saved.Slots[1].Ready == 0 || saved.Slots[1].Adjacent[5][5] == 0);
+    if (!tookSlot2) {
+        QVERIFY(saved.Slots[2] == ready_.Slots[2]);
+    }
     QVERIFY(saved.Slots[3] == ready_.Slots[3]);
 }
 

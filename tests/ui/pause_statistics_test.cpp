@@ -403,12 +403,23 @@ void PauseStatisticsTest::countTexts_data() {
         << ModeStatistics{3, 0, 0, 0, 0} << QStringList{"3", "0", "0%", "0", "0", "-"};
     QTest::newRow("three of four")
         << ModeStatistics{4, 3, 2, 2, 100} << QStringList{"4", "3", "75%", "2", "2", "33 sec."};
-    QTest::newRow("two thirds, cut")
-        << ModeStatistics{3, 2, 1, 2, 39} << QStringList{"3", "2", "66%", "1", "2", "19 sec."};
+    // Shares and averages are rounded to the nearest whole, a half upwards.
+    QTest::newRow("two thirds, a half second")
+        << ModeStatistics{3, 2, 1, 2, 39} << QStringList{"3", "2", "67%", "1", "2", "20 sec."};
+    QTest::newRow("42.9%, 15.7 seconds")
+        << ModeStatistics{7, 3, 1, 2, 47} << QStringList{"7", "3", "43%", "1", "2", "16 sec."};
+    QTest::newRow("15.5 seconds") << ModeStatistics{8, 2, 1, 1, 31}
+                                  << QStringList{"8", "2", "25%", "1", "1", "16 sec."};
+    QTest::newRow("15.49 seconds") << ModeStatistics{200, 100, 0, 3, 1549}
+                                   << QStringList{"200", "100", "50%", "0", "3", "15 sec."};
+    QTest::newRow("half a percent")
+        << ModeStatistics{1000, 5, 0, 1, 5} << QStringList{"1000", "5", "1%", "0", "1", "1 sec."};
+    QTest::newRow("0.4 percent") << ModeStatistics{1000, 4, 0, 1, 4}
+                                 << QStringList{"1000", "4", "0%", "0", "1", "1 sec."};
     QTest::newRow("all won") << ModeStatistics{5, 5, 5, 5, 5}
                              << QStringList{"5", "5", "100%", "5", "5", "1 sec."};
     QTest::newRow("at the top") << ModeStatistics{INT_MAX, INT_MAX - 1, 7, 9, INT_MAX}
-                                << QStringList{"2147483647", "2147483646", "99%",
+                                << QStringList{"2147483647", "2147483646", "100%",
                                                "7",          "9",          "1 sec."};
 }
 

@@ -137,7 +137,7 @@ void TranslationTest::CollectTexts() {
     shown_[QStringLiteral("Pauze")] = form_->Pauze1->text();
     shown_[QStringLiteral("Statistieken...")] = form_->Statistieken1->text();
 
-    const StatisticsRecord counts{{4, 3, 2, 2, 100}, {}};
+    const StatisticsRecord counts{{4, 3, 2, 2, 100}, {7, 3, 1, 2, 47}};
     TStatisticsForm statistics(counts);
     shown_[QStringLiteral("statistics caption")] = statistics.windowTitle();
     shown_[QStringLiteral("statistics reset")] = statistics.btnReset->text();
@@ -158,6 +158,11 @@ void TranslationTest::CollectTexts() {
     CollectButtons(statistics, QStringLiteral("statistics"));
     CollectModalTexts([&statistics] { statistics.btnReset->click(); },
                       QStringLiteral("statistics question"));
+    // 3 of 7 and 47 seconds over 3 games: 42.9% and 15.7 seconds.
+    shown_[QStringLiteral("statistics rounded percentage")] =
+        statistics.CellText(StatisticsRow::WonPercentage, PlayMode::WithoutGuessing);
+    shown_[QStringLiteral("statistics rounded average")] =
+        statistics.CellText(StatisticsRow::AverageWinTime, PlayMode::WithoutGuessing);
 
     ScoreList scores;
     ResetScores(scores);
@@ -285,6 +290,8 @@ void TranslationTest::textsShown_data() {
         "De statistieken van Gewoon en van Zonder gokken op nul zetten?",
         "Reset the statistics for both Normal and No guessing to zero?");
     row("statistics question buttons", "&Ja|&Nee", "&No|&Yes", "&Ja|&Nee");
+    row("statistics rounded percentage", "43%", "43%");
+    row("statistics rounded average", "16 sec.", "16 sec.");
     row("best times caption", "Beste tijden", "Best times");
     row("best times OK", "OK", "OK");
     row("best times reset", "Beginwaarden scores", "Reset best times");
@@ -485,8 +492,8 @@ void TranslationTest::commandLineFollowsTheLocale() {
         qPrintable(help.out));
     const CommandLineOutcome refused =
         ReadCommandLine({QStringLiteral("zandvonk"), QStringLiteral("-x")});
-    QVERIFY2(refused.err.startsWith(English() ? QStringLiteral("zandvonk: unknown option 'x'\n")
-                                              : QStringLiteral("zandvonk: onbekende optie 'x'\n")),
+    QVERIFY2(refused.err.startsWith(English() ? QStringLiteral("zandvonk: unknown option '-x'\n")
+                                              : QStringLiteral("zandvonk: onbekende optie '-x'\n")),
              qPrintable(refused.err));
 }
 

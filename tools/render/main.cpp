@@ -17,7 +17,7 @@
 #include "qt_text/qt_text_source.h"
 #include "render/faces.h"
 #include "render/field_picture.h"
-#include "render/focus_ring.h"
+#include "render/focus_overlay.h"
 #include "render/focus_sample.h"
 #include "render/render_options.h"
 #include "render/seven_segment.h"
@@ -111,9 +111,10 @@ int main(int argc, char** argv) {
     if (options.focus != FocusRings::None) {
         const FocusRings kinds[] = {FocusRings::Covered, FocusRings::Numbered, FocusRings::Flagged};
         const int32_t cells[] = {sample.Covered, sample.Numbered, sample.Flagged};
+        Bitmap scratch(FieldWidth, FieldHeight);
         for (int k = 0; k < 3; ++k) {
             if (cells[k] != 0 && (options.focus == FocusRings::All || options.focus == kinds[k])) {
-                DrawFocusRing(game.GameBoard, cells[k], image, {BoardLeft, BoardTop});
+                DrawFocusRingOverField(field, game.GameBoard, cells[k], image, scratch);
             }
         }
         std::printf("focus rings: covered cell %d, numbered cell %d, flagged cell %d\n",
