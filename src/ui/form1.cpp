@@ -248,6 +248,7 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::DisplayLost() {
+    displayLost_ = true;
     SetUnattended(true);
     FormDestroy();
     // Saved at once, as at the prompt's answer; the list no longer opens.
@@ -458,9 +459,10 @@ void TForm1::ProcessPendingEvents() {
 }
 
 bool TForm1::WaitForOtherGame() {
-    if (lockPacer_.Due()) {
+    if (!displayLost_ && lockPacer_.Due()) {
         // Painting and the clock go on; the player's input waits until the
-        // save is made, which it could otherwise start again halfway.
+        // save is made, which it could otherwise start again halfway. This
+        // game's own statistics write may hold the lock at the close.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     return !destroyed_ || std::chrono::steady_clock::now() < closeDeadline_;

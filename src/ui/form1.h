@@ -193,6 +193,9 @@ private:
     MenuChoice* menuChoice_ = nullptr;  // whether a new game from the menu came by mouse
     bool busy_ = false;
     bool destroyed_ = false;
+    // The X connection is gone: no event may be handled any more, for the
+    // toolkit ends the program at the next look at the connection.
+    bool displayLost_ = false;
     bool unattended_ = false;
 };
 

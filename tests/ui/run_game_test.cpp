@@ -16,10 +16,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 #include "game_state/mine_placement.h"
 #include "ready_store.h"
+#include "store/file_lock.h"
 #include "store/statistics_file.h"
 #include "store/store_file.h"
 #include "support/temp_folder.h"
@@ -173,6 +175,9 @@ struct LossCase {
     const char* name;
     OpenDialog open;
     const char* savedName;  // of the time at rank 1; none for a game under way
+    // Another game saves in the folder as the display goes, so the close's
+    // saves wait for its lock, without looking at the dead connection.
+    bool lockHeld = false;
     friend void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -187,7 +192,16 @@ TEST_P(RunGameLossTest, LosingTheXServerSavesAsTheCloseWould) {
     XServer x;
     ASSERT_TRUE(x.Connected()) << "Xvfb did not start";
     ASSERT_NO_FATAL_FAILURE(StartAndPlay(c.open, x.Name()));
+    std::optional<FileLock> otherGame;
+    if (c.lockHeld) {
+        otherGame.emplace(store_);
+        ASSERT_TRUE(otherGame->Held());
+    }
     x.Stop();
+    if (otherGame) {
+        std::this_thread::sleep_for(500ms);
+        otherGame.reset();
+    }
     const std::optional<int> status = game_.WaitFor(30s);
     ASSERT_TRUE(status.has_value()) << "the program did not end";
     if (WIFEXITED(*status)) {
@@ -214,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
     XServerGone, RunGameLossTest,
     ::testing::Values(LossCase{"WithTheListOpen", OpenDialog::List, "Signaal"},
                       LossCase{"WithThePromptOpen", OpenDialog::Prompt, "Anoniem"},
-                      LossCase{"WithAGameUnderWay", OpenDialog::None, ""}),
+                      LossCase{"WithAGameUnderWay", OpenDialog::None, ""},
+                      LossCase{"WithAGameUnderWayAndTheLockHeld", OpenDialog::None, "", true},
+                      LossCase{"WithThePromptOpenAndTheLockHeld", OpenDialog::Prompt, "Anoniem",
+                               true}),
     [](const ::testing::TestParamInfo<LossCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
