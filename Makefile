@@ -46,15 +46,13 @@ run: deps-run
 	cmake --build --preset run -j $(JOBS) --target zandvonk
 	./build-run/zandvonk
 
-# The Debian package, build-run/zandvonk_<version>_<arch>.deb. Every time
-# stamp in it is the date of the newest changelog entry, so the same sources
-# give the same package whenever and wherever they are built.
+# The Debian package, build-run/zandvonk_<version>_<arch>.deb, the same bytes
+# whenever, wherever and under whatever umask it is built (make_deb.sh).
 # `dpkg-buildpackage -b` builds it the distribution's way instead.
 deb: deps-deb
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS)
-	cd build-run && SOURCE_DATE_EPOCH=$$(dpkg-parsechangelog -l ../debian/changelog -STimestamp) \
-	  cpack -G DEB
+	sh desktop/make_deb.sh build-run
 
 test: build test-default test-sanitizers
 

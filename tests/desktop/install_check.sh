@@ -13,7 +13,11 @@ fail() { echo "install check: $*" >&2; exit 1; }
 # The program follows the user's language; the checks read its own Dutch.
 export LANG=C LANGUAGE= LC_ALL= LC_MESSAGES=
 
-cmake --install "$build" --prefix "$prefix" --component Unspecified --strip >/dev/null
+# By someone whose files their group may write: every folder made gets the
+# usual mode all the same, and so does every file.
+(umask 002 && cmake --install "$build" --prefix "$prefix" --component Unspecified --strip >/dev/null)
+odd=$(find "$prefix" \( -type d ! -perm 755 \) -o \( -type f ! -perm 644 ! -perm 755 \))
+test -z "$odd" || fail "installed with unusual modes: $odd"
 
 program="$prefix/lib/games/zandvonk/zandvonk"
 launcher="$prefix/games/zandvonk"
