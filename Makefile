@@ -1,8 +1,11 @@
 # The Debian packages each command needs on a fresh machine, in three lists:
 # `make run` installs RUN_PACKAGES (building and running the game),
 # `make test` adds TEST_PACKAGES and `make deb` DEB_PACKAGES. Each installs
-# only what is missing (through sudo when not root), without the packages
-# apt merely recommends, and does nothing when all of it is there.
+# only what is missing, without the packages apt merely recommends, and does
+# nothing when all of it is there. Run as root it installs them itself;
+# otherwise through sudo, and where there is no sudo, or it fails, it says
+# what to install as root. sudo starts apt-get with a clean environment, so
+# DEBIAN_FRONTEND goes in through env.
 RUN_PACKAGES  := cmake make g++ pkg-config \
                  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
                  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -31,9 +34,19 @@ install-missing:
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
+	  as_root() { \
+	    echo "$$1 As root, install the missing packages with" >&2; \
+	    echo "    apt-get install --no-install-recommends$$missing" >&2; \
+	    echo "and run make again." >&2; exit 1; \
+	  }; \
+	  if [ -n "$(SUDO)" ] && ! command -v $(SUDO) >/dev/null 2>&1; then \
+	    as_root "There is no sudo here."; \
+	  fi; \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	  { $(SUDO) apt-get update -qq && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive \
+	      apt-get install -y -qq --no-install-recommends $$missing; } || \
+	  as_root "The installation failed."; \
 	fi
 
 build: deps-test
