@@ -39,7 +39,9 @@ deb="$work/zandvonk_$(dpkg-parsechangelog -l "$tree/debian/changelog" -SVersion)
 test -f "$deb" || fail "no $(basename "$deb"); built: $(ls "$work")"
 echo "built $(basename "$deb")"
 
-dpkg-deb -c "$deb" | awk '{ $1 = $1; print }' |
+# dpkg-deb lists the archive's root, which CPack leaves out; it is no folder
+# of the package's.
+dpkg-deb -c "$deb" | awk '$6 != "./" { $1 = $1; print }' |
   sed -E 's/^([^ ]+) [^ ]+ [^ ]+ [^ ]+ [^ ]+ /\1 /' | LC_ALL=C sort -k2 >"$work/files"
 LC_ALL=C sort -k2 "$expected_files" | diff -u - "$work/files" ||
   fail "the list of files and modes differs (- expected, + found)"
