@@ -1,8 +1,11 @@
 # The Debian packages each command needs on a fresh machine, in three lists:
 # `make run` installs RUN_PACKAGES (building and running the game),
 # `make test` adds TEST_PACKAGES and `make deb` DEB_PACKAGES. Each installs
-# only what is missing (through sudo when not root), without the packages
-# apt merely recommends, and does nothing when all of it is there.
+# only what is missing, without the packages apt merely recommends, and does
+# nothing when all of it is there. Run as root it installs them itself;
+# otherwise through sudo, and where there is no sudo, or it fails, it says
+# what to install as root. sudo starts apt-get with a clean environment, so
+# DEBIAN_FRONTEND goes in through env.
 RUN_PACKAGES  := cmake make g++ pkg-config \
                  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
                  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -31,9 +34,19 @@ install-missing:
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
+	  as_root() { \
+	    echo "$$1 As root, install the missing packages with" >&2; \
+	    echo "    apt-get install --no-install-recommends$$missing" >&2; \
+	    echo "and run make again." >&2; exit 1; \
+	  }; \
+	  if [ -n "$(SUDO)" ] && ! command -v $(SUDO) >/dev/null 2>&1; then \
+	    as_root "There is no sudo here."; \
+	  fi; \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	  { $(SUDO) apt-get update -qq && \
+	    $(SUDO) env DEBIAN_FRONTEND=noninteractive \
+	      apt-get install -y -qq --no-install-recommends $$missing; } || \
+	  as_root "The installation failed."; \
 	fi
 
 build: deps-test
@@ -46,15 +59,13 @@ run: deps-run
 	cmake --build --preset run -j $(JOBS) --target zandvonk
 	./build-run/zandvonk
 
-# The Debian package, build-run/zandvonk_<version>_<arch>.deb. Every time
-# stamp in it is the date of the newest changelog entry, so the same sources
-# give the same package whenever and wherever they are built.
+# The Debian package, build-run/zandvonk_<version>_<arch>.deb, the same bytes
+# whenever, wherever and under whatever umask it is built (make_deb.sh).
 # `dpkg-buildpackage -b` builds it the distribution's way instead.
 deb: deps-deb
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS)
-	cd build-run && SOURCE_DATE_EPOCH=$$(dpkg-parsechangelog -l ../debian/changelog -STimestamp) \
-	  cpack -G DEB
+	sh desktop/make_deb.sh build-run
 
 test: build test-default test-sanitizers
 

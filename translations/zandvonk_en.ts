@@ -249,10 +249,6 @@ See zandvonk(6).
         <translation>&amp;About Zandvonk</translation>
     </message>
     <message>
-        <source>De map %1 kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
-        <translation>Could not create the folder %1, so for now Zandvonk keeps the best times in the temporary folder %2.</translation>
-    </message>
-    <message>
         <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
         <translation>%1 is a symbolic link owned by another user in a shared folder, so Zandvonk will not write through it.</translation>
     </message>
@@ -271,6 +267,14 @@ See zandvonk(6).
     <message>
         <source>Een ander spel in dezelfde map bleef bezig met opslaan; Zandvonk heeft niet opgeslagen.</source>
         <translation>Another game in the same folder kept on saving; Zandvonk has not saved.</translation>
+    </message>
+    <message>
+        <source>De map %1 kon niet worden aangemaakt of is niet alleen van jou. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
+        <translation>Could not create the folder %1, or it is not yours alone, so for now Zandvonk keeps the best times in the temporary folder %2.</translation>
+    </message>
+    <message>
+        <source>De map %1 kon niet worden aangemaakt of is niet alleen van jou, en een tijdelijke map kon ook niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de map %2, waar het is gestart.</source>
+        <translation>Could not create the folder %1, or it is not yours alone, and no temporary folder could be made either, so for now Zandvonk keeps the best times in %2, the folder it was started in.</translation>
     </message>
 </context>
 <context>
@@ -602,38 +606,39 @@ tells you when the game is over.</translation>
 Het spel bewaart alles in drie files: &apos;zandvonk.cfg&apos; met de beste tijden en
 drie kant-en-klare mijnenvelden, &apos;zandvonk-zondergokken.cfg&apos; met de stand van
 &apos;Zonder gokken&apos; en de beste tijden zonder gokken, en &apos;zandvonk-statistieken.cfg&apos;
-met de statistieken. Ze staan in de map waar het spel is gestart; vanuit het
-menu van het bureaublad is dat de map &apos;~/.local/share/zandvonk&apos;.
-De file &apos;zandvonk.cfg&apos; hoeft niet per se mee doorgegeven te worden: ontbreekt
-deze file, dan wordt er automatisch een nieuw exemplaar aangemaakt.
-Wel ontbreekt dan de reservevoorraad mijnenvelden, waardoor het spel langzamer
-opstart, en ook is de scorelijst verdwenen.
-Wil je helemaal opnieuw beginnen, gooi dan gerust een of meer van de files weg.
+met de statistieken. Gestart vanuit het menu of met de opdracht &apos;zandvonk&apos;
+staan ze in de map &apos;~/.local/share/zandvonk&apos;. Wil je ze in een andere map,
+start dan in die map het spel zelf: &apos;/usr/lib/games/zandvonk/zandvonk&apos;.
+Ontbreekt &apos;zandvonk.cfg&apos;, dan maakt het spel een nieuwe aan, zonder de scorelijst
+en zonder de reservevoorraad mijnenvelden (het spel start dan wat langzamer).
+Wil je helemaal opnieuw beginnen, sluit dan eerst het spel af, want een spel
+dat nog loopt schrijft ze terug, en gooi daarna een of meer van de files weg.
 
-Installeren: installeer het pakket &apos;zandvonk&apos;, of bouw het spel zelf uit de
-broncode met &apos;make run&apos;.
-Verwijderen: verwijder het pakket &apos;zandvonk&apos;. De files in de map
-&apos;~/.local/share/zandvonk&apos; blijven dan staan; gooi ze weg als je ze niet meer
-nodig hebt.</source>
+Installeren: bouw uit de broncode het pakket met &apos;make deb&apos; en installeer het
+met &apos;sudo apt install ./build-run/zandvonk_*.deb&apos;, of bouw en start het spel
+met &apos;make run&apos;. Verwijderen: verwijder het pakket &apos;zandvonk&apos;. De files in de
+map &apos;~/.local/share/zandvonk&apos; blijven dan staan; gooi ze weg als je ze
+niet meer nodig hebt.</source>
         <translation>This program runs on Linux, on an X11 or Wayland desktop.
 
 The game keeps everything in three files. &apos;zandvonk.cfg&apos; holds the best
 times and three ready-made minefields; &apos;zandvonk-zondergokken.cfg&apos;
 holds the setting of &apos;No guessing&apos; and the best times without
 guessing; &apos;zandvonk-statistieken.cfg&apos; holds the statistics.
-They are in the folder the game was started from; from the desktop
-menu, that is the folder &apos;~/.local/share/zandvonk&apos;.
-The file &apos;zandvonk.cfg&apos; need not be passed on with the game: if the
-file is missing, a new one is made automatically.
-Then, though, the reserve of minefields is missing, so the game
-starts more slowly, and the list of best times is gone too.
-To start all over again, simply delete one or more of the files.
+Started from the menu or with the command &apos;zandvonk&apos;, the
+game keeps them in the folder &apos;~/.local/share/zandvonk&apos;. To keep
+them elsewhere, start the game itself in that folder:
+&apos;/usr/lib/games/zandvonk/zandvonk&apos;. If &apos;zandvonk.cfg&apos; is missing,
+a new one is made, without best times or reserve minefields, so
+the game starts more slowly. To start all over again, first close
+the game (a running game writes its files back when it closes),
+then simply delete one or more of the files.
 
-Installing: install the package &apos;zandvonk&apos;, or build the game yourself
-from the source code with &apos;make run&apos;.
-Removing: remove the package &apos;zandvonk&apos;. The files in the folder
-&apos;~/.local/share/zandvonk&apos; stay behind; delete them if you no longer
-need them.</translation>
+Installing: build the package from the source code with &apos;make deb&apos;
+and install it with &apos;sudo apt install ./build-run/zandvonk_*.deb&apos;,
+or build and start the game with &apos;make run&apos;. Removing: remove
+the package &apos;zandvonk&apos;. The files in &apos;~/.local/share/zandvonk&apos;
+stay behind; delete them if you no longer need them.</translation>
     </message>
 </context>
 </TS>

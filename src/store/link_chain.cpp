@@ -16,7 +16,10 @@ constexpr int MaxLinks = 40;
 
 // The kernel's may_follow_link: a link may be followed unless its folder is
 // sticky and world-writable and the link belongs neither to the follower nor
-// to the folder's owner. A folder that cannot be looked at gives no leave.
+// to the folder's owner. The kernel lets every link in a folder without the
+// sticky bit be followed, but there whoever may write in the folder may put a
+// link under any name, so only the follower's own is taken. A folder that
+// cannot be looked at gives no leave.
 bool MayFollow(const std::filesystem::path& link, const struct stat& linkInfo) {
     if (linkInfo.st_uid == ::geteuid()) {
         return true;
@@ -25,7 +28,11 @@ bool MayFollow(const std::filesystem::path& link, const struct stat& linkInfo) {
     if (::stat(FolderOf(link).c_str(), &folder) != 0) {
         return false;
     }
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    const bool othersMayWrite = (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if ((folder.st_mode & S_ISVTX) == 0) {
+        return !othersMayWrite;
+    }
+    const bool shared = (folder.st_mode & S_IWOTH) != 0;
     return !shared || linkInfo.st_uid == folder.st_uid;
 }
 

@@ -13,8 +13,9 @@ namespace zandvonk {
 // play; its rule is applied here instead, whatever the system's setting: a
 // link in a sticky, world-writable folder (/tmp, a shared games folder) is
 // followed only when it belongs to this process's user or to the folder's
-// owner. Otherwise another user could make the game write its image over any
-// file the player may write, or create one where they like.
+// owner; in a folder that others may write without the sticky bit, only when
+// it is this user's. Otherwise another user could make the game write its
+// image over any file the player may write, or create one where they like.
 enum class LinkVerdict {
     Followed,  // File is the file to write
     Loop,      // the chain does not end, or a link cannot be read

@@ -103,19 +103,19 @@ constexpr std::array<const char*, HelpPageCount> PageTexts = {
         "Het spel bewaart alles in drie files: 'zandvonk.cfg' met de beste tijden en\n"
         "drie kant-en-klare mijnenvelden, 'zandvonk-zondergokken.cfg' met de stand van\n"
         "'Zonder gokken' en de beste tijden zonder gokken, en 'zandvonk-statistieken.cfg'\n"
-        "met de statistieken. Ze staan in de map waar het spel is gestart; vanuit het\n"
-        "menu van het bureaublad is dat de map '~/.local/share/zandvonk'.\n"
-        "De file 'zandvonk.cfg' hoeft niet per se mee doorgegeven te worden: ontbreekt\n"
-        "deze file, dan wordt er automatisch een nieuw exemplaar aangemaakt.\n"
-        "Wel ontbreekt dan de reservevoorraad mijnenvelden, waardoor het spel langzamer\n"
-        "opstart, en ook is de scorelijst verdwenen.\n"
-        "Wil je helemaal opnieuw beginnen, gooi dan gerust een of meer van de files weg.\n"
+        "met de statistieken. Gestart vanuit het menu of met de opdracht 'zandvonk'\n"
+        "staan ze in de map '~/.local/share/zandvonk'. Wil je ze in een andere map,\n"
+        "start dan in die map het spel zelf: '/usr/lib/games/zandvonk/zandvonk'.\n"
+        "Ontbreekt 'zandvonk.cfg', dan maakt het spel een nieuwe aan, zonder de scorelijst\n"
+        "en zonder de reservevoorraad mijnenvelden (het spel start dan wat langzamer).\n"
+        "Wil je helemaal opnieuw beginnen, sluit dan eerst het spel af, want een spel\n"
+        "dat nog loopt schrijft ze terug, en gooi daarna een of meer van de files weg.\n"
         "\n"
-        "Installeren: installeer het pakket 'zandvonk', of bouw het spel zelf uit de\n"
-        "broncode met 'make run'.\n"
-        "Verwijderen: verwijder het pakket 'zandvonk'. De files in de map\n"
-        "'~/.local/share/zandvonk' blijven dan staan; gooi ze weg als je ze niet meer\n"
-        "nodig hebt."),
+        "Installeren: bouw uit de broncode het pakket met 'make deb' en installeer het\n"
+        "met 'sudo apt install ./build-run/zandvonk_*.deb', of bouw en start het spel\n"
+        "met 'make run'. Verwijderen: verwijder het pakket 'zandvonk'. De files in de\n"
+        "map '~/.local/share/zandvonk' blijven dan staan; gooi ze weg als je ze\n"
+        "niet meer nodig hebt."),
 };
 
 // The untranslated pages, split into their lines once, for the life of the

@@ -35,6 +35,9 @@ private:
 }  // namespace
 
 int RunGame(const std::function<void(TForm1&)>& started) {
+    // The desktop entry, by its id: the Wayland application id, by which the
+    // desktop finds the window's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZANDVONK_DESKTOP_ID));
     // Before the window: a signal while the first board is awaited waits too.
     QuitSignals quitSignals;
     TForm1 form;

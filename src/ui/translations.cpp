@@ -13,7 +13,8 @@ QString TranslationsDir() {
     if (QDir(beside).exists()) {
         return beside;
     }
-    return QDir::cleanPath(program.filePath(QStringLiteral("../share/zandvonk/translations")));
+    return QDir::cleanPath(
+        program.filePath(QStringLiteral(ZANDVONK_SHARE_FROM_PROGRAM "/zandvonk/translations")));
 }
 
 Translations::Translations(const QString& dir) {

@@ -7,7 +7,7 @@ namespace zandvonk {
 
 // Where the program's catalogues are: translations/ beside the program in a
 // build tree, else share/zandvonk/translations under the installation's
-// prefix (/usr/share/zandvonk/translations for /usr/games/zandvonk).
+// prefix (/usr/share/zandvonk/translations for /usr/lib/games/zandvonk/zandvonk).
 QString TranslationsDir();
 
 // The program's catalogue and Qt's own (the dialog buttons), installed into

@@ -3,8 +3,9 @@
 # clone: the tracked files of the source tree, as they stand, copied into a
 # fresh folder, then `dpkg-buildpackage -us -uc -b` there. The build must be
 # free of compiler warnings under the distribution's flags, the package must
-# hold the same files as `make deb`'s, pass lintian with no error and no
-# warning, and its program must be fully hardened. A second build from
+# hold the same files and folders, of the same modes, as `make deb`'s, pass
+# lintian with no error and no warning, and its program must be fully
+# hardened. A second build from
 # another copy, in a folder of another name and with two jobs, must give
 # the very same bytes.
 set -eu
@@ -38,9 +39,12 @@ deb="$work/zandvonk_$(dpkg-parsechangelog -l "$tree/debian/changelog" -SVersion)
 test -f "$deb" || fail "no $(basename "$deb"); built: $(ls "$work")"
 echo "built $(basename "$deb")"
 
-dpkg-deb -c "$deb" | awk '$6 !~ /\/$/ { $1 = $1; print }' |
-  sed -E 's/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ //' | sort >"$work/files"
-sort "$expected_files" | diff -u - "$work/files" || fail "the file list differs (- expected, + found)"
+# dpkg-deb lists the archive's root, which CPack leaves out; it is no folder
+# of the package's.
+dpkg-deb -c "$deb" | awk '$6 != "./" { $1 = $1; print }' |
+  sed -E 's/^([^ ]+) [^ ]+ [^ ]+ [^ ]+ [^ ]+ /\1 /' | LC_ALL=C sort -k2 >"$work/files"
+LC_ALL=C sort -k2 "$expected_files" | diff -u - "$work/files" ||
+  fail "the list of files and modes differs (- expected, + found)"
 
 # Every file dated the changelog's entry, whenever the tree was checked out
 # or built: a date later than the files would leave their own times.
@@ -58,7 +62,7 @@ test "$status" = 0 || fail "lintian reports errors or warnings (status $status)"
 # find any; the distribution's flags do not ask for them either. blhc checks
 # that every compile and link line of the log had all the flags asked for.
 dpkg-deb -x "$deb" "$work/root"
-hardening-check --nocfprotection "$work/root/usr/games/zandvonk" ||
+hardening-check --nocfprotection "$work/root/usr/lib/games/zandvonk/zandvonk" ||
   fail "the program is not fully hardened"
 blhc --bindnow "$work/build.log" || fail "blhc: the build lacks hardening flags"
 

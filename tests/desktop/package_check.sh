@@ -1,14 +1,16 @@
 #!/bin/sh
-# Builds the Debian package from the build tree with CPack, into a folder of
-# its own, and checks it as a user's apt would get it: its control fields,
-# the exact list of files with their owners and modes, the installed paths
-# the launcher and the desktop entry name, a stripped and fully hardened
-# program, lintian, and the same bytes when built again later.
+# Builds the Debian package from the build tree as `make deb` does, into a
+# folder of its own, and checks it as a user's apt would get it: its control
+# fields, the exact list of files and folders with their owners and modes,
+# the installed paths the launcher and the desktop entry name, a stripped and
+# fully hardened program, lintian, and the same bytes when built again later
+# under another umask.
 # Needs neither the network nor any particular user: root, as in CI, works.
 set -eu
 build="$1"
 expected_files="$2"
 changelog="$3"
+make_deb="$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package check: $*" >&2; exit 1; }
@@ -17,18 +19,21 @@ fail() { echo "package check: $*" >&2; exit 1; }
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$changelog" -STimestamp)
 export SOURCE_DATE_EPOCH
 package() {
-  (cd "$build" && cpack -G DEB -B "$work/$1" >"$work/cpack.log" 2>&1) ||
+  (umask "$2" && sh "$make_deb" "$build" "$work/$1" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 }
-package out
+package out 022
 set -- "$work"/out/zandvonk_*.deb
 test $# = 1 && test -f "$1" || fail "expected one zandvonk_*.deb, found: $*"
 deb="$1"
 echo "built $(basename "$deb")"
-# Staged again a second later, with fresh file times: the same package.
+# Staged again a second later, with fresh file times, by someone whose files
+# their group may write: the same package.
 sleep 1
-package again
-cmp "$deb" "$work/again/$(basename "$deb")" || fail "a second build differs from the first"
+package again 002
+cmp "$deb" "$work/again/$(basename "$deb")" ||
+  fail "a second build, under umask 002, differs from the first"
+echo "the same package under umask 022 and 002: $(sha256sum <"$deb" | cut -d' ' -f1)"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 test "$(field Package)" = zandvonk || fail "Package: $(field Package)"
@@ -53,30 +58,33 @@ stamp=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -STimestamp)" '+%Y-%m
 dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4, $5 }' | sort -u >"$work/times"
 test "$(cat "$work/times")" = "$stamp" || fail "file times other than $stamp: $(tr '\n' ' ' <"$work/times")"
 
-# Every file and link, nothing more; owned by root, with the usual modes.
+# Every folder, file and link with its mode, nothing more; owned by root.
 dpkg-deb -c "$deb" >"$work/contents"
-awk '$6 !~ /\/$/ { $1 = $1; print }' "$work/contents" |
-  sed -E 's/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ //' | sort >"$work/files"
-sort "$expected_files" | diff -u - "$work/files" || fail "the file list differs (- expected, + found)"
+awk '{ $1 = $1; print }' "$work/contents" |
+  sed -E 's/^([^ ]+) [^ ]+ [^ ]+ [^ ]+ [^ ]+ /\1 /' | LC_ALL=C sort -k2 >"$work/files"
+LC_ALL=C sort -k2 "$expected_files" | diff -u - "$work/files" ||
+  fail "the list of files and modes differs (- expected, + found)"
 awk '{ print $2 }' "$work/contents" | sort -u | grep -vqx 'root/root' && fail "files not owned by root"
 awk '$6 ~ /\/$/ && $1 != "drwxr-xr-x" { print }
      $6 ~ /^\.\/usr\/games\/[^\/]+$/ && $1 != "-rwxr-xr-x" { print }
+     $6 ~ /^\.\/usr\/lib\/games\/zandvonk\/[^\/]+$/ && $1 != "-rwxr-xr-x" { print }
      $6 ~ /^\.\/usr\/share\/.*[^/]$/ && $1 != "-rw-r--r--" && $1 !~ /^l/ { print }' \
   "$work/contents" >"$work/modes"
 test ! -s "$work/modes" || { cat "$work/modes" >&2; fail "unusual modes"; }
 
 # What gets installed names the installed paths.
 dpkg-deb -x "$deb" "$work/root"
-grep -qx 'exec "/usr/games/zandvonk" "$@"' "$work/root/usr/games/zandvonk-launcher" ||
-  fail "the launcher does not start /usr/games/zandvonk"
-grep -qx 'Exec=/usr/games/zandvonk-launcher' "$work/root/usr/share/applications/nl.zandvonk.Zandvonk.desktop" ||
-  fail "the desktop entry does not start /usr/games/zandvonk-launcher"
-if readelf -S "$work/root/usr/games/zandvonk" | grep -q '\.symtab'; then
+program=/usr/lib/games/zandvonk/zandvonk
+grep -qx 'exec "'$program'" "$@"' "$work/root/usr/games/zandvonk" ||
+  fail "the launcher does not start $program"
+grep -qx 'Exec=/usr/games/zandvonk' "$work/root/usr/share/applications/nl.zandvonk.Zandvonk.desktop" ||
+  fail "the desktop entry does not start /usr/games/zandvonk"
+if readelf -S "$work/root$program" | grep -q '\.symtab'; then
   fail "the program is not stripped"
 fi
 # No control-flow marks can reach this program (debian_build_check.sh says
 # why); the compile lines show that every file had the protections.
-hardening-check --nocfprotection "$work/root/usr/games/zandvonk" ||
+hardening-check --nocfprotection "$work/root$program" ||
   fail "the program is not fully hardened"
 commands=$(grep -c '"command":' "$build/compile_commands.json")
 fortified=$(grep '"command":' "$build/compile_commands.json" |

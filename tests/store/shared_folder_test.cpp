@@ -62,6 +62,10 @@ ino_t InodeOf(const fs::path& path) {
 }
 
 constexpr fs::perms SharedFolder = fs::perms::all | fs::perms::sticky_bit;
+constexpr fs::perms GroupFolder = fs::perms::owner_all | fs::perms::group_all;
+constexpr fs::perms PrivateFolder = fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec;
 
 // Root and an ordinary user, or the reason the test cannot have both.
 std::optional<TestUser> OtherUser(std::string& whyNot) {
@@ -78,7 +82,7 @@ enum class Owner { Game, Other };
 
 struct PlantedLinkCase {
     const char* name;
-    bool sticky;        // the shared folder has its sticky bit
+    fs::perms mode;     // of the shared folder
     Owner folderOwner;  // of the shared folder
     Owner linkOwner;    // of zandvonk.cfg, a link to root's own file
     bool dangling;      // the file it names does not exist yet
@@ -86,23 +90,35 @@ struct PlantedLinkCase {
 };
 
 // Root's game saves into a shared folder where "zandvonk.cfg" is a link to a
-// file of root's elsewhere. The kernel would follow a link there only when it
-// is the follower's or the folder owner's; the save follows the same rule,
-// whatever the system's setting.
-TEST(SharedFolder, ALinkIsFollowedOnlyWhereTheKernelWouldFollowIt) {
+// file of root's elsewhere. In a sticky folder the kernel would follow a link
+// only when it is the follower's or the folder owner's; the save follows the
+// same rule, whatever the system's setting. In a folder that others may
+// write without the sticky bit anyone may have put the link there, folder
+// owner or not, so only the follower's own is followed.
+TEST(SharedFolder, ALinkIsFollowedOnlyWhereNoOtherUserCouldHavePutIt) {
     std::string whyNot;
     const std::optional<TestUser> other = OtherUser(whyNot);
     if (!other) {
         GTEST_SKIP() << whyNot;
     }
     const PlantedLinkCase cases[] = {
-        {"AnotherUsersLink", true, Owner::Game, Owner::Other, false, false},
-        {"AnotherUsersDanglingLink", true, Owner::Game, Owner::Other, true, false},
-        {"TheGameUsersOwnLink", true, Owner::Game, Owner::Game, false, true},
-        {"TheGameUsersOwnDanglingLink", true, Owner::Game, Owner::Game, true, true},
-        {"TheFolderOwnersLink", true, Owner::Other, Owner::Other, false, true},
-        {"AnotherUsersLinkInAFolderWithoutTheStickyBit", false, Owner::Game, Owner::Other, false,
-         true},
+        {"AnotherUsersLink", SharedFolder, Owner::Game, Owner::Other, false, false},
+        {"AnotherUsersDanglingLink", SharedFolder, Owner::Game, Owner::Other, true, false},
+        {"TheGameUsersOwnLink", SharedFolder, Owner::Game, Owner::Game, false, true},
+        {"TheGameUsersOwnDanglingLink", SharedFolder, Owner::Game, Owner::Game, true, true},
+        {"TheFolderOwnersLink", SharedFolder, Owner::Other, Owner::Other, false, true},
+        {"AnotherUsersLinkInAFolderWithoutTheStickyBit", fs::perms::all, Owner::Game, Owner::Other,
+         false, false},
+        {"TheFolderOwnersLinkInAFolderWithoutTheStickyBit", fs::perms::all, Owner::Other,
+         Owner::Other, false, false},
+        {"AnotherUsersLinkInAFolderTheGroupMayWrite", GroupFolder, Owner::Game, Owner::Other, true,
+         false},
+        {"TheGameUsersOwnLinkInAFolderWithoutTheStickyBit", fs::perms::all, Owner::Other,
+         Owner::Game, false, true},
+        {"AnotherUsersLinkInAFolderOnlyItsOwnerMayWrite", PrivateFolder, Owner::Game, Owner::Other,
+         false, true},
+        {"TheFolderOwnersLinkInAFolderOnlyTheyMayWrite", PrivateFolder, Owner::Other, Owner::Other,
+         false, true},
     };
     for (const PlantedLinkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +137,7 @@ TEST(SharedFolder, ALinkIsFollowedOnlyWhereTheKernelWouldFollowIt) {
         if (c.linkOwner == Owner::Other) {
             ASSERT_EQ(::lchown(link.c_str(), other->Uid, other->Gid), 0);
         }
-        fs::permissions(shared.Path(), c.sticky ? SharedFolder : fs::perms::all);
+        fs::permissions(shared.Path(), c.mode);
 
         const ChildResult result = RunInChild([&] { return SaveReport(link); });
         ASSERT_TRUE(result.Finished) << result.Text;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -161,6 +162,36 @@ TEST_F(RealWindowTest, WithoutAStoreFileTheWindowWaitsForTheFirstBoard) {
     std::this_thread::sleep_for(300ms);
     CloseAndExpectCleanExit(window);
     ASSERT_EQ(std::filesystem::file_size(store_), 121184u);
+}
+
+// A desktop on X11 finds the window's entry, with its name and icon, by the
+// window's class (WM_CLASS: instance, then class), which the entry names in
+// StartupWMClass.
+TEST_F(RealWindowTest, TheWindowsClassIsTheOneItsDesktopEntryNames) {
+    std::ifstream entry(ZANDVONK_DESKTOP_ENTRY);
+    std::string line;
+    std::string named;
+    while (std::getline(entry, line)) {
+        if (line.rfind("StartupWMClass=", 0) == 0) {
+            named = line.substr(std::strlen("StartupWMClass="));
+        }
+    }
+    ASSERT_FALSE(named.empty()) << "the desktop entry names no StartupWMClass";
+    StartProgram();
+    const XWindowId window = AwaitWindow("for its class");
+    ASSERT_NE(window, 0u);
+    std::string wmClass;
+    const std::string command =
+        "DISPLAY=" + x_.Name() + " xprop -id " + std::to_string(window) + " WM_CLASS";
+    if (FILE* xprop = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, xprop) != nullptr) {
+            wmClass += buffer;
+        }
+        ::pclose(xprop);
+    }
+    EXPECT_NE(wmClass.find(", \"" + named + "\"\n"), std::string::npos) << wmClass;
+    CloseAndExpectCleanExit(window);
 }
 
 // Keys typed on the real keyboard reach the field: Home shows the focus

@@ -234,5 +234,43 @@ INSTANTIATE_TEST_SUITE_P(
                                true}),
     [](const ::testing::TestParamInfo<LossCase>& row) { return std::string(row.param.name); });
 
+// On Wayland the desktop finds the window's entry, with its name and icon,
+// by the application id, which Qt takes from the desktop file name.
+TEST_F(RunGameTest, TheProgramNamesItsDesktopEntry) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (chdir(dir_.c_str()) != 0) {
+            _exit(126);
+        }
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        int argc = 1;
+        char name[] = "zandvonk";
+        char* argv[] = {name, nullptr};
+        QApplication application(argc, argv);
+        const int status = RunGame([&](TForm1&) {
+            const QByteArray named = QGuiApplication::desktopFileName().toUtf8() + '\n';
+            [[maybe_unused]] const ssize_t n =
+                write(fds[1], named.constData(), static_cast<std::size_t>(named.size()));
+            QCoreApplication::quit();
+        });
+        _exit(status);
+    }
+    close(fds[1]);
+    game_.Start(pid);
+    std::string named;
+    char c = 0;
+    pollfd ready{fds[0], POLLIN, 0};
+    while (poll(&ready, 1, 120000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n') {
+        named += c;
+    }
+    close(fds[0]);
+    EXPECT_EQ(named, ZANDVONK_DESKTOP_ID);
+    const std::optional<int> status = game_.WaitFor(30s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+}
+
 }  // namespace
 }  // namespace zandvonk::testing

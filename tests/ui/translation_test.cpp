@@ -192,6 +192,7 @@ void TranslationTest::CollectTexts() {
 
     // The launcher's word, with this folder standing in for the temporary one.
     qputenv(NoDataFolderVariable, "/nergens");
+    qputenv(TemporaryFolderVariable, "/tmp/zandvonk.abc123");
     shown_[QStringLiteral("launcher notice")] =
         QString::fromStdString(TakeLauncherNotice().value_or(std::string()))
             .replace(QDir::currentPath(), QStringLiteral("<here>"));
@@ -316,10 +317,10 @@ void TranslationTest::textsShown_data() {
         "Dit programma is geschikt voor Linux, op een bureaublad met X11 of Wayland.",
         "This program runs on Linux, on an X11 or Wayland desktop.");
     row("launcher notice",
-        "De map /nergens kon niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer "
-        "in de tijdelijke map <here>.",
-        "Could not create the folder /nergens, so for now Zandvonk keeps the best times in the "
-        "temporary folder <here>.");
+        "De map /nergens kon niet worden aangemaakt of is niet alleen van jou. Zandvonk bewaart "
+        "de beste tijden deze keer in de tijdelijke map <here>.",
+        "Could not create the folder /nergens, or it is not yours alone, so for now Zandvonk keeps "
+        "the best times in the temporary folder <here>.");
     row("refused link",
         "De symbolische link /tmp/gedeeld/zandvonk.cfg is van een andere gebruiker in een "
         "gedeelde map; Zandvonk schrijft er niet doorheen.",
