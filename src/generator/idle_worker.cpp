@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace zandvonk {
 
@@ -53,31 +54,43 @@ bool LowerThisThread() {
     return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) == 0;
 }
 
-void IdleWorker::Run(const std::function<void()>& job) {
-    std::unique_lock lock(lock_);
-    if (!thread_.joinable()) {
-        thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
+IdleWorker::~IdleWorker() {
+    mailbox_->closed.store(true, std::memory_order_release);
+    mailbox_->posts.fetch_add(1, std::memory_order_release);
+    mailbox_->posts.notify_one();
+    // Joining would wait for the thread to be given its core again, which
+    // any other load may put off for as long as it lasts. It holds its own
+    // share of the mailbox and its job owns the rest, so it may end later.
+    if (thread_.joinable()) {
+        thread_.detach();
     }
-    job_ = &job;
-    done_ = false;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return done_; });
-    job_ = nullptr;
 }
 
-void IdleWorker::Serve(std::stop_token stop) {
+void IdleWorker::Post(std::function<void()> job) {
+    if (!thread_.joinable()) {
+        thread_ = std::thread([mailbox = mailbox_] { Serve(mailbox); });
+    }
+    // Each box has one owner at a time: the mailbox, or whoever took it out.
+    delete mailbox_->job.exchange(new std::function<void()>(std::move(job)),
+                                  std::memory_order_acq_rel);
+    mailbox_->posts.fetch_add(1, std::memory_order_release);
+    mailbox_->posts.notify_one();
+}
+
+void IdleWorker::Serve(const std::shared_ptr<Mailbox>& mailbox) {
     LowerThisThread();
-    std::unique_lock lock(lock_);
+    uint32_t seen = 0;
     for (;;) {
-        changed_.wait(lock, stop, [this] { return job_ != nullptr && !done_; });
-        if (stop.stop_requested()) {
+        mailbox->posts.wait(seen, std::memory_order_acquire);
+        seen = mailbox->posts.load(std::memory_order_acquire);
+        if (mailbox->closed.load(std::memory_order_acquire)) {
             return;
         }
-        lock.unlock();
-        (*job_)();
-        lock.lock();
-        done_ = true;
-        changed_.notify_all();
+        const std::unique_ptr<std::function<void()>> job(
+            mailbox->job.exchange(nullptr, std::memory_order_acq_rel));
+        if (job) {
+            (*job)();
+        }
     }
 }
 

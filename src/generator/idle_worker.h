@@ -1,35 +1,48 @@
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
+#include <cstdint>
 #include <functional>
-#include <mutex>
-#include <stop_token>
+#include <memory>
 #include <thread>
 
 namespace zandvonk {
 
 // One thread of the lowest scheduling class (SCHED_IDLE, else nice 19) that
-// runs a job for its caller, who waits for it: work that may take the cores
-// only when nothing else, the window and the player least of all, wants
-// them. The thread starts with the first job and ends with the worker.
+// runs jobs handed to it: work that may take the cores only when nothing
+// else, the window and the player least of all, wants them.
+//
+// Nobody ever waits for that thread. Any other load may keep it off its core
+// for as long as the load lasts, so whoever hands it work watches for the
+// outcome at its own priority, and neither a hand-over nor the worker's end
+// waits for it: there is no lock it could hold while it is kept off its core.
+// A job must therefore own everything it touches (it may outlive the worker
+// and whoever handed it over). The thread starts with the first job.
 class IdleWorker {
 public:
     IdleWorker() = default;
     IdleWorker(const IdleWorker&) = delete;
     IdleWorker& operator=(const IdleWorker&) = delete;
+    // Returns at once; the thread ends by itself after the job it runs, if any.
+    ~IdleWorker();
 
-    // Runs job on the idle thread and returns when it has ended; everything
-    // the job did happens before the return.
-    void Run(const std::function<void()>& job);
+    // Hands job over and returns at once. Jobs run one at a time, in turn; a
+    // job handed over before the thread took the previous one replaces it.
+    void Post(std::function<void()> job);
 
 private:
-    void Serve(std::stop_token stop);
+    // What the thread shares with the worker, alive while either needs it.
+    struct Mailbox {
+        std::atomic<std::function<void()>*> job{nullptr};  // the next job, owned by the box
+        std::atomic<uint32_t> posts{0};                    // the thread sleeps on this futex word
+        std::atomic<bool> closed{false};
+        ~Mailbox() { delete job.load(); }
+    };
 
-    std::mutex lock_;
-    std::condition_variable_any changed_;
-    const std::function<void()>* job_ = nullptr;  // set while a job waits or runs
-    bool done_ = false;
-    std::jthread thread_;  // last: it ends before the rest goes
+    static void Serve(const std::shared_ptr<Mailbox>& mailbox);
+
+    std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
+    std::thread thread_;
 };
 
 // Puts the calling thread into the lowest scheduling class it may take:
