@@ -248,7 +248,9 @@ TEST_F(BusyCoreTest, NoGameAndNoCloseWaitsForTheIdleThread) {
         const double warm = Median(warmStarts);
         SCOPED_TRACE(::testing::Message() << busy << " busy loops, warm start " << warm << " ms");
         EXPECT_LE(Median(coldStarts), Allowance * warm) << "the cold start waited";
-        EXPECT_LE(Median(newGames), warm) << "new games waited";
+        // All but the slowest: most new games find a board ready.
+        std::sort(newGames.begin(), newGames.end());
+        EXPECT_LE(newGames[newGames.size() - 2], warm) << "new games waited";
         EXPECT_LE(Median(closes), warm) << "the close waited";
     }
 }
