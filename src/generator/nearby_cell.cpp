@@ -18,9 +18,7 @@
 #include "generator/nearby_cell.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "generator/generator_limits.h"
 #include "model/constants.h"
@@ -95,6 +93,7 @@ bool NearbyWalk::HasShortEdge(int c, CellOutline& cell) {
 // ended the walk at an edge of MinEdgeLength or less.
 bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     FindSites(c);
+    Widen(FirstRadius);
     cell.Widenings = 0;
     const TFieldPoint S = seed_;
     const TFieldPoint PN = site_[nearest_];
@@ -297,22 +296,12 @@ void NearbyWalk::FindSites(int c) {
         squared_[i] = dx * dx + dy * dy;
     }
     squared_[c] = Unbounded;  // never nearest
-    // The first circle's sites are gathered on the way, as Widen(FirstRadius)
-    // would take them in: the seed itself never (it counts as infinitely
-    // far), the nearest site not again.
-    constexpr double FirstSquared = FirstRadius * FirstRadius;
     double nearest = Unbounded;
     SiteIndex N = c;
-    uint64_t within = 0;
-    double leftOutSquared = Unbounded;
     for (int i = FirstSite; i <= LastSite; ++i) {
-        const double d = squared_[i];
-        const bool nearer = d < nearest;
-        nearest = nearer ? d : nearest;
+        const bool nearer = squared_[i] < nearest;
+        nearest = nearer ? squared_[i] : nearest;
         N = nearer ? i : N;
-        const bool in = d <= FirstSquared;
-        within |= static_cast<uint64_t>(in) << (i - FirstSite);
-        leftOutSquared = std::min(leftOutSquared, in ? Unbounded : d);
     }
     nearest_ = N;
 
@@ -323,8 +312,8 @@ void NearbyWalk::FindSites(int c) {
         line_[k] = Bisector(S, site_[N]);
     }
     kept_ = 2;
-    KeepAll(within & ~(uint64_t{1} << (N - FirstSite)));
-    SetKept(FirstRadius, FirstSquared, leftOutSquared);
+    keptRadius_ = 0.0;
+    keptSquared_ = -1.0;
 }
 
 // At least the growth step, and every site from AllSitesRadius on.
@@ -339,30 +328,21 @@ void NearbyWalk::WidenTo(double radius) {
 // Counted without branches, as the candidates of a step are.
 void NearbyWalk::Widen(double radius) {
     const double squared = radius * radius;
-    uint64_t taken = 0;
+    IndexArray<SiteIndex, MaxKept> taken;
+    int count = 0;
     double leftOutSquared = Unbounded;
     for (int i = FirstSite; i <= LastSite; ++i) {
         const double d = squared_[i];
         const bool within = d <= squared;
-        taken |= static_cast<uint64_t>(within & !(d <= keptSquared_)) << (i - FirstSite);
+        taken[count] = i;
+        count += static_cast<int>((i != cell_) & (i != nearest_) & within & !(d <= keptSquared_));
         // The seed itself counts as infinitely far; the nearest site can
         // only make the check stricter.
         leftOutSquared = std::min(leftOutSquared, within ? Unbounded : d);
     }
-    KeepAll(taken & ~(uint64_t{1} << (cell_ - FirstSite)) &
-            ~(uint64_t{1} << (nearest_ - FirstSite)));
-    SetKept(radius, squared, leftOutSquared);
-}
-
-// In index order, as they came in before: the order of kept sites decides
-// nothing, but it keeps every value's history the same.
-void NearbyWalk::KeepAll(uint64_t sites) {
-    for (; sites != 0; sites &= sites - 1) {
-        Keep(static_cast<SiteIndex>(std::countr_zero(sites) + FirstSite));
+    for (int m = 0; m < count; ++m) {
+        Keep(taken[m]);
     }
-}
-
-void NearbyWalk::SetKept(double radius, double squared, double leftOutSquared) {
     keptRadius_ = radius;
     keptSquared_ = squared;
     leftOut_ = leftOutSquared != Unbounded;

@@ -63,9 +63,7 @@ private:
     void FindSites(int c);
     void Widen(double radius);
     void WidenTo(double radius);
-    void KeepAll(uint64_t sites);  // bit i - FirstSite for site i
     void Keep(SiteIndex i);
-    void SetKept(double radius, double squared, double leftOutSquared);
     bool Before(int a, int b) const;
 
     // The seed, the sites with the seed's mirror images, their exact squared
