@@ -111,57 +111,67 @@ TEST(ThreadedUnhurried, AttemptsRunOnALoweredThreadUntilHurried) {
 }
 
 // An idle thread kept off its core, as any busy process on that core keeps
-// it, is held here in its attempt 200: a hurry then finishes the board on
-// the calling thread and a stop ends at once, the generator goes away, and
-// all of it while the idle thread is still held. Boards, attempts and the
-// stream are the reference's.
+// it, is held here before one of its attempts (the first, the sixth, the
+// 201st, the last): a hurry then finishes the board on the calling thread
+// and a stop ends at once, the generator goes away, and all of it while the
+// idle thread is still held. Boards, attempts and the stream are the
+// reference's.
+struct HoldCase {
+    int threads;
+    int heldAt;  // attempts made before the hold
+    bool stopping;
+};
+
 TEST(ThreadedUnhurried, AHurryOrAStopNeverWaitsForTheIdleThread) {
-    constexpr int HeldAt = 200;
     auto reference = std::make_unique<BoardGenerator>();
     const std::atomic<bool> never{false};
-    for (const int threads : {1, 3}) {
-        for (const bool stopping : {false, true}) {
-            SCOPED_TRACE(::testing::Message()
-                         << threads << " threads, " << (stopping ? "stopped" : "hurried"));
-            struct Gate {
-                std::atomic<int> state{0};  // 1: held, 2: let go
-                std::atomic<bool> stop{false};
-            };
-            const auto gate = std::make_shared<Gate>();
-            auto threaded = std::make_unique<ThreadedBoardGenerator>(threads);
-            threaded->BeforeIdleAttempt = [gate, stopping](int made) {
-                if (made != HeldAt) {
-                    return;
-                }
-                gate->stop.store(stopping);
-                gate->state.store(1);
-                while (gate->state.load() != 2) {
-                    std::this_thread::yield();
-                }
-            };
-            SeededRandom random(2007);  // 1814 attempts
-            SeededRandom referenceRandom(2007);
-            const TMinefield before = threaded->WorkBoard;
-            const bool built = threaded->GenerateBoard(random, gate->stop,
-                                                       [&] { return gate->state.load() == 1; });
-            EXPECT_EQ(gate->state.load(), 1) << "came back only once the idle thread went on";
-            if (stopping) {
-                EXPECT_FALSE(built);
-                EXPECT_TRUE(threaded->WorkBoard == before);
-                EXPECT_EQ(threaded->LastAttempts, HeldAt);
-                ASSERT_TRUE(threaded->GenerateBoard(random, never, [] { return true; }));
-                EXPECT_EQ(threaded->LastAttempts, 1814 - HeldAt);
-            } else {
-                EXPECT_TRUE(built);
-                EXPECT_EQ(threaded->LastAttempts, 1814);
+    for (const HoldCase hold :
+         {HoldCase{1, 200, false}, HoldCase{1, 200, true}, HoldCase{3, 200, false},
+          HoldCase{3, 200, true}, HoldCase{1, 0, false}, HoldCase{3, 0, true},
+          HoldCase{3, 5, false}, HoldCase{4, 1813, false}, HoldCase{1, 1813, true}}) {
+        const int threads = hold.threads;
+        const int heldAt = hold.heldAt;
+        const bool stopping = hold.stopping;
+        SCOPED_TRACE(::testing::Message() << threads << " threads, held at " << heldAt << ", "
+                                          << (stopping ? "stopped" : "hurried"));
+        struct Gate {
+            std::atomic<int> state{0};  // 1: held, 2: let go
+            std::atomic<bool> stop{false};
+        };
+        const auto gate = std::make_shared<Gate>();
+        auto threaded = std::make_unique<ThreadedBoardGenerator>(threads);
+        threaded->BeforeIdleAttempt = [gate, stopping, heldAt](int made) {
+            if (made != heldAt) {
+                return;
             }
-            ASSERT_TRUE(reference->GenerateBoard(referenceRandom, never));
-            EXPECT_TRUE(SameImage(threaded->WorkBoard, reference->WorkBoard));
-            EXPECT_TRUE(SameStreamAhead(random, referenceRandom));
-            threaded.reset();
-            EXPECT_EQ(gate->state.load(), 1) << "the generator waited for its idle thread";
-            gate->state.store(2);
+            gate->stop.store(stopping);
+            gate->state.store(1);
+            while (gate->state.load() != 2) {
+                std::this_thread::yield();
+            }
+        };
+        SeededRandom random(2007);  // 1814 attempts
+        SeededRandom referenceRandom(2007);
+        const TMinefield before = threaded->WorkBoard;
+        const bool built =
+            threaded->GenerateBoard(random, gate->stop, [&] { return gate->state.load() == 1; });
+        EXPECT_EQ(gate->state.load(), 1) << "came back only once the idle thread went on";
+        if (stopping) {
+            EXPECT_FALSE(built);
+            EXPECT_TRUE(threaded->WorkBoard == before);
+            EXPECT_EQ(threaded->LastAttempts, heldAt);
+            EXPECT_TRUE(threaded->GenerateBoard(random, never, [] { return true; }));
+            EXPECT_EQ(threaded->LastAttempts, 1814 - heldAt);
+        } else {
+            EXPECT_TRUE(built);
+            EXPECT_EQ(threaded->LastAttempts, 1814);
         }
+        EXPECT_TRUE(reference->GenerateBoard(referenceRandom, never));
+        EXPECT_TRUE(SameImage(threaded->WorkBoard, reference->WorkBoard));
+        EXPECT_TRUE(SameStreamAhead(random, referenceRandom));
+        threaded.reset();
+        EXPECT_EQ(gate->state.load(), 1) << "the generator waited for its idle thread";
+        gate->state.store(2);
     }
 }
 
