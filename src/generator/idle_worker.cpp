@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <thread>
 #include <utility>
 
 namespace zandvonk {
@@ -54,42 +55,31 @@ bool LowerThisThread() {
     return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) == 0;
 }
 
-IdleWorker::~IdleWorker() {
-    mailbox_->closed.store(true, std::memory_order_release);
-    mailbox_->posts.fetch_add(1, std::memory_order_release);
-    mailbox_->posts.notify_one();
-    // Joining would wait for the thread to be given its core again, which
-    // any other load may put off for as long as it lasts. It holds its own
-    // share of the mailbox and its job owns the rest, so it may end later.
-    if (thread_.joinable()) {
-        thread_.detach();
-    }
-}
-
 void IdleWorker::Post(std::function<void()> job) {
-    if (!thread_.joinable()) {
-        thread_ = std::thread([mailbox = mailbox_] { Serve(mailbox); });
-    }
     // Each box has one owner at a time: the mailbox, or whoever took it out.
-    delete mailbox_->job.exchange(new std::function<void()>(std::move(job)),
-                                  std::memory_order_acq_rel);
-    mailbox_->posts.fetch_add(1, std::memory_order_release);
-    mailbox_->posts.notify_one();
+    delete mailbox_->job.exchange(new std::function<void()>(std::move(job)));
+    if (!mailbox_->serving.exchange(true)) {
+        // Detached: joining would wait for the thread to be given its core
+        // again. It holds its own share of the mailbox, and its job owns the
+        // rest.
+        std::thread([mailbox = mailbox_] { Serve(mailbox); }).detach();
+    }
 }
 
+// A job handed over while the thread decides to end is not lost: either Post
+// saw the thread still serving, and the thread's second look finds the job,
+// or Post started a thread of its own, which the second look finds serving.
 void IdleWorker::Serve(const std::shared_ptr<Mailbox>& mailbox) {
     LowerThisThread();
-    uint32_t seen = 0;
     for (;;) {
-        mailbox->posts.wait(seen, std::memory_order_acquire);
-        seen = mailbox->posts.load(std::memory_order_acquire);
-        if (mailbox->closed.load(std::memory_order_acquire)) {
-            return;
-        }
-        const std::unique_ptr<std::function<void()>> job(
-            mailbox->job.exchange(nullptr, std::memory_order_acq_rel));
+        const std::unique_ptr<std::function<void()>> job(mailbox->job.exchange(nullptr));
         if (job) {
             (*job)();
+            continue;
+        }
+        mailbox->serving.store(false);
+        if (mailbox->job.load() == nullptr || mailbox->serving.exchange(true)) {
+            return;
         }
     }
 }

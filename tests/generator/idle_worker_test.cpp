@@ -8,18 +8,19 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <thread>
 
 #include "generator/idle_worker.h"
+#include "generator/wait_until.h"
 
 namespace zandvonk {
 namespace {
 
-TEST(IdleWorker, RunsEachJobWholeOnOneLoweredThread) {
+TEST(IdleWorker, RunsEachJobWholeOnALoweredThread) {
     IdleWorker worker;
-    std::thread::id first;
     for (int job = 0; job < 100; ++job) {
         std::thread::id ran;
         int policy = -1;
@@ -40,10 +41,6 @@ TEST(IdleWorker, RunsEachJobWholeOnOneLoweredThread) {
         EXPECT_EQ(sum, 500500);
         EXPECT_NE(ran, std::this_thread::get_id());
         EXPECT_TRUE(policy == SCHED_IDLE || nice == 19) << "policy " << policy << ", nice " << nice;
-        if (job == 0) {
-            first = ran;
-        }
-        EXPECT_EQ(ran, first) << "job " << job;
     }
 }
 
@@ -86,7 +83,10 @@ TEST(IdleWorker, TheLatestJobWaitingIsTheOneThatRuns) {
     IdleWorker worker;
     std::atomic<bool> release{false};
     std::promise<void> inFirst;
+    std::thread::id first;
+    std::thread::id last;
     worker.Post([&] {
+        first = std::this_thread::get_id();
         inFirst.set_value();
         while (!release.load()) {
             std::this_thread::yield();
@@ -98,11 +98,37 @@ TEST(IdleWorker, TheLatestJobWaitingIsTheOneThatRuns) {
     std::promise<void> inLast;
     worker.Post([&] {
         ran.fetch_add(10);
+        last = std::this_thread::get_id();
         inLast.set_value();
     });
     release.store(true);
     inLast.get_future().wait();
     EXPECT_EQ(ran.load(), 10);
+    EXPECT_EQ(last, first) << "the thread at work took the next job";
+}
+
+int ThreadsOfThisProcess() {
+    int threads = 0;
+    for ([[maybe_unused]] const auto& task :
+         std::filesystem::directory_iterator("/proc/self/task")) {
+        ++threads;
+    }
+    return threads;
+}
+
+// A thread of the lowest class keeps the process from ending until it has
+// run once more, which under other load may take seconds: once the jobs are
+// done, no thread of the worker is left, and the next job starts another.
+TEST(IdleWorker, NoThreadIsLeftOnceTheJobsAreDone) {
+    const int before = ThreadsOfThisProcess();
+    IdleWorker worker;
+    for (int round = 0; round < 3; ++round) {
+        std::promise<void> ended;
+        worker.Post([&] { ended.set_value(); });
+        ended.get_future().wait();
+        EXPECT_TRUE(testing::WaitUntil([&] { return ThreadsOfThisProcess() == before; }))
+            << "round " << round;
+    }
 }
 
 }  // namespace
