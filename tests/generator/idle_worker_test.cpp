@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "generator/idle_worker.h"
@@ -107,26 +108,17 @@ TEST(IdleWorker, TheLatestJobWaitingIsTheOneThatRuns) {
     EXPECT_EQ(last, first) << "the thread at work took the next job";
 }
 
-int ThreadsOfThisProcess() {
-    int threads = 0;
-    for ([[maybe_unused]] const auto& task :
-         std::filesystem::directory_iterator("/proc/self/task")) {
-        ++threads;
-    }
-    return threads;
-}
-
 // A thread of the lowest class keeps the process from ending until it has
 // run once more, which under other load may take seconds: once the jobs are
-// done, no thread of the worker is left, and the next job starts another.
+// done, the worker's thread is gone, and the next job starts another.
 TEST(IdleWorker, NoThreadIsLeftOnceTheJobsAreDone) {
-    const int before = ThreadsOfThisProcess();
     IdleWorker worker;
     for (int round = 0; round < 3; ++round) {
-        std::promise<void> ended;
-        worker.Post([&] { ended.set_value(); });
-        ended.get_future().wait();
-        EXPECT_TRUE(testing::WaitUntil([&] { return ThreadsOfThisProcess() == before; }))
+        std::promise<pid_t> ended;
+        worker.Post([&] { ended.set_value(gettid()); });
+        const std::filesystem::path task =
+            "/proc/self/task/" + std::to_string(ended.get_future().get());
+        EXPECT_TRUE(testing::WaitUntil([&] { return !std::filesystem::exists(task); }))
             << "round " << round;
     }
 }
