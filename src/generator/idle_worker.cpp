@@ -19,6 +19,7 @@ namespace {
 // default, however low its class: at the start, that is a stall of the
 // window. Older kernels ignore the request.
 constexpr uint64_t IdleSliceNs = 100'000;
+constexpr int32_t LowestNice = 19;
 
 // The kernel's struct sched_attr (its first version); the C library of the
 // day has no wrapper, and the kernel header clashes with <sched.h>.
@@ -39,7 +40,8 @@ static_assert(sizeof(SchedAttr) == 48);
 bool LowerThisThread() {
     SchedAttr attributes{};
     attributes.size = sizeof attributes;
-    attributes.sched_policy = SCHED_IDLE;
+    attributes.sched_policy = SCHED_OTHER;
+    attributes.sched_nice = LowestNice;
     attributes.sched_runtime = IdleSliceNs;
     if (syscall(SYS_sched_setattr, 0, &attributes, 0U) == 0) {
         // The slice running now was granted at the old length; a yield
@@ -47,12 +49,8 @@ bool LowerThisThread() {
         sched_yield();
         return true;
     }
-    const sched_param none{};
-    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) == 0) {
-        return true;
-    }
     // On Linux, PRIO_PROCESS with a thread id sets that thread's nice alone.
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) == 0;
+    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestNice) == 0;
 }
 
 void IdleWorker::Post(std::function<void()> job) {

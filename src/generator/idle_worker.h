@@ -6,9 +6,9 @@
 
 namespace zandvonk {
 
-// A thread of the lowest scheduling class (SCHED_IDLE, else nice 19) that
-// runs jobs handed to it: work that may take the cores only when nothing
-// else, the window and the player least of all, wants them.
+// A thread of the lowest priority (nice 19) that runs jobs handed to it:
+// work that may take the cores only when nothing else, the window and the
+// player least of all, wants them.
 //
 // Nobody ever waits for that thread. Any other load may keep it off its core
 // for as long as the load lasts, so whoever hands it work watches for the
@@ -45,9 +45,14 @@ private:
     std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
 };
 
-// Puts the calling thread into the lowest scheduling class it may take:
-// SCHED_IDLE, or where that is refused, nice 19. False when neither took.
-// There is no way back for an unprivileged thread.
+// Puts the calling thread at the lowest priority of the normal class, nice
+// 19, with a short slice where the kernel takes one. Not SCHED_IDLE: a
+// thread of that class on a core that normal work keeps busy is given the
+// core so seldom that the process, which ends only once each of its threads
+// has run once more, took from a quarter of a second to two seconds to end
+// under one or two busy loops; at nice 19 it is tens of milliseconds, and
+// the window still has the core 98 % of the time they both want it. False
+// when nothing took. There is no way back for an unprivileged thread.
 bool LowerThisThread();
 
 }  // namespace zandvonk

@@ -41,7 +41,9 @@ TEST(IdleWorker, RunsEachJobWholeOnALoweredThread) {
         ended.get_future().wait();
         EXPECT_EQ(sum, 500500);
         EXPECT_NE(ran, std::this_thread::get_id());
-        EXPECT_TRUE(policy == SCHED_IDLE || nice == 19) << "policy " << policy << ", nice " << nice;
+        // Not SCHED_IDLE, which would hold up the process's end under load.
+        EXPECT_TRUE(policy == SCHED_OTHER && nice == 19)
+            << "policy " << policy << ", nice " << nice;
     }
 }
 

@@ -88,7 +88,7 @@ TEST(ThreadedUnhurried, AttemptsRunOnALoweredThreadUntilHurried) {
                 (!seen->idle.compare_exchange_strong(none, here) && none != here)) {
                 seen->elsewhere.store(true);
             }
-            if (sched_getscheduler(0) != SCHED_IDLE &&
+            if (sched_getscheduler(0) != SCHED_OTHER ||
                 getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())) != 19) {
                 seen->unlowered.store(true);
             }

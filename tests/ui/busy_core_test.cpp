@@ -13,8 +13,10 @@
 // alike.
 //
 // The close counts until the store is written. The process itself is gone
-// only once each of its threads has run once more, the idle one too, which
-// the kernel does in its own time; that time is shown, not bounded.
+// only once each of its threads has run once more, the idle one too: at the
+// lowest priority of the normal class that is soon, where a thread of the
+// SCHED_IDLE class held the end up for up to seconds; so the end is bounded
+// too.
 //
 // ZANDVONK_TEST_PROGRAM runs another build of the program in its place.
 #include <gtest/gtest.h>
@@ -229,6 +231,7 @@ TEST_F(BusyCoreTest, NoGameAndNoCloseWaitsForTheIdleThread) {
         std::vector<double> coldStarts;
         std::vector<double> newGames;
         std::vector<double> closes;
+        std::vector<double> ends;
         // Alternated, so a busy moment of the machine falls on both alike.
         for (int round = 0; round < Rounds; ++round) {
             const std::optional<Times> warm = Run(core, busy, true);
@@ -238,6 +241,7 @@ TEST_F(BusyCoreTest, NoGameAndNoCloseWaitsForTheIdleThread) {
             coldStarts.push_back(cold->start);
             newGames.insert(newGames.end(), cold->newGames.begin(), cold->newGames.end());
             closes.push_back(cold->close);
+            ends.push_back(cold->ended);
             std::cout << "[ measure ] core " << core << ", " << busy << " busy: warm start "
                       << warm->start << " ms, cold start " << cold->start << " ms; new games";
             for (const double ms : cold->newGames) {
@@ -252,6 +256,7 @@ TEST_F(BusyCoreTest, NoGameAndNoCloseWaitsForTheIdleThread) {
         std::sort(newGames.begin(), newGames.end());
         EXPECT_LE(newGames[newGames.size() - 2], warm) << "new games waited";
         EXPECT_LE(Median(closes), warm) << "the close waited";
+        EXPECT_LE(Median(ends), Allowance * warm) << "the end waited";
     }
 }
 
