@@ -8,6 +8,7 @@
 // then the cells up to the first short edge ("cells" built on average).
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +125,27 @@ void BM_Attempt_Fast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Attempt_Fast)->Unit(benchmark::kMicrosecond);
+
+// The walk alone: an attempt's cells up to the first short edge, over seeds
+// drawn beforehand (the attempts of BM_Attempt_Fast, in turn), so the seed
+// draw's share is left out.
+void BM_Walk_Fast(benchmark::State& state) {
+    constexpr std::size_t SeedSets = 4096;
+    auto grid = std::make_unique<SeedGrid>();
+    auto walk = std::make_unique<NearbyWalk>();
+    auto cells = std::make_unique<CellArray<CellOutline>>();
+    std::vector<SiteArray<TFieldPoint>> seeds(SeedSets);
+    SeededRandom random(StreamSeed);
+    for (SiteArray<TFieldPoint>& points : seeds) {
+        grid->PlaceSeeds(random, points);
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildAttemptCells(seeds[next], *walk, *cells));
+        next = (next + 1) % SeedSets;
+    }
+}
+BENCHMARK(BM_Walk_Fast)->Unit(benchmark::kMicrosecond);
 
 void BM_PlaceSeeds_Reference(benchmark::State& state) {
     auto generator = std::make_unique<BoardGenerator>();

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <thread>
+#include <utility>
 
 namespace zandvonk {
 
@@ -17,6 +19,7 @@ namespace {
 // default, however low its class: at the start, that is a stall of the
 // window. Older kernels ignore the request.
 constexpr uint64_t IdleSliceNs = 100'000;
+constexpr int32_t LowestNice = 19;
 
 // The kernel's struct sched_attr (its first version); the C library of the
 // day has no wrapper, and the kernel header clashes with <sched.h>.
@@ -37,7 +40,8 @@ static_assert(sizeof(SchedAttr) == 48);
 bool LowerThisThread() {
     SchedAttr attributes{};
     attributes.size = sizeof attributes;
-    attributes.sched_policy = SCHED_IDLE;
+    attributes.sched_policy = SCHED_OTHER;
+    attributes.sched_nice = LowestNice;
     attributes.sched_runtime = IdleSliceNs;
     if (syscall(SYS_sched_setattr, 0, &attributes, 0U) == 0) {
         // The slice running now was granted at the old length; a yield
@@ -45,39 +49,36 @@ bool LowerThisThread() {
         sched_yield();
         return true;
     }
-    const sched_param none{};
-    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) == 0) {
-        return true;
-    }
     // On Linux, PRIO_PROCESS with a thread id sets that thread's nice alone.
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19) == 0;
+    return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestNice) == 0;
 }
 
-void IdleWorker::Run(const std::function<void()>& job) {
-    std::unique_lock lock(lock_);
-    if (!thread_.joinable()) {
-        thread_ = std::jthread([this](std::stop_token stop) { Serve(stop); });
+void IdleWorker::Post(std::function<void()> job) {
+    // Each box has one owner at a time: the mailbox, or whoever took it out.
+    delete mailbox_->job.exchange(new std::function<void()>(std::move(job)));
+    if (!mailbox_->serving.exchange(true)) {
+        // Detached: joining would wait for the thread to be given its core
+        // again. It holds its own share of the mailbox, and its job owns the
+        // rest.
+        std::thread([mailbox = mailbox_] { Serve(mailbox); }).detach();
     }
-    job_ = &job;
-    done_ = false;
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return done_; });
-    job_ = nullptr;
 }
 
-void IdleWorker::Serve(std::stop_token stop) {
+// A job handed over while the thread decides to end is not lost: either Post
+// saw the thread still serving, and the thread's second look finds the job,
+// or Post started a thread of its own, which the second look finds serving.
+void IdleWorker::Serve(const std::shared_ptr<Mailbox>& mailbox) {
     LowerThisThread();
-    std::unique_lock lock(lock_);
     for (;;) {
-        changed_.wait(lock, stop, [this] { return job_ != nullptr && !done_; });
-        if (stop.stop_requested()) {
+        const std::unique_ptr<std::function<void()>> job(mailbox->job.exchange(nullptr));
+        if (job) {
+            (*job)();
+            continue;
+        }
+        mailbox->serving.store(false);
+        if (mailbox->job.load() == nullptr || mailbox->serving.exchange(true)) {
             return;
         }
-        lock.unlock();
-        (*job_)();
-        lock.lock();
-        done_ = true;
-        changed_.notify_all();
     }
 }
 

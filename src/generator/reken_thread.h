@@ -43,7 +43,7 @@ private:
 // seeded with seed, so it never shares random state with the mine placement.
 // It builds on one thread of the lowest priority, and on up to
 // WaitingThreads threads at the caller's priority while hurry() says a game
-// is waiting (asked before every attempt; never without one).
+// is waiting (asked by the caller every millisecond; never without one).
 BuildBoard MakeBoardBuilder(uint32_t seed, std::function<bool()> hurry = {});
 
 // The generator thread over ring with the production builder, hurried while a

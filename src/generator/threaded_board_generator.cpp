@@ -69,42 +69,35 @@ bool ThreadedBoardGenerator::GenerateBoard(SeededRandom& random, const std::atom
                                            const std::function<bool()>& hurry) {
     LastAttempts = 0;
     if (!hurry()) {
-        // The idle thread hands the stream back at an attempt's end, where
-        // this thread goes on with it as if it had made those attempts itself.
-        AttemptsEnd end = AttemptsEnd::Hurried;
-        idle_.Run([&] {
-            Threads();
-            end = RunAttempts(random, stop, hurry);
-        });
-        if (end != AttemptsEnd::Hurried) {
-            return end == AttemptsEnd::Accepted;
+        // The stream comes back at an attempt's end, where this thread goes
+        // on with it as if it had made those attempts itself.
+        idle_.BeforeAttempt = BeforeIdleAttempt;
+        const IdleAttempts::End end = idle_.Run(random, stop, hurry, LastAttempts, WorkBoard);
+        if (end != IdleAttempts::End::Hurried) {
+            return end == IdleAttempts::End::Accepted;
         }
     }
     if (Threads() > 1) {
         return Search(random, stop);
     }
     // One core: hurrying is building at this thread's own priority.
-    return RunAttempts(random, stop, [] { return false; }) == AttemptsEnd::Accepted;
+    return RunAttempts(random, stop);
 }
 
-ThreadedBoardGenerator::AttemptsEnd ThreadedBoardGenerator::RunAttempts(
-    SeededRandom& random, const std::atomic<bool>& stop, const std::function<bool()>& hurry) {
+bool ThreadedBoardGenerator::RunAttempts(SeededRandom& random, const std::atomic<bool>& stop) {
     if (!single_) {
         single_ = std::make_unique<FastBoardGenerator>();
     }
     for (;;) {
-        if (hurry()) {
-            return AttemptsEnd::Hurried;
-        }
         ++LastAttempts;
         const bool accepted = single_->TryAttempt(random);
         if (stop.load()) {
-            return AttemptsEnd::Stopped;
+            return false;
         }
         if (accepted) {
             single_->CompleteBoard();
             WorkBoard = single_->WorkBoard;
-            return AttemptsEnd::Accepted;
+            return true;
         }
     }
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "generator/fast_board_generator.h"
-#include "generator/idle_worker.h"
+#include "generator/idle_attempts.h"
 #include "model/board.h"
 #include "model/random_source.h"
 
@@ -33,8 +33,9 @@ inline constexpr int WaitingThreads = 4;
 // just after that attempt by drawing its batch again from the copy.
 //
 // Unhurried, the attempts run one after another on a thread of the lowest
-// scheduling class (IdleWorker) while the calling thread waits, so a board
-// built ahead of need takes only cores nobody else wants.
+// scheduling class (IdleAttempts) while the calling thread watches, so a
+// board built ahead of need takes only cores nobody else wants, and a hurry
+// or a stop never waits for that thread to be given a core.
 class ThreadedBoardGenerator {
 public:
     // threads: the calling thread plus threads - 1 workers, started at the
@@ -45,11 +46,13 @@ public:
     ThreadedBoardGenerator(const ThreadedBoardGenerator&) = delete;
     ThreadedBoardGenerator& operator=(const ThreadedBoardGenerator&) = delete;
 
-    // hurry is asked before every attempt on the idle thread; once it says
-    // yes, the rest of the board is searched at the calling thread's own
-    // priority, on all threads. A stop ends the search at the next attempt
-    // or batch and returns false; WorkBoard is then left as it was and no
-    // worker is still at work.
+    // hurry is asked on the calling thread, before the first attempt and
+    // then every millisecond while the idle thread makes attempts; once it
+    // says yes, the rest of the board is searched at the calling thread's
+    // own priority, on all threads, from the last attempt the idle thread
+    // finished. A stop ends the search at the next attempt, batch or
+    // millisecond and returns false; WorkBoard is then left as it was and no
+    // worker is still at work (an idle attempt under way is dropped).
     bool GenerateBoard(SeededRandom& random, const std::atomic<bool>& stop,
                        const std::function<bool()>& hurry);
     // Always hurried.
@@ -66,6 +69,9 @@ public:
     // there the search cannot end).
     std::atomic<int64_t> AttemptsBuilt{0};
     std::function<void(int64_t batch)> BatchDrawn;
+    // On the idle thread before every unhurried attempt, with the attempts
+    // made before it; it must own what it touches.
+    std::function<void(int made)> BeforeIdleAttempt;
 
     TMinefield WorkBoard;
 
@@ -86,12 +92,8 @@ private:
         std::array<std::array<int16_t, 2 * CellCount>, BatchSize> seeds;
     };
 
-    enum class AttemptsEnd { Accepted, Stopped, Hurried };
-
-    // Attempts on the thread it is called on until one is accepted, a stop
-    // comes, or hurry says yes before an attempt.
-    AttemptsEnd RunAttempts(SeededRandom& random, const std::atomic<bool>& stop,
-                            const std::function<bool()>& hurry);
+    // Attempts on the calling thread until one is accepted or a stop comes.
+    bool RunAttempts(SeededRandom& random, const std::atomic<bool>& stop);
 
     bool Search(SeededRandom& random, const std::atomic<bool>& stop);
     // Search's three steps, each with the lock held on entry and on return.
@@ -108,9 +110,9 @@ private:
     bool Settled() const;
     void Progress();
 
-    // The expensive parts come into being on the thread that first needs
-    // them: the single-threaded generator on the idle thread, the search's
-    // builders with the workers.
+    // The expensive parts come into being when first needed: the idle
+    // thread's generator on that thread, the search's builders with the
+    // workers.
     const int requestedThreads_;
     mutable int threads_ = 0;  // 0 until Threads() has looked
     std::unique_ptr<FastBoardGenerator> single_;
@@ -163,7 +165,7 @@ private:
     std::vector<SeededRandom> before_;
     SiteArray<TFieldPoint> drawnSeeds_;  // the calling thread's
 
-    IdleWorker idle_;                    // the unhurried attempts' thread
+    IdleAttempts idle_;                  // the unhurried attempts
     std::vector<std::jthread> workers_;  // last: they end before the rest goes
 };
 

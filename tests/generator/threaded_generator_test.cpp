@@ -64,34 +64,114 @@ INSTANTIATE_TEST_SUITE_P(Threads, ThreadedSameBoards,
                                            ThreadCase{4, 5}, ThreadCase{3, 100}, ThreadCase{1, 0},
                                            ThreadCase{1, 40}, ThreadCase{4, 1000000}));
 
-// Unhurried, the attempts (and hurry's questions before them) run on one
-// thread of the lowest priority; hurried, the search goes on from the
-// calling thread, which alone asks nothing more.
+// Unhurried, the attempts run on one thread of the lowest priority while
+// the calling thread alone asks hurry; hurried, the search goes on from the
+// calling thread with the attempts the lowered one left off at.
 TEST(ThreadedUnhurried, AttemptsRunOnALoweredThreadUntilHurried) {
     for (const int threads : {1, 3}) {
         SCOPED_TRACE(::testing::Message() << threads << " threads");
         const std::atomic<bool> stop{false};
         auto threaded = std::make_unique<ThreadedBoardGenerator>(threads);
         SeededRandom random(2007);  // 1814 attempts
+        struct Seen {
+            std::atomic<int> made{0};
+            std::atomic<std::thread::id> idle{};
+            std::atomic<bool> elsewhere{false};  // an attempt on another thread
+            std::atomic<bool> unlowered{false};
+        };
+        const auto seen = std::make_shared<Seen>();
+        const std::thread::id caller = std::this_thread::get_id();
+        threaded->BeforeIdleAttempt = [seen, caller](int made) {
+            std::thread::id none{};
+            const std::thread::id here = std::this_thread::get_id();
+            if (here == caller ||
+                (!seen->idle.compare_exchange_strong(none, here) && none != here)) {
+                seen->elsewhere.store(true);
+            }
+            if (sched_getscheduler(0) != SCHED_OTHER ||
+                getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())) != 19) {
+                seen->unlowered.store(true);
+            }
+            seen->made.store(made + 1);
+        };
         std::vector<std::thread::id> askers;
-        bool allLowered = true;
         ASSERT_TRUE(threaded->GenerateBoard(random, stop, [&] {
             askers.push_back(std::this_thread::get_id());
-            if (askers.size() > 1) {  // the first question is the caller's
-                allLowered =
-                    allLowered && (sched_getscheduler(0) == SCHED_IDLE ||
-                                   getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())) == 19);
-            }
-            return askers.size() > 300;
+            return seen->made.load() > 300;
         }));
-        ASSERT_EQ(askers.size(), 301u);
-        EXPECT_EQ(askers[0], std::this_thread::get_id());
-        for (std::size_t k = 1; k < askers.size(); ++k) {
-            ASSERT_NE(askers[k], std::this_thread::get_id()) << "question " << k;
-            ASSERT_EQ(askers[k], askers[1]) << "question " << k;
+        ASSERT_GE(askers.size(), 2u);
+        for (std::size_t k = 0; k < askers.size(); ++k) {
+            ASSERT_EQ(askers[k], caller) << "question " << k;
         }
-        EXPECT_TRUE(allLowered);
+        EXPECT_GT(seen->made.load(), 300);
+        EXPECT_FALSE(seen->elsewhere.load());
+        EXPECT_FALSE(seen->unlowered.load());
         EXPECT_EQ(threaded->LastAttempts, 1814);
+    }
+}
+
+// An idle thread kept off its core, as any busy process on that core keeps
+// it, is held here before one of its attempts (the first, the sixth, the
+// 201st, the last): a hurry then finishes the board on the calling thread
+// and a stop ends at once, the generator goes away, and all of it while the
+// idle thread is still held. Boards, attempts and the stream are the
+// reference's.
+struct HoldCase {
+    int threads;
+    int heldAt;  // attempts made before the hold
+    bool stopping;
+};
+
+TEST(ThreadedUnhurried, AHurryOrAStopNeverWaitsForTheIdleThread) {
+    auto reference = std::make_unique<BoardGenerator>();
+    const std::atomic<bool> never{false};
+    for (const HoldCase hold :
+         {HoldCase{1, 200, false}, HoldCase{1, 200, true}, HoldCase{3, 200, false},
+          HoldCase{3, 200, true}, HoldCase{1, 0, false}, HoldCase{3, 0, true},
+          HoldCase{3, 5, false}, HoldCase{4, 1813, false}, HoldCase{1, 1813, true}}) {
+        const int threads = hold.threads;
+        const int heldAt = hold.heldAt;
+        const bool stopping = hold.stopping;
+        SCOPED_TRACE(::testing::Message() << threads << " threads, held at " << heldAt << ", "
+                                          << (stopping ? "stopped" : "hurried"));
+        struct Gate {
+            std::atomic<int> state{0};  // 1: held, 2: let go
+            std::atomic<bool> stop{false};
+        };
+        const auto gate = std::make_shared<Gate>();
+        auto threaded = std::make_unique<ThreadedBoardGenerator>(threads);
+        threaded->BeforeIdleAttempt = [gate, stopping, heldAt](int made) {
+            if (made != heldAt) {
+                return;
+            }
+            gate->stop.store(stopping);
+            gate->state.store(1);
+            while (gate->state.load() != 2) {
+                std::this_thread::yield();
+            }
+        };
+        SeededRandom random(2007);  // 1814 attempts
+        SeededRandom referenceRandom(2007);
+        const TMinefield before = threaded->WorkBoard;
+        const bool built =
+            threaded->GenerateBoard(random, gate->stop, [&] { return gate->state.load() == 1; });
+        EXPECT_EQ(gate->state.load(), 1) << "came back only once the idle thread went on";
+        if (stopping) {
+            EXPECT_FALSE(built);
+            EXPECT_TRUE(threaded->WorkBoard == before);
+            EXPECT_EQ(threaded->LastAttempts, heldAt);
+            EXPECT_TRUE(threaded->GenerateBoard(random, never, [] { return true; }));
+            EXPECT_EQ(threaded->LastAttempts, 1814 - heldAt);
+        } else {
+            EXPECT_TRUE(built);
+            EXPECT_EQ(threaded->LastAttempts, 1814);
+        }
+        EXPECT_TRUE(reference->GenerateBoard(referenceRandom, never));
+        EXPECT_TRUE(SameImage(threaded->WorkBoard, reference->WorkBoard));
+        EXPECT_TRUE(SameStreamAhead(random, referenceRandom));
+        threaded.reset();
+        EXPECT_EQ(gate->state.load(), 1) << "the generator waited for its idle thread";
+        gate->state.store(2);
     }
 }
 

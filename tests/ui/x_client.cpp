@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 namespace zandvonk::testing {
 
@@ -84,14 +85,14 @@ void XServer::Stop() {
     server_.Kill();
 }
 
-std::optional<XWindowId> XServer::WaitForWindow(const char* title,
-                                                std::chrono::seconds timeout) const {
+std::optional<XWindowId> XServer::WaitForWindow(const char* title, std::chrono::seconds timeout,
+                                                std::chrono::milliseconds poll) const {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         if (auto window = FindWindow(Dpy(display_), title)) {
             return *window;
         }
-        usleep(20000);
+        std::this_thread::sleep_for(poll);
     }
     return std::nullopt;
 }

@@ -32,8 +32,11 @@ public:
     bool Connected() const { return display_ != nullptr; }
     const std::string& Name() const { return name_; }
 
-    // The first mapped top-level window with this title, within timeout.
-    std::optional<XWindowId> WaitForWindow(const char* title, std::chrono::seconds timeout) const;
+    // The first mapped top-level window with this title, within timeout,
+    // looked for every poll.
+    std::optional<XWindowId> WaitForWindow(
+        const char* title, std::chrono::seconds timeout,
+        std::chrono::milliseconds poll = std::chrono::milliseconds(20)) const;
     std::optional<XWindowBox> Box(XWindowId window) const;
     // The window's pixels in the rectangle, as raw bytes.
     std::vector<char> Pixels(XWindowId window, int x, int y, int width, int height) const;
