@@ -96,7 +96,7 @@ public:
                 PinTo(core);
                 volatile unsigned spin = 0;
                 for (;;) {
-                    spin += 1U;
+                    spin = spin + 1U;
                 }
             }
             loop.Start(pid);
