@@ -69,6 +69,9 @@ constexpr std::array<const char*, HelpPageCount> PageTexts = {
         "Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje\n"
         "weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit\n"
         "een venster.\n"
+        "Een schermlezer zegt na elke toets wat die deed. Met M hoor je hoeveel mijnen\n"
+        "er nog over zijn, met T hoe lang je al speelt en met B de buren van het vakje\n"
+        "met de focus, met wat elk ervan laat zien.\n"
         "Moet je even weg? Kies dan 'Pauze' in het menu Spel, of druk op P of op de\n"
         "toets Pause: de klok staat stil en het veld wordt verborgen tot je verder\n"
         "speelt. Ook als je het venster minimaliseert, wordt het spel gepauzeerd."),

@@ -153,7 +153,8 @@ class Reader:
         self.mine_counter = image.getChildAtIndex(0)
         self.face = image.getChildAtIndex(1)
         self.clock = image.getChildAtIndex(2)
-        self.game_end = image.getChildAtIndex(4)
+        # The news shows in the status bar's notification.
+        self.game_end = image.getChildAtIndex(4).getChildAtIndex(0)
         pyatspi.Registry.registerEventListener(
             self.on_event, "object:state-changed:focused", "object:state-changed:showing",
             "object:property-change:accessible-name",
@@ -245,7 +246,7 @@ class Reader:
 
 
 def cell_number(name):
-    match = re.match(r"Cel (\d+): ", name)
+    match = re.match(r"Vakje (\d+): ", name)
     return int(match.group(1)) if match else 0
 
 
@@ -254,7 +255,8 @@ def shows(name):
 
 
 def neighbours(description):
-    match = re.fullmatch(r"buren: ([\d, ]+)", description)
+    # After the cell's place on the field.
+    match = re.search(r"; buren: ([\d, ]+)$", description)
     if not match:
         raise Failure("not a neighbour list: " + description)
     return [int(n) for n in match.group(1).split(", ")]

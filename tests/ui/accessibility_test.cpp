@@ -27,6 +27,7 @@
 #include "ui/accessible_field.h"
 #include "ui/accessible_game.h"
 #include "ui/accessible_install.h"
+#include "ui/accessible_names.h"
 #include "ui/dialog_font.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
@@ -94,6 +95,12 @@ QString NeighboursOf(const GameState& state, int cell) {
         }
     }
     return QStringLiteral("buren: ") + numbers.join(QStringLiteral(", "));
+}
+
+// A cell's description: its place on the field, then its neighbours.
+QString PlaceAndNeighbours(TForm1& form, int cell) {
+    return AccessibleNames::CellPlace(form.Accessibility()->LabelPoint(cell)) +
+           QStringLiteral("; ") + NeighboursOf(form.TheGame().State(), cell);
 }
 
 QPoint SeedPixel(const GameState& state, int cell) {
@@ -207,11 +214,16 @@ void AccessibilityTest::fieldHasTheCellsInOrderWithTheirNeighbours() {
     QCOMPARE(Name(image.child(2)), QStringLiteral("Tijd: 0 seconden"));
     QCOMPARE(image.child(1)->role(), QAccessible::Button);
     QCOMPARE(Name(image.child(1)), QStringLiteral("Nieuw spel"));
-    // The end of a game has nothing to say before there is one.
-    QAccessibleInterface* end = image.child(4);
+    // The news sits in a status bar, and its first is the first game.
+    QAccessibleInterface* messages = image.child(4);
+    QCOMPARE(messages->role(), QAccessible::StatusBar);
+    QCOMPARE(Name(messages), QStringLiteral("Meldingen"));
+    QAccessibleInterface* end = image.News();
+    QCOMPARE(messages->child(0), end);
+    QCOMPARE(end->parent(), messages);
     QCOMPARE(end->role(), QAccessible::Notification);
-    QVERIFY(end->state().invisible);
-    QCOMPARE(Name(end), QString());
+    QVERIFY(!end->state().invisible);
+    QVERIFY(Name(end).startsWith(QStringLiteral("Nieuw spel. Vakje ")));
 
     QAccessibleInterface* field = image.child(3);
     QCOMPARE(Name(field), QStringLiteral("Speelveld"));
@@ -222,9 +234,9 @@ void AccessibilityTest::fieldHasTheCellsInOrderWithTheirNeighbours() {
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = field->child(k - 1);
         QVERIFY(cell->isValid());
-        QCOMPARE(cell->role(), QAccessible::Button);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: gedekt").arg(k));
-        QCOMPARE(Description(cell), NeighboursOf(state, k));
+        QCOMPARE(cell->role(), QAccessible::ListItem);
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: gedekt").arg(k));
+        QCOMPARE(Description(cell), PlaceAndNeighbours(*form, k));
         QCOMPARE(cell->parent(), field);
         QCOMPARE(field->indexOfChild(cell), k - 1);
         // Asked again, the same object: a screen reader keeps its path.
@@ -292,14 +304,14 @@ void AccessibilityTest::openingNamesTheOpenedCellsAndNoOthers() {
         const bool opened = state.CellState[k] == TCellState::csOpened;
         QCOMPARE(CountHeard(QAccessible::NameChanged, cell), opened ? 1 : 0);
         if (!opened) {
-            QCOMPARE(Name(cell), QStringLiteral("Cel %1: gedekt").arg(k));
+            QCOMPARE(Name(cell), QStringLiteral("Vakje %1: gedekt").arg(k));
             continue;
         }
         const int mines = CountMinedNeighbours(state, k);
         const QString shows = mines == 0   ? QStringLiteral("open, geen mijnen ernaast")
                               : mines == 1 ? QStringLiteral("open, 1 mijn ernaast")
                                            : QStringLiteral("open, %1 mijnen ernaast").arg(mines);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: %2").arg(k).arg(shows));
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: %2").arg(k).arg(shows));
         QCOMPARE(cell->actionInterface()->actionNames(),
                  QStringList({"Openen", "Markeren", "Rondom openen"}));
     }
@@ -330,7 +342,7 @@ void AccessibilityTest::marksCycleInTheNamesAndTheMineCounter() {
     int counterEvents = 0;
     for (const Step& step : steps) {
         QTest::mouseClick(form->Image1, Qt::RightButton, {}, at);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: %2").arg(c).arg(step.Shows));
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: %2").arg(c).arg(step.Shows));
         QCOMPARE(Name(counter), QString::fromUtf8(step.Counter));
         QCOMPARE(cell->actionInterface()->actionNames(), QStringList({"Openen", "Markeren"}));
         counterEvents += step.Shows == std::string_view("vlaggetje") ||
@@ -387,11 +399,11 @@ void AccessibilityTest::lossNamesTheMinesAndIsAnnounced() {
     for (int k = 1; k <= CellCount; ++k) {
         const QString name = Name(image.Cell(k));
         if (k == mine) {
-            QCOMPARE(name, QStringLiteral("Cel %1: ontplofte mijn").arg(k));
+            QCOMPARE(name, QStringLiteral("Vakje %1: ontplofte mijn").arg(k));
         } else if (k == wrong) {
-            QCOMPARE(name, QStringLiteral("Cel %1: vlaggetje, geen mijn").arg(k));
+            QCOMPARE(name, QStringLiteral("Vakje %1: vlaggetje, geen mijn").arg(k));
         } else if (state.Mined[k]) {
-            QCOMPARE(name, QStringLiteral("Cel %1: mijn").arg(k));
+            QCOMPARE(name, QStringLiteral("Vakje %1: mijn").arg(k));
         }
     }
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
@@ -402,19 +414,21 @@ void AccessibilityTest::lossNamesTheMinesAndIsAnnounced() {
     QCoreApplication::processEvents();
     QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 1);
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
-    QCOMPARE(heard.back().Type, QAccessible::Alert);
-    // The notification the bus hears, gone again with a new game.
-    QAccessibleInterface* end = image.Part(ImagePart::GameEnd);
+    // The end is told before the face: at the click itself.
+    QCOMPARE(heard.back().Type, QAccessible::DescriptionChanged);
+    // The notification the bus hears, with the time and the mine; a new
+    // game is news of its own.
+    QAccessibleInterface* end = image.News();
     QCOMPARE(end->role(), QAccessible::Notification);
-    QCOMPARE(Name(end), QStringLiteral("Verloren"));
+    QCOMPARE(Name(end), QStringLiteral("Verloren na %1, mijn in vakje %2")
+                            .arg(Name(image.Part(ImagePart::Clock)).section(QLatin1Char(' '), 1))
+                            .arg(mine));
     QVERIFY(!end->state().invisible);
     QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
     form->NieuwF21Click();
     QCoreApplication::processEvents();
-    QVERIFY(end->state().invisible);
-    QCOMPARE(Name(end), QString());
-    QCOMPARE(CountHeard(QAccessible::ObjectHide, end), 1);
-    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
+    QVERIFY(Name(end).startsWith(QStringLiteral("Nieuw spel. Vakje ")));
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 2);
 }
 
 void AccessibilityTest::winIsAnnounced() {
@@ -436,14 +450,15 @@ void AccessibilityTest::winIsAnnounced() {
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
     QCOMPARE(Description(face), QStringLiteral("gewonnen"));
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
-    QAccessibleInterface* end = image.Part(ImagePart::GameEnd);
-    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
+    QAccessibleInterface* end = image.News();
+    // Each open told, the last of them the win.
+    QVERIFY(CountHeard(QAccessible::ObjectShow, end) >= 1);
     QCOMPARE(Name(end), QStringLiteral("Gewonnen in ") +
                             Name(image.Part(ImagePart::Clock)).section(QLatin1Char(' '), 1));
     QCOMPARE(Name(image.Part(ImagePart::MineCounter)), QStringLiteral("Mijnen over: 0"));
     for (int k = 1; k <= CellCount; ++k) {
         if (state.Mined[k]) {
-            QCOMPARE(Name(image.Cell(k)), QStringLiteral("Cel %1: vlaggetje").arg(k));
+            QCOMPARE(Name(image.Cell(k)), QStringLiteral("Vakje %1: vlaggetje").arg(k));
         }
     }
 }
@@ -514,7 +529,7 @@ void AccessibilityTest::pauseHidesTheCellsFromTheReader() {
     QVERIFY(form->TheGame().Paused());
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = image.Cell(k);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: gedekt").arg(k));
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: gedekt").arg(k));
         QCOMPARE(CountHeard(QAccessible::NameChanged, cell), names.at(k - 1) == Name(cell) ? 0 : 1);
         QCOMPARE(cell->actionInterface()->actionNames(), QStringList({"Openen", "Markeren"}));
     }
@@ -634,7 +649,7 @@ void AccessibilityTest::newBoardRetellsNeighboursAndPlaces() {
     QCOMPARE(CountHeard(QAccessible::NameChanged, image.Cell(c)), 1);
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = image.Cell(k);
-        QCOMPARE(Description(cell), NeighboursOf(state, k));
+        QCOMPARE(Description(cell), PlaceAndNeighbours(*form, k));
         QCOMPARE(CountHeard(QAccessible::NameChanged, cell), k == c ? 1 : 0);
         // A new board: a cell is told again when its neighbours changed.
         QVERIFY(CountHeard(QAccessible::DescriptionChanged, cell) <= 1);
@@ -667,7 +682,9 @@ void AccessibilityTest::readingChangesNoPixel() {
             Description(cell);
             cell->rect();
             cell->state();
-            cell->actionInterface()->actionNames();
+            if (QAccessibleActionInterface* actions = cell->actionInterface()) {
+                actions->actionNames();
+            }
         }
     }
     QCoreApplication::processEvents();
