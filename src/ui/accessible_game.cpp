@@ -1,6 +1,7 @@
 #include "ui/accessible_game.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMetaObject>
 #include <algorithm>
 
@@ -25,7 +26,9 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
+        // A menu's popup handing the keyboard back is no news of the field.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             QMetaObject::invokeMethod(
                 this, [this] { game_.TellFocus(); }, Qt::QueuedConnection);
         }

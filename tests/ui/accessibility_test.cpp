@@ -153,6 +153,7 @@ private Q_SLOTS:
     void cellActionsDoWhatTheKeysDo();
     void pauseHidesTheCellsFromTheReader();
     void focusMovesAreTold();
+    void everyKeyIsAnsweredWithNews();
     void faceButtonTellsItsFaceAndStartsANewGame();
     void newBoardRetellsNeighboursAndPlaces();
     void readingChangesNoPixel();
@@ -230,7 +231,6 @@ void AccessibilityTest::fieldHasTheCellsInOrderWithTheirNeighbours() {
     QCOMPARE(field->parent(), &image);
     QCOMPARE(image.indexOfChild(field), 3);
     QCOMPARE(field->childCount(), CellCount);
-    const GameState& state = form->TheGame().State();
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = field->child(k - 1);
         QVERIFY(cell->isValid());
@@ -597,6 +597,100 @@ void AccessibilityTest::focusMovesAreTold() {
         QCOMPARE(TargetsOf(QAccessible::Focus).size(), std::size_t{1});
         QCOMPARE(TargetsOf(QAccessible::Focus).front(), image.Cell(corner));
     }
+}
+
+// What Orca reads on Qt 6.4: the notification in the status bar, shown anew
+// with each key's news.
+void AccessibilityTest::everyKeyIsAnsweredWithNews() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    WindowImageAccessible& image = ImageOf(*form);
+    Game& game = form->TheGame();
+    const GameState& state = game.State();
+    const int corner = SafeCornerCell(state.GameBoard);
+    QAccessibleInterface* news = image.News();
+    const auto told = [&](Qt::Key key) {
+        heard.clear();
+        QTest::keyClick(form.get(), key);
+        return CountHeard(QAccessible::ObjectShow, news) == 1 ? Name(news) : QString();
+    };
+    const auto cellName = [&](int c) { return Name(image.Cell(c)); };
+
+    // Home where the focus is already: the cell again.
+    QCOMPARE(told(Qt::Key_Home), QStringLiteral("Vakje %1: gedekt").arg(corner));
+    // Opening: the cell's state, and what a cascade opened.
+    int covered = 0;
+    for (int c = 1; c <= CellCount; ++c) {
+        covered += state.CellState[c] == TCellState::csCovered ? 1 : 0;
+    }
+    const QString opened = told(Qt::Key_Space);
+    int stillCovered = 0;
+    for (int c = 1; c <= CellCount; ++c) {
+        stillCovered += state.CellState[c] == TCellState::csCovered ? 1 : 0;
+    }
+    const int count = covered - stillCovered;
+    QCOMPARE(opened, count == 1
+                         ? cellName(corner)
+                         : cellName(corner) + QStringLiteral(". %1 vakjes geopend").arg(count));
+    // Space again on the opened cell opens nothing: its flags do not match.
+    if (CountMinedNeighbours(state, corner) > 0) {
+        QCOMPARE(told(Qt::Key_Space), cellName(corner) + QStringLiteral(". niets geopend"));
+    }
+    // A flag, with the mines left.
+    const int flagged = SomeCell(state, true);
+    game.SetFocusCell(flagged);
+    QCOMPARE(told(Qt::Key_F), QStringLiteral("Vakje %1: vlaggetje. Mijnen over: 9").arg(flagged));
+    QCOMPARE(told(Qt::Key_M), QStringLiteral("Mijnen over: 9"));
+    QCOMPARE(told(Qt::Key_T), Name(image.Part(ImagePart::Clock)));
+    QCOMPARE(told(Qt::Key_B), AccessibleNames::NeighboursShown(state, flagged));
+    QVERIFY(told(Qt::Key_B).startsWith(QStringLiteral("Buren van vakje %1: ").arg(flagged)));
+    // Every arrow is answered: by the focus when it moves, else in words.
+    const std::array<std::pair<Qt::Key, QString>, 4> arrows{{
+        {Qt::Key_Left, QStringLiteral("Geen vakje links")},
+        {Qt::Key_Right, QStringLiteral("Geen vakje rechts")},
+        {Qt::Key_Up, QStringLiteral("Geen vakje erboven")},
+        {Qt::Key_Down, QStringLiteral("Geen vakje eronder")},
+    }};
+    int stays = 0;
+    for (int c = 1; c <= CellCount; ++c) {
+        for (const auto& [key, words] : arrows) {
+            game.SetFocusCell(c);
+            const QString said = told(key);
+            if (game.FocusCell() == c) {
+                QCOMPARE(said, words);
+                ++stays;
+            } else {
+                QCOMPARE(said, QString());
+                QCOMPARE(TargetsOf(QAccessible::Focus).size(), std::size_t{1});
+            }
+        }
+    }
+    QVERIFY(stays > 0);
+    // A pause: told, and so is every key it keeps from the field, but the
+    // counters still answer.
+    heard.clear();
+    form->Pauze1->trigger();
+    QCOMPARE(Name(news), QStringLiteral("Pauze. P speelt verder"));
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, news), 1);
+    QCOMPARE(told(Qt::Key_Left), QStringLiteral("Pauze. P speelt verder"));
+    QCOMPARE(told(Qt::Key_M), QStringLiteral("Mijnen over: 9"));
+    form->Pauze1->trigger();
+    QCOMPARE(Name(news), QStringLiteral("Verder"));
+    // The loss with its time and mine; after it, the keys say why nothing
+    // happens.
+    const int mine = SomeCell(state, true);
+    game.SetFocusCell(mine);
+    QCOMPARE(told(Qt::Key_Space),
+             QStringLiteral("Verloren na %1, mijn in vakje %2")
+                 .arg(Name(image.Part(ImagePart::Clock)).section(QLatin1Char(' '), 1))
+                 .arg(mine));
+    QCOMPARE(told(Qt::Key_Space), QStringLiteral("Spel voorbij. F2 start een nieuw spel"));
+    // A new game, with the cell the keys start on.
+    heard.clear();
+    form->NieuwF21Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(Name(news), QStringLiteral("Nieuw spel. ") + cellName(game.FocusCell()));
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, news), 1);
 }
 
 void AccessibilityTest::faceButtonTellsItsFaceAndStartsANewGame() {

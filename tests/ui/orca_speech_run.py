@@ -133,6 +133,320 @@ class Speech:
         return taken
 
 
+def cell_said(line):
+    """The cell and what it shows, from "Vakje 12: open, 1 mijn ernaast."."""
+    match = re.match(r"Vakje (\d+): (.*?)\.?$", line)
+    if not match:
+        return None
+    return int(match.group(1)), match.group(2).split(". ")[0]
+
+
+def place_and_neighbours(line):
+    """From "links boven; buren: 3, 7, 12."."""
+    match = re.fullmatch(r"(.+); buren: ([\d, ]+)\.?", line)
+    if not match:
+        return None
+    return match.group(1), [int(n) for n in match.group(2).split(", ")]
+
+
+# A place on the field, in thirds: (across, up).
+PLACES = {"links onder": (0, 0), "midden onder": (1, 0), "rechts onder": (2, 0),
+          "links": (0, 1), "midden": (1, 1), "rechts": (2, 1),
+          "links boven": (0, 2), "midden boven": (1, 2), "rechts boven": (2, 2)}
+TOWARD = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
+NO_CELL = {"Left": "Geen vakje links.", "Right": "Geen vakje rechts.",
+           "Up": "Geen vakje erboven.", "Down": "Geen vakje eronder."}
+
+
+class Player:
+    """Plays by ear: everything it knows of the field is what Orca said."""
+
+    def __init__(self, speech, env, transcript):
+        self.speech = speech
+        self.env = env
+        self.transcript = transcript
+        self.presses = 0
+        self.state = {}    # cell -> what it shows, as last heard
+        self.around = {}   # cell -> its neighbours, as heard
+        self.place = {}    # cell -> (across, up)
+        self.moves = {}    # (cell, arrow) -> the cell it leads to
+        self.focus = 0
+        self.named = 0  # the cell last named
+        self.flags = 0
+        self.checked = set()  # what has been heard and checked, by step
+        self.surveyed = set()
+
+    def key(self, keys):
+        """Keys pressed one after the other, "alt+s z" two of them."""
+        keys = keys.split()
+        subprocess.run(["xdotool", "key", "--delay", "30"] + keys, env=self.env, check=True)
+        self.presses += len(keys)
+
+    def say(self, key, said):
+        self.transcript.append("%-6s -> %s" % (key, " | ".join(said) if said else "(stil)"))
+
+    def hear(self, line):
+        """Takes in what a line tells of the field."""
+        cell = cell_said(line)
+        if cell:
+            self.state[cell[0]] = cell[1]
+            self.named = cell[0]
+        # A focus told is the cell's name, then its place and neighbours.
+        described = place_and_neighbours(line)
+        if described and self.named:
+            place, around = described
+            self.place[self.named] = PLACES[place]
+            self.around[self.named] = around
+        match = re.match(r"Buren van vakje (\d+): (.*?)\.?$", line)
+        if match:
+            around = []
+            for part in match.group(2).split("; "):
+                number, shows = part.split(" ", 1)
+                around.append(int(number))
+                self.state[int(number)] = shows
+            self.around[int(match.group(1))] = around
+
+    def press(self, key, what, done, timeout=20):
+        """Presses key and takes in what Orca says up to the line done
+        accepts, and anything said right after it."""
+        self.key(key)
+        said = self.speech.wait(what, done, timeout)
+        said += self.speech.quiet(0.05)
+        for line in said:
+            self.hear(line)
+        self.say(key, said)
+        return said
+
+    def arrow(self, key):
+        start = self.focus
+        said = self.press(key, "where %s leads" % key, lambda line: (
+            place_and_neighbours(line) is not None or line == NO_CELL[key]
+            or line.startswith("Pauze")))
+        if NO_CELL[key] in said:
+            self.moves[(start, key)] = start
+            self.checked.add("no move")
+            return
+        moved = [cell_said(line)[0] for line in said if cell_said(line)]
+        if not moved:
+            raise Failure("%s from cell %d told no cell: %r" % (key, start, said))
+        self.focus = moved[-1]
+        self.moves[(start, key)] = self.focus
+
+    def route(self, target):
+        """The first arrow of the shortest known way to target."""
+        seen = {self.focus: None}
+        queue = deque([self.focus])
+        while queue:
+            at = queue.popleft()
+            if at == target:
+                break
+            for key in ARROWS:
+                nxt = self.moves.get((at, key))
+                if nxt is not None and nxt not in seen:
+                    seen[nxt] = (at, key)
+                    queue.append(nxt)
+        if target not in seen:
+            return None, seen
+        at, key = target, None
+        while seen[at] is not None:
+            at, key = seen[at]
+        return key, seen
+
+    def untried(self, cell):
+        return [k for k in ARROWS if (cell, k) not in self.moves]
+
+    def guess_arrow(self, at, target):
+        """The untried arrow from at most nearly toward target, by places."""
+        keys = self.untried(at)
+        if at in self.place and target in self.place:
+            dx = self.place[target][0] - self.place[at][0]
+            dy = self.place[target][1] - self.place[at][1]
+            keys.sort(key=lambda k: -(TOWARD[k][0] * dx + TOWARD[k][1] * dy))
+        return keys[0]
+
+    def go_to(self, target):
+        while self.focus != target:
+            if self.presses > 1500:
+                raise Failure("too many keys on the way to cell %d" % target)
+            key, seen = self.route(target)
+            if key:
+                self.arrow(key)
+                continue
+            # Not known how to get there: an untried arrow from a known cell,
+            # best one next to target, else one on its side of the field.
+            def cost(cell):
+                steps = 0
+                at = cell
+                while seen[at] is not None:
+                    at = seen[at][0]
+                    steps += 1
+                near = target in self.around.get(cell, []) or cell in self.around.get(target, [])
+                if near:
+                    return steps
+                if cell in self.place and target in self.place:
+                    return steps + 2 + sum(abs(a - b) for a, b in zip(self.place[cell],
+                                                                       self.place[target]))
+                return steps + 6
+            frontier = [c for c in seen if self.untried(c)]
+            if not frontier:
+                raise Failure("cell %d cannot be reached" % target)
+            best = min(frontier, key=cost)
+            if best != self.focus:
+                self.go_to(best)
+            self.arrow(self.guess_arrow(best, target))
+
+    def survey(self, cell):
+        """B on cell: its neighbours with what they show."""
+        self.go_to(cell)
+        said = self.press("b", "the neighbours of cell %d" % cell,
+                          lambda line: line.startswith("Buren van vakje %d: " % cell))
+        self.surveyed.add(cell)
+        self.checked.add("neighbours")
+        return said
+
+    def open(self, cell):
+        self.go_to(cell)
+        said = self.press("space", "what opening cell %d did" % cell, lambda line: (
+            line.startswith("Vakje %d: " % cell) or line.startswith("Gewonnen")
+            or line.startswith("Verloren")))
+        if any(line.startswith("Verloren") for line in said):
+            raise Failure("opened a mine at cell %d: %r" % (cell, said))
+        if any(line.startswith("Gewonnen") for line in said):
+            return said
+        told = [line for line in said if line.startswith("Vakje %d: open" % cell)]
+        if not told:
+            raise Failure("opening cell %d was told as %r" % (cell, said))
+        self.checked.add("open")
+        cascade = re.search(r"\. (\d+) vakjes geopend\.?$", told[0])
+        if cascade:
+            self.checked.add("cascade")
+        elif "geen mijnen ernaast" in told[0]:
+            # An empty cell opens its covered neighbours with it.
+            raise Failure("the cascade from cell %d was told as %r" % (cell, told[0]))
+        elif not re.fullmatch(r"Vakje %d: open, (geen mijnen|1 mijn|\d+ mijnen) ernaast\.?" % cell,
+                              told[0]):
+            raise Failure("opening cell %d was told as %r" % (cell, told[0]))
+        return said
+
+    def flag(self, cell):
+        self.go_to(cell)
+        said = self.press("f", "the flag on cell %d" % cell,
+                          lambda line: line.startswith("Vakje %d: " % cell))
+        self.flags += 1
+        expected = "Vakje %d: vlaggetje. Mijnen over: %d." % (cell, 10 - self.flags)
+        if expected not in said:
+            raise Failure("the flag on cell %d was told as %r, not %r" % (cell, said, expected))
+        self.checked.add("flag")
+
+    def counters(self):
+        said = self.press("m", "the mines left", lambda line: line.startswith("Mijnen over: "))
+        if "Mijnen over: %d." % (10 - self.flags) not in said:
+            raise Failure("M told %r with %d flags" % (said, self.flags))
+        said = self.press("t", "the time", lambda line: line.startswith("Tijd: "))
+        if not any(re.fullmatch(r"Tijd: \d+ seconden?\.", line) for line in said):
+            raise Failure("T told %r" % said)
+        self.checked.add("counters")
+
+    def pause(self):
+        said = self.press("p", "the pause", lambda line: line.startswith("Pauze"))
+        if "Pauze. P speelt verder." not in said:
+            raise Failure("the pause was told as %r" % said)
+        said = self.press("Left", "an arrow in the pause", lambda line: line.startswith("Pauze"))
+        said = self.press("p", "the pause's end", lambda line: line.startswith("Verder"))
+        self.checked.add("pause")
+
+    def states(self):
+        """What the solver needs: every cell's state, unheard ones covered."""
+        return [None] + [self.state.get(k, "gedekt") for k in range(1, CELLS + 1)]
+
+    def learn(self):
+        """Surveys until every opened cell is known with its neighbours:
+        around an empty cell everything has opened, and an opened number
+        needs its neighbour list."""
+        while True:
+            todo = [k for k, shows in self.state.items()
+                    if shows == "open, geen mijnen ernaast" and k not in self.surveyed]
+            todo += [k for k, shows in self.state.items()
+                     if shows.startswith("open") and k not in self.around]
+            if not todo:
+                return
+            nearest = todo[0]
+            if self.focus in self.place:
+                here = self.place[self.focus]
+                nearest = min(todo, key=lambda c: sum(
+                    abs(a - b) for a, b in zip(self.place.get(c, here), here)))
+            if self.state[nearest] == "open, geen mijnen ernaast":
+                self.survey(nearest)
+            else:
+                self.go_to(nearest)
+
+    def play(self):
+        # The mode from the menu. A menu that closes before its letter
+        # arrives (the keyboard's grab on a bare X server) is opened again.
+        for attempt in range(3):
+            try:
+                said = self.press("alt+s z", "the new game without guessing", lambda line: (
+                    line.startswith("Nieuw spel zonder gokken. Vakje ")), timeout=10)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+        self.checked.add("new game")
+        cells = [cell_said(line.split(". ", 1)[1]) for line in said
+                 if line.startswith("Nieuw spel zonder gokken. Vakje ")]
+        self.focus = cells[-1][0]
+        # Home finds the focus there already, and says so.
+        said = self.press("Home", "the corner cell", lambda line: line.startswith("Vakje "))
+        if not any(cell_said(line) and cell_said(line)[0] == self.focus for line in said):
+            raise Failure("Home on cell %d told %r" % (self.focus, said))
+        # The focus cell's place and neighbours, once moved off it and back.
+        self.open(self.focus)
+        self.counters()
+        self.pause()
+        while True:
+            self.learn()
+            safe, mined = certain_cells(self.states(), self.around)
+            for cell in sorted(mined):
+                if self.state.get(cell, "gedekt") == "gedekt":
+                    self.flag(cell)
+            todo = [c for c in safe if self.state.get(c, "gedekt") == "gedekt"]
+            if not todo:
+                raise Failure("no safe cell known to open: %r" % self.state)
+            here = self.place.get(self.focus, (1, 1))
+            target = min(todo, key=lambda c: sum(abs(a - b) for a, b in zip(
+                self.place.get(c, here), here)))
+            said = self.open(target)
+            if any(line.startswith("Gewonnen") for line in said):
+                self.won(said)
+                return
+
+    def won(self, said):
+        """The end first, then the name prompt; the name, then the list
+        with its new first rank."""
+        end = [i for i, line in enumerate(said) if re.fullmatch(r"Gewonnen in \d+ seconden?\.", line)]
+        if not end:
+            raise Failure("the win was told as %r" % said)
+        seconds = re.search(r"in (\d+ seconden?)", said[end[0]]).group(1)
+        prompt = "Je hebt de 1e tijd. Je kunt hier je naam vermelden:"
+        if not any(line.startswith(prompt) for line in said):
+            said += self.speech.wait("the name prompt", lambda line: line.startswith(prompt))
+        if any(line.startswith(("Gefeliciteerd", prompt)) for line in said[:end[0]]):
+            raise Failure("the prompt was told before the end: %r" % said)
+        if sum(1 for line in said if line.startswith("Gefeliciteerd dialog")) != 1:
+            raise Failure("the prompt was not told once: %r" % said)
+        self.checked.add("end")
+        said = self.press("ctrl+a", "the name selected", lambda line: True)
+        subprocess.run(["xdotool", "type", "--delay", "30", PLAYER], env=self.env, check=True)
+        self.presses += len(PLAYER)
+        said = self.speech.wait("the name typed", lambda line: line.strip() == PLAYER[-1])
+        self.say("type", said)
+        said = self.press("Return", "the best times", lambda line: "Beste tijden" in line)
+        said += self.speech.quiet(1.0)
+        self.say("", said)
+        self.rank = "1. %s, %s" % (PLAYER, seconds)
+        self.best_times = said
+
+
 def inner(args):
     """The run itself, as the user it runs as, on its own D-Bus session."""
     work = args.work
@@ -145,10 +459,6 @@ def inner(args):
     with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as out:
         out.write('AudioOutputMethod "alsa"\nAddModule "dummy" "sd_dummy" ""\n'
                   'DefaultModule dummy\nLogDir "%s"\n' % work)
-    os.environ.update(HOME=home, XDG_RUNTIME_DIR=runtime,
-                      XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                      XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                      XDG_CACHE_HOME=os.path.join(home, ".cache"))
     os.environ.pop("AT_SPI_BUS_ADDRESS", None)
     for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
         os.environ.pop(name, None)
@@ -183,17 +493,36 @@ def inner(args):
         program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LANG="C")
         program = procs.start([args.program], cwd=work, env=program_env, stdout=log, stderr=log)
+        started = time.monotonic()
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Zandvonk$"], env=env,
                                 capture_output=True, text=True, check=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
-        transcript.append("start: " + " | ".join(speech.quiet(2.0)))
+        transcript.append("start: " + " | ".join(speech.wait(
+            "the first cell", lambda line: " buren: " in line, 30)))
 
-        def key(*keys):
-            subprocess.run(["xdotool", "key", "--delay", "40"] + list(keys), env=env, check=True)
-
-        for k in args.keys:
-            key(k)
-            transcript.append("%-6s -> %s" % (k, " | ".join(speech.quiet(1.0))))
+        player = Player(speech, env, transcript)
+        player.play()
+        transcript.append("%d toetsen tot de winst, %.1f s" % (player.presses,
+                                                              time.monotonic() - started))
+        missing = {"new game", "open", "cascade", "flag", "neighbours", "counters", "pause",
+                   "end"} - player.checked
+        if missing:
+            raise Failure("not heard: %s" % ", ".join(sorted(missing)))
+        player.press("Return", "the list closed", lambda line: True)
+        # With no window manager a closed window hands the keyboard back to
+        # no one; the main window takes it again as a window manager would.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+        speech.quiet(0.5)
+        player.press("F1", "the help", lambda line: "Zandvonk Hulp" in line)
+        transcript.append("       -> " + " | ".join(speech.quiet(1.0)))
+        player.key("Escape")
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+        speech.quiet(0.5)
+        player.key("alt+s a")
+        try:
+            program.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not close from its menu")
         return 0
     except Failure:
         log.flush()
@@ -225,7 +554,13 @@ def outer(args):
     elif other_orca(os.getuid()):
         print("SKIPPED: another Orca of this user runs; Orca starts only once per user")
         return SKIPPED
-    run = subprocess.Popen(command, start_new_session=True)
+    # The bus's own services (dconf) take their home from the bus.
+    home = os.path.join(work, "home")
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=os.path.join(work, "run"),
+               XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"))
+    run = subprocess.Popen(command, start_new_session=True, env=env)
 
     def stop(signum, frame):
         raise Failure("stopped by signal %d" % signum)
