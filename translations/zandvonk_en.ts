@@ -392,6 +392,10 @@ See zandvonk(6).
         <source>Beste tijden (zonder gokken)</source>
         <translation>Best times (no guessing)</translation>
     </message>
+    <message>
+        <source>%1, nieuw</source>
+        <translation>%1, new</translation>
+    </message>
 </context>
 <context>
     <name>TStatisticsForm</name>

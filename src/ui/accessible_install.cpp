@@ -1,6 +1,7 @@
 #include "ui/accessible_install.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabBar>
 
@@ -26,6 +27,24 @@ QStringList InfoText() {
     return lines;
 }
 
+// The rows as read, the new rank's marked as new, as the red shows it.
+QStringList ScoreRows(const TScoresForm& scores) {
+    QStringList rows;
+    for (int r = 1; r <= ScoreCount; ++r) {
+        const QString row = AccessibleNames::ScoreRow(r, scores.Scores()[r]);
+        rows << (r == scores.HighlightRank() ? TScoresForm::tr("%1, nieuw").arg(row) : row);
+    }
+    return rows;
+}
+
+// A read row starts where its rank is drawn.
+LinesPlace ScoreRowsPlace(const PaintBox& box) {
+    const int spaceWidth = QFontMetrics(box.font()).horizontalAdvance(QLatin1Char(' '));
+    return {box.font(), [spaceWidth](int row) {
+                return QPoint(TScoresForm::RankLeft(row + 1, spaceWidth), 20 * (row + 1));
+            }};
+}
+
 QAccessibleInterface* HelpPageInterface(QObject* object) {
     auto* label = qobject_cast<QLabel*>(object);
     auto* help = label != nullptr ? dynamic_cast<Thelpform*>(label->window()) : nullptr;
@@ -35,7 +54,8 @@ QAccessibleInterface* HelpPageInterface(QObject* object) {
     QTabBar* tabs = help->TabControl1;
     return new LinesAccessible(
         label, QAccessible::Document, [tabs] { return tabs->tabText(tabs->currentIndex()); },
-        [help, tabs] { return HelpLines(tabs->currentIndex() + 1, help->WithKeys()); });
+        [help, tabs] { return HelpLines(tabs->currentIndex() + 1, help->WithKeys()); },
+        {help->PageFont(), &Thelpform::LineOrigin});
 }
 
 QAccessibleInterface* PaintBoxInterface(QObject* object) {
@@ -46,18 +66,13 @@ QAccessibleInterface* PaintBoxInterface(QObject* object) {
     if (auto* info = dynamic_cast<TInfoForm*>(box->parentWidget())) {
         return new LinesAccessible(
             box, QAccessible::Document, [info] { return info->windowTitle(); },
-            [] { return InfoText(); });
+            [] { return InfoText(); }, {box->font(), &TInfoForm::LineOrigin});
     }
     if (auto* scores = dynamic_cast<TScoresForm*>(box->parentWidget())) {
         return new LinesAccessible(
-            box, QAccessible::List, [scores] { return scores->windowTitle(); },
-            [scores] {
-                QStringList rows;
-                for (int r = 1; r <= ScoreCount; ++r) {
-                    rows << AccessibleNames::ScoreRow(r, scores->Scores()[r]);
-                }
-                return rows;
-            });
+            box, QAccessible::Document, [scores] { return scores->windowTitle(); },
+            [scores] { return ScoreRows(*scores); }, ScoreRowsPlace(*box),
+            [scores] { return scores->HighlightRank() - 1; });
     }
     return nullptr;
 }

@@ -17,6 +17,7 @@
 #include "ui/help_place.h"
 #include "ui/help_reader.h"
 #include "ui/paint_box.h"
+#include "ui/reading_keys.h"
 
 namespace zandvonk {
 
@@ -81,6 +82,11 @@ Thelpform::Thelpform(QWidget* parent, bool withKeys)
     Image1 = new QLabel;
     Image1->setFixedSize(PictureWidth, PictureHeight);
     ScrollBox1->setWidget(Image1);
+    // The page is the focus stop, read as its text; the scroll area around
+    // it would be a stop with nothing to say. Keys the page does not take
+    // still reach the scroll area.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    TakeReadingKeys(*Image1, Qt::StrongFocus);
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] { TabControl1Change(); });
 
@@ -100,6 +106,10 @@ Thelpform::~Thelpform() {
     if (helpform == this) {
         helpform = nullptr;
     }
+}
+
+QPoint Thelpform::LineOrigin(int line) {
+    return QPoint(TextLeft, 10 + LineHeight * line);
 }
 
 void Thelpform::StepTab(int step) {
@@ -143,7 +153,8 @@ void Thelpform::DrawPage(int Page) {
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(PageColor);
     for (int i = 0; i < lines.size(); ++i) {
-        TextOut(painter, TextLeft, 10 + LineHeight * i, lines[i]);
+        const QPoint origin = LineOrigin(i);
+        TextOut(painter, origin.x(), origin.y(), lines[i]);
     }
     painter.end();
     Image1->setFixedSize(PictureWidth, height);

@@ -33,6 +33,8 @@ public:
 
     // The font the pages are drawn in.
     const QFont& PageFont() const { return pageFont_; }
+    // The top-left corner of a page's line in Image1.
+    static QPoint LineOrigin(int line);
 
     QTabBar* TabControl1;
     QScrollArea* ScrollBox1;

@@ -5,6 +5,7 @@
 
 #include "ui/dialog_font.h"
 #include "ui/paint_box.h"
+#include "ui/reading_keys.h"
 
 namespace zandvonk {
 
@@ -35,14 +36,22 @@ TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent) {
     btnOK->setGeometry(226, 201, 131, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+
+    // The text is a stop of its own; the button keeps the first focus.
+    TakeReadingKeys(*PaintBox1, Qt::TabFocus);
+    btnOK->setFocus();
+}
+
+QPoint TInfoForm::LineOrigin(int line) {
+    return QPoint(0, 20 * line);
 }
 
 void TInfoForm::PaintText(QPainter& painter) {
     painter.setPen(palette().color(QPalette::WindowText));
-    int y = 0;
+    int i = 0;
     for (const char* line : InfoLines) {
-        TextOut(painter, 0, y, tr(line));
-        y += 20;
+        const QPoint origin = LineOrigin(i++);
+        TextOut(painter, origin.x(), origin.y(), tr(line));
     }
 }
 

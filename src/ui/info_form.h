@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPoint>
 #include <array>
 
 class QPainter;
@@ -23,6 +24,8 @@ public:
     explicit TInfoForm(QWidget* parent = nullptr);
 
     void PaintText(QPainter& painter);
+    // The top-left corner of line i in PaintBox1.
+    static QPoint LineOrigin(int line);
     void btnOKClick();
 
     PaintBox* PaintBox1;

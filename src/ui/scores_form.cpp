@@ -1,11 +1,13 @@
 #include "ui/scores_form.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPushButton>
 
 #include "ui/accessible_text.h"
 #include "ui/dialog_font.h"
 #include "ui/paint_box.h"
+#include "ui/reading_keys.h"
 
 namespace zandvonk {
 
@@ -28,6 +30,20 @@ TScoresForm::TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* par
     btnBeginwaarden->setGeometry(8, 258, 129, 25);
     connect(btnBeginwaarden, &QPushButton::clicked, this, [this] { btnBeginwaardenClick(); });
     setTabOrder(btnOK, btnBeginwaarden);
+    // The list is a stop after the buttons, round the end of the order.
+    // The first button keeps the first focus, but for a screen reader's
+    // player with a new time: the list, which starts reading at the new rank.
+    TakeReadingKeys(*pb, Qt::TabFocus);
+    if (QAccessible::isActive() && highlightRank_ > 0) {
+        pb->setFocus();
+    } else {
+        btnOK->setFocus();
+    }
+}
+
+// Rank 10 starts one space further left, so the digits line up on the right.
+int TScoresForm::RankLeft(int rank, int spaceWidth) {
+    return 20 - spaceWidth * (rank / 10);
 }
 
 void TScoresForm::PaintList(QPainter& painter) {
@@ -35,8 +51,7 @@ void TScoresForm::PaintList(QPainter& painter) {
     for (int r = 1; r <= ScoreCount; ++r) {
         const int y = 20 * r;
         painter.setPen(r == highlightRank_ ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        // Rank 10 starts one space further left, so the digits line up on the right.
-        TextOut(painter, 20 - spaceWidth * (r / 10), y, QString::number(r));
+        TextOut(painter, RankLeft(r, spaceWidth), y, QString::number(r));
         TextOut(painter, 40, y, QString::fromStdString(scores_[r].NameUtf8()));
         const QString time = tr("%1 sec.").arg(scores_[r].Seconds);
         TextOut(painter, 280 - painter.fontMetrics().horizontalAdvance(time), y, time);

@@ -24,6 +24,8 @@ public:
     TScoresForm(ScoreList& scores, int32_t& highlightRank, QWidget* parent = nullptr);
 
     void PaintList(QPainter& painter);
+    // Where rank 1..10's number starts in pb, given the width of a space.
+    static int RankLeft(int rank, int spaceWidth);
     void btnOKClick();
     void btnBeginwaardenClick();
 
@@ -35,8 +37,9 @@ public:
     // the reset list there, which may merge other games' new times in.
     std::function<void()> OnReset;
 
-    // The list as the dialog shows it.
+    // The list as the dialog shows it, and its highlighted rank (0 for none).
     const ScoreList& Scores() const { return scores_; }
+    int32_t HighlightRank() const { return highlightRank_; }
 
 private:
     ScoreList& scores_;

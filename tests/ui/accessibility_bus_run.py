@@ -547,16 +547,17 @@ def run(args):
         subprocess.run(["xdotool", "type", "--delay", "20", PLAYER], env=env, check=True)
         player.key("Return")
         scores = wait_for("the best times", lambda: reader.find(reader.app, lambda a: (
-            a.getRole() == pyatspi.ROLE_LIST and a.name.startswith("Beste tijden"))), 20)
+            a.getRole() == pyatspi.ROLE_DOCUMENT_FRAME and a.name.startswith("Beste tijden"))), 20)
         text = scores.queryText()
         rows = text.getText(0, -1).split("\n")
         reader.speak("dialoog: %s: %s | %s" % (scores.name, rows[0], rows[1]))
-        expected = "1. %s, %s" % (PLAYER, reader.clock.name.split(": ", 1)[1])
+        expected = "1. %s, %s, nieuw" % (PLAYER, reader.clock.name.split(": ", 1)[1])
         if rows[0] != expected or not seconds:
             raise Failure("best times start with %r, not %r" % (rows[0], expected))
         player.key("Return")
         wait_for("the list to close", lambda: reader.find(reader.app, lambda a: (
-            a.getRole() == pyatspi.ROLE_LIST and a.name.startswith("Beste tijden"))) is None, 20)
+            a.getRole() == pyatspi.ROLE_DOCUMENT_FRAME and a.name.startswith("Beste tijden"))) is None,
+                 20)
         # With no window manager a closed window hands the keyboard back to
         # no one; the main window takes it again as a window manager would.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)

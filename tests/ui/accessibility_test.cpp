@@ -896,12 +896,12 @@ void AccessibilityTest::infoAndBestTimesAreText() {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(list.pb);
     QAccessibleTextInterface* text = box->textInterface();
     QVERIFY(text != nullptr);
-    QCOMPARE(box->role(), QAccessible::List);
+    QCOMPARE(box->role(), QAccessible::Document);
     QCOMPARE(Name(box), QStringLiteral("Beste tijden"));
     int start = 0;
     int end = 0;
     QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
-             QStringLiteral("1. Jan, 42 seconden\n"));
+             QStringLiteral("1. Jan, 42 seconden, nieuw\n"));
     QCOMPARE(text->textAtOffset(end, QAccessible::LineBoundary, &start, &end),
              QStringLiteral("2. 100% Piet, 1 seconde\n"));
     heard.clear();
