@@ -6,9 +6,12 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -154,6 +157,7 @@ private Q_SLOTS:
     void pauseHidesTheCellsFromTheReader();
     void focusMovesAreTold();
     void everyKeyIsAnsweredWithNews();
+    void menuItemsTellTheirShortcuts();
     void faceButtonTellsItsFaceAndStartsANewGame();
     void newBoardRetellsNeighboursAndPlaces();
     void readingChangesNoPixel();
@@ -691,6 +695,48 @@ void AccessibilityTest::everyKeyIsAnsweredWithNews() {
     QCoreApplication::processEvents();
     QCOMPARE(Name(news), QStringLiteral("Nieuw spel. ") + cellName(game.FocusCell()));
     QCOMPARE(CountHeard(QAccessible::ObjectShow, news), 1);
+}
+
+// Orca speaks the accelerator of "<mnemonic>;<path>;<accelerator>"; Qt's own
+// item gives the shortcut alone, which it does not.
+void AccessibilityTest::menuItemsTellTheirShortcuts() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    struct Case {
+        QAction* Action;
+        const char* Name;
+        const char* Binding;
+    };
+    const Case cases[] = {
+        {form->NieuwF21, "Nieuw", "Alt+N;;F2"},
+        {form->Pauze1, "Pauze", "Alt+P;;P"},
+        {form->Helponderwerpen1, "Hulp-onderwerpen", "Alt+O;;F1"},
+        {form->Bestetijden1, "Beste tijden...", "Alt+T;;"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(c.Action);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(Name(item), QString::fromUtf8(c.Name));
+        QCOMPARE(item->parent(),
+                 QAccessible::queryAccessibleInterface(
+                     c.Action == form->Helponderwerpen1 ? form->Help1 : form->Spel1));
+        QAccessibleActionInterface* actions = item->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QString::fromUtf8(c.Binding)});
+    }
+    // The menu bar's item holds its menu, and a checkable item its mark.
+    QAccessibleInterface* game = QAccessible::queryAccessibleInterface(form->Spel1->menuAction());
+    QCOMPARE(game->childCount(), 1);
+    QCOMPARE(game->child(0), QAccessible::queryAccessibleInterface(form->Spel1));
+    QCOMPARE(game->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::showMenuAction()});
+    QAccessibleInterface* marks = QAccessible::queryAccessibleInterface(form->Vraagtekenaktiveren1);
+    QVERIFY(marks->state().checkable && marks->state().checked);
+    marks->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!marks->state().checked);
+    QVERIFY(!form->TheGame().State().QuestionMarks);
 }
 
 void AccessibilityTest::faceButtonTellsItsFaceAndStartsANewGame() {

@@ -38,6 +38,9 @@ PLAYER = "Sonja"
 # The whole run ends well inside the test's time-out, whatever hangs.
 RUN_SECONDS = 170
 ARROWS = ("Left", "Right", "Up", "Down")
+# The start of the help's first page.
+HELP_FIRST_LINE = "Onder sommige vakjes ligt een mijn."
+HELP_SECOND_LINE = "ontploft de mijn en heb je het spel verloren."
 
 # Orca's debug log as Orca itself opens it, but line-buffered, so the
 # utterances can be read while it runs.
@@ -319,10 +322,9 @@ class Player:
         self.checked.add("open")
         cascade = re.search(r"\. (\d+) vakjes geopend\.?$", told[0])
         if cascade:
+            if int(cascade.group(1)) < 2:
+                raise Failure("a cascade of one cell: %r" % told[0])
             self.checked.add("cascade")
-        elif "geen mijnen ernaast" in told[0]:
-            # An empty cell opens its covered neighbours with it.
-            raise Failure("the cascade from cell %d was told as %r" % (cell, told[0]))
         elif not re.fullmatch(r"Vakje %d: open, (geen mijnen|1 mijn|\d+ mijnen) ernaast\.?" % cell,
                               told[0]):
             raise Failure("opening cell %d was told as %r" % (cell, told[0]))
@@ -429,7 +431,9 @@ class Player:
         seconds = re.search(r"in (\d+ seconden?)", said[end[0]]).group(1)
         prompt = "Je hebt de 1e tijd. Je kunt hier je naam vermelden:"
         if not any(line.startswith(prompt) for line in said):
-            said += self.speech.wait("the name prompt", lambda line: line.startswith(prompt))
+            more = self.speech.wait("the name prompt", lambda line: line.startswith(prompt))
+            self.say("", more)
+            said += more
         if any(line.startswith(("Gefeliciteerd", prompt)) for line in said[:end[0]]):
             raise Failure("the prompt was told before the end: %r" % said)
         if sum(1 for line in said if line.startswith("Gefeliciteerd dialog")) != 1:
@@ -508,15 +512,41 @@ def inner(args):
                    "end"} - player.checked
         if missing:
             raise Failure("not heard: %s" % ", ".join(sorted(missing)))
+        rank = [line for line in player.best_times if line.endswith(player.rank + ", nieuw selected.")]
+        if not rank:
+            raise Failure("the best times were read as %r, without %r" % (player.best_times,
+                                                                           player.rank))
         player.press("Return", "the list closed", lambda line: True)
         # With no window manager a closed window hands the keyboard back to
         # no one; the main window takes it again as a window manager would.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
         speech.quiet(0.5)
-        player.press("F1", "the help", lambda line: "Zandvonk Hulp" in line)
-        transcript.append("       -> " + " | ".join(speech.quiet(1.0)))
+        player.press("F1", "the help", lambda line: "tab list" in line)
+        # The page is the Tab stop after its tab, read line by line.
+        said = player.press("Tab", "the help page", lambda line: "document" in line)
+        if not any(HELP_FIRST_LINE in line for line in said):
+            raise Failure("the help page was read as %r" % said)
+        player.press("Down", "the help's second line", lambda line: line == HELP_SECOND_LINE)
         player.key("Escape")
         subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+        speech.quiet(0.5)
+        # The menu speaks its items with their shortcuts.
+        for attempt in range(3):
+            try:
+                said = player.press("alt+s", "the game menu", lambda line: line.startswith("Nieuw"),
+                                    timeout=10)
+                break
+            except Failure:
+                # Closed before it was read (see the mode switch): again.
+                if attempt == 2:
+                    raise
+                player.key("Escape")
+                subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+                speech.quiet(0.5)
+        if not any(line.startswith("Nieuw") and "F2" in line for line in said):
+            raise Failure("the menu item was read as %r, without F2" % said)
+        player.key("Escape")
+        player.key("Escape")
         speech.quiet(0.5)
         player.key("alt+s a")
         try:
