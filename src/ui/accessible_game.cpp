@@ -3,7 +3,11 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QMetaObject>
+#include <QtGlobal>
 #include <algorithm>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include "ui/accessible_field.h"
 #include "ui/accessible_install.h"

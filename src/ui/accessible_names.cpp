@@ -190,7 +190,7 @@ QString AccessibleNames::FaceShown(Face face) {
 QString AccessibleNames::GameEnd(Face face, int seconds, const QList<int32_t>& exploded) {
     const int shown = AsShown(seconds);
     if (face == Face::Lost) {
-        const QString lost =
+        QString lost =
             shown == 1 ? tr("Verloren na 1 seconde") : tr("Verloren na %1 seconden").arg(shown);
         QStringList cells;
         for (int32_t cell : exploded) {

@@ -33,7 +33,7 @@ int OpenedSince(const FieldBefore& before, const GameState& now) {
 }
 
 QString OpenNews(const FieldBefore& before, const GameState& now, int32_t focus) {
-    const QString name = AccessibleNames::CellName(now, focus);
+    QString name = AccessibleNames::CellName(now, focus);
     const int opened = OpenedSince(before, now);
     if (opened == 0) {
         return AccessibleNames::Joined({name, AccessibleNames::NothingOpened()});
