@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -158,6 +157,7 @@ private Q_SLOTS:
     void focusMovesAreTold();
     void everyKeyIsAnsweredWithNews();
     void menuItemsTellTheirShortcuts();
+    void placesAndEndsInWords();
     void faceButtonTellsItsFaceAndStartsANewGame();
     void newBoardRetellsNeighboursAndPlaces();
     void readingChangesNoPixel();
@@ -737,6 +737,35 @@ void AccessibilityTest::menuItemsTellTheirShortcuts() {
     marks->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!marks->state().checked);
     QVERIFY(!form->TheGame().State().QuestionMarks);
+}
+
+// The field in thirds, across and up (the label points count upwards), and
+// a loss by several mines at once (a wrong flag's open-around).
+void AccessibilityTest::placesAndEndsInWords() {
+    const double w = FieldWidth;
+    const double h = FieldHeight;
+    const std::pair<TFieldPoint, const char*> places[] = {
+        {{0, 0}, "links onder"},
+        {{w / 2, 1}, "midden onder"},
+        {{w - 1, 0}, "rechts onder"},
+        {{1, h / 2}, "links"},
+        {{w / 2, h / 2}, "midden"},
+        {{w - 1, h / 2}, "rechts"},
+        {{0, h - 1}, "links boven"},
+        {{w / 2, h}, "midden boven"},
+        {{w, h}, "rechts boven"},
+        {{w / 3 - 1, h / 3 - 1}, "links onder"},
+        {{w / 3 + 1, 2 * h / 3 + 1}, "midden boven"},
+    };
+    for (const auto& [point, words] : places) {
+        QCOMPARE(AccessibleNames::CellPlace(point), QString::fromUtf8(words));
+    }
+    QCOMPARE(AccessibleNames::GameEnd(Face::Lost, 1, {7}),
+             QStringLiteral("Verloren na 1 seconde, mijn in vakje 7"));
+    QCOMPARE(AccessibleNames::GameEnd(Face::Lost, 12, {3, 9}),
+             QStringLiteral("Verloren na 12 seconden, mijnen in vakjes 3, 9"));
+    QCOMPARE(AccessibleNames::GameEnd(Face::Won, 1000), QStringLiteral("Gewonnen in 999 seconden"));
+    QCOMPARE(AccessibleNames::GameEnd(Face::Normal, 5, {7}), QString());
 }
 
 void AccessibilityTest::faceButtonTellsItsFaceAndStartsANewGame() {
