@@ -489,6 +489,12 @@ def inner(args):
         wait_for("Orca to start", lambda: (speech.pump() or orca.poll() is not None or any(
             "Welcome to Orca" in s or "Screen reader on" in s for s in speech.said)), 60)
         if orca.poll() is not None:
+            log.flush()
+            with open(os.path.join(work, "processes.log"), encoding="utf-8",
+                      errors="replace") as said:
+                if "Another screen reader process is already running" in said.read():
+                    print("SKIPPED: another Orca of this user runs; Orca starts only once per user")
+                    return SKIPPED
             raise Failure("Orca ended at its start with %s" % orca.returncode)
         transcript.append("orca: " + " | ".join(speech.take()))
 
@@ -568,6 +574,10 @@ def inner(args):
 def outer(args):
     """Starts the run on a D-Bus session of its own, as a user of its own when
     it can, and hands back its transcript."""
+    for needed in ("orca", "speech-dispatcher", "dbus-run-session", "Xvfb", "xdotool"):
+        if shutil.which(needed) is None:
+            print("SKIPPED: %s is not installed" % needed)
+            return SKIPPED
     work = tempfile.mkdtemp(prefix="zandvonk-orca-")
     command = ["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__), "--inner",
                "--work", work, "--program", args.program, "--boards", args.boards]
