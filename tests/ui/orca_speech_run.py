@@ -445,8 +445,9 @@ class Player:
         said = self.speech.wait("the name typed", lambda line: line.strip() == PLAYER[-1])
         self.say("type", said)
         said = self.press("Return", "the best times", lambda line: "Beste tijden" in line)
-        said += self.speech.quiet(1.0)
-        self.say("", said)
+        more = self.speech.quiet(1.0)
+        self.say("", more)
+        said += more
         self.rank = "1. %s, %s" % (PLAYER, seconds)
         self.best_times = said
 
@@ -578,22 +579,24 @@ def outer(args):
         if shutil.which(needed) is None:
             print("SKIPPED: %s is not installed" % needed)
             return SKIPPED
-    work = tempfile.mkdtemp(prefix="zandvonk-orca-")
-    command = ["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__), "--inner",
-               "--work", work, "--program", args.program, "--boards", args.boards]
-    command += ["--keys"] + args.keys if args.keys else []
+    uid = None
     if os.getuid() == 0:
         uid = free_uid()
         if uid is None:
             print("SKIPPED: no account free to give Orca a user of its own")
             return SKIPPED
-        os.chown(work, uid, uid)
-        os.chmod(work, 0o700)
-        command = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups",
-                   "--"] + command
     elif other_orca(os.getuid()):
         print("SKIPPED: another Orca of this user runs; Orca starts only once per user")
         return SKIPPED
+    work = tempfile.mkdtemp(prefix="zandvonk-orca-")
+    os.makedirs(os.path.join(work, "run"), mode=0o700)
+    command = ["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__), "--inner",
+               "--work", work, "--program", args.program, "--boards", args.boards]
+    if uid is not None:
+        for path in (work, os.path.join(work, "run")):
+            os.chown(path, uid, uid)
+        command = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups",
+                   "--"] + command
     # The bus's own services (dconf) take their home from the bus.
     home = os.path.join(work, "home")
     env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=os.path.join(work, "run"),
@@ -642,7 +645,6 @@ def main():
     parser.add_argument("--inner", action="store_true")
     parser.add_argument("--work")
     parser.add_argument("--keep", action="store_true")
-    parser.add_argument("--keys", nargs="*", default=[])
     args = parser.parse_args()
     args.program = os.path.abspath(args.program)
     args.boards = os.path.abspath(args.boards)
