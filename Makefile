@@ -14,7 +14,7 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins \
                  dpkg-dev lintian appstream desktop-file-utils man-db libxml2-utils \
                  librsvg2-bin build-essential debhelper devscripts fakeroot blhc git \
                  qt6-base-private-dev python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon \
-                 clang-tidy
+                 clang-tidy orca speech-dispatcher
 DEB_PACKAGES  := dpkg-dev librsvg2-bin
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

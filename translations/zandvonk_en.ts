@@ -8,11 +8,7 @@
         <translation>Playing field</translation>
     </message>
     <message>
-        <source>Cel %1: %2</source>
-        <translation>Cell %1: %2</translation>
-    </message>
-    <message>
-        <source>gedekt</source>
+        <source>blanco</source>
         <translation>covered</translation>
     </message>
     <message>
@@ -96,10 +92,6 @@
         <translation>happy</translation>
     </message>
     <message>
-        <source>Verloren</source>
-        <translation>Lost</translation>
-    </message>
-    <message>
         <source>Gewonnen in 1 seconde</source>
         <translation>Won in 1 second</translation>
     </message>
@@ -118,6 +110,126 @@
     <message>
         <source>Beste tijden</source>
         <translation>Best times</translation>
+    </message>
+    <message>
+        <source>Vakje %1: %2</source>
+        <translation>Cell %1: %2</translation>
+    </message>
+    <message>
+        <source>links onder</source>
+        <translation>bottom left</translation>
+    </message>
+    <message>
+        <source>midden onder</source>
+        <translation>bottom middle</translation>
+    </message>
+    <message>
+        <source>rechts onder</source>
+        <translation>bottom right</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>links boven</source>
+        <translation>top left</translation>
+    </message>
+    <message>
+        <source>midden boven</source>
+        <translation>top middle</translation>
+    </message>
+    <message>
+        <source>rechts boven</source>
+        <translation>top right</translation>
+    </message>
+    <message>
+        <source>midden</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Buren van vakje %1: %2</source>
+        <translation>Neighbours of cell %1: %2</translation>
+    </message>
+    <message>
+        <source>1 vakje geopend</source>
+        <translation>1 cell opened</translation>
+    </message>
+    <message>
+        <source>%1 vakjes geopend</source>
+        <translation>%1 cells opened</translation>
+    </message>
+    <message>
+        <source>niets geopend</source>
+        <translation>nothing opened</translation>
+    </message>
+    <message>
+        <source>niets gemarkeerd</source>
+        <translation>nothing marked</translation>
+    </message>
+    <message>
+        <source>Geen vakje links</source>
+        <translation>No cell to the left</translation>
+    </message>
+    <message>
+        <source>Geen vakje rechts</source>
+        <translation>No cell to the right</translation>
+    </message>
+    <message>
+        <source>Geen vakje erboven</source>
+        <translation>No cell above</translation>
+    </message>
+    <message>
+        <source>Geen vakje eronder</source>
+        <translation>No cell below</translation>
+    </message>
+    <message>
+        <source>Pauze. P speelt verder</source>
+        <translation>Paused. P plays on</translation>
+    </message>
+    <message>
+        <source>Verder</source>
+        <translation>Playing on</translation>
+    </message>
+    <message>
+        <source>Spel voorbij. F2 start een nieuw spel</source>
+        <translation>Game over. F2 starts a new game</translation>
+    </message>
+    <message>
+        <source>Nieuw spel zonder gokken</source>
+        <translation>New game without guessing</translation>
+    </message>
+    <message>
+        <source>Meldingen</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Verloren na 1 seconde</source>
+        <translation>Lost after 1 second</translation>
+    </message>
+    <message>
+        <source>Verloren na %1 seconden</source>
+        <translation>Lost after %1 seconds</translation>
+    </message>
+    <message>
+        <source>%1, mijn in vakje %2</source>
+        <translation>%1, mine in cell %2</translation>
+    </message>
+    <message>
+        <source>%1, mijnen in vakjes %2</source>
+        <translation>%1, mines in cells %2</translation>
     </message>
 </context>
 <context>
@@ -491,6 +603,9 @@ open, dan worden de vakjes eromheen geopend, net als met beide muisknoppen.
 Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje
 weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit
 een venster.
+Een schermlezer zegt na elke toets wat die deed. Met M hoor je hoeveel mijnen
+er nog over zijn, met T hoe lang je al speelt en met B de buren van het vakje
+met de focus, met wat elk ervan laat zien.
 Moet je even weg? Kies dan &apos;Pauze&apos; in het menu Spel, of druk op P of op de
 toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het
 venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster
@@ -530,6 +645,9 @@ the cells around it open, just as with both mouse buttons.
 F puts a flag on it, then a question mark, and then takes the mark off
 again, just as the right mouse button does. F1 opens this help, and
 Esc closes a window.
+A screen reader says what each key did. M tells you how many mines are
+left, T how long you have been playing, and B the neighbours of the
+focus cell with what each of them shows.
 Need a break? Choose &apos;Pause&apos; in the Game menu, or press P or the
 Pause key: the clock stops and the field is hidden. Minimising the
 window pauses the game too, and the game stays paused when you

@@ -102,18 +102,17 @@ public:
     }
 };
 
-// "Gewonnen in 42 seconden", "Verloren": shown only once a game has ended,
-// and made to show itself then, which is how a screen reader on the bus
-// hears news from an object the keys are not on.
-class GameEndAccessible : public ImagePartAccessible {
+// The last news, "7 vakjes geopend", "Gewonnen in 42 seconden": shown
+// anew with each, which is how a screen reader on the bus hears news from an
+// object the keys are not on. Its status bar keeps the reader from calling
+// each one a notification.
+class NewsAccessible : public ImagePartAccessible {
 public:
     using ImagePartAccessible::ImagePartAccessible;
 
+    QAccessibleInterface* parent() const override { return image_.Part(ImagePart::Messages); }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name
-                   ? AccessibleNames::GameEnd(Game().AnnouncedEnd(),
-                                              Game().CounterValue(Counter::Clock))
-                   : QString();
+        return t == QAccessible::Name ? Game().News() : QString();
     }
     // Where the end of a game shows on the window: the face.
     QRect rect() const override { return image_.OnScreen(FaceBox); }
@@ -121,13 +120,53 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
-        s.invisible = Game().AnnouncedEnd() == Face::Normal;
+        s.invisible = Game().News().isEmpty();
         return s;
     }
 };
 
-// "Cel 12: open, 1 mijn ernaast", described by its neighbours, with the
-// moves of the keys as its actions.
+// "Meldingen": the status bar that holds the news.
+class MessagesAccessible : public ImagePartAccessible {
+public:
+    using ImagePartAccessible::ImagePartAccessible;
+    ~MessagesAccessible() override {
+        if (news_ != 0) {
+            QAccessible::deleteAccessibleInterface(news_);
+        }
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index != 0) {
+            return nullptr;
+        }
+        if (news_ == 0) {
+            news_ = QAccessible::registerAccessibleInterface(new NewsAccessible(image_));
+        }
+        return QAccessible::accessibleInterface(news_);
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return news_ != 0 && QAccessible::accessibleInterface(news_) == child ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? AccessibleNames::Messages() : QString();
+    }
+    QRect rect() const override { return image_.OnScreen(FaceBox); }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    mutable QAccessible::Id news_ = 0;
+};
+
+// "Vakje 12: open, 1 mijn ernaast", described by its place and its
+// neighbours, with the moves of the keys as its actions. An item of the
+// field's list: a screen reader says it by its name, without calling every
+// cell a button.
 class CellAccessible : public ImagePartAccessible, public QAccessibleActionInterface {
 public:
     CellAccessible(const WindowImageAccessible& image, int cell)
@@ -139,13 +178,14 @@ public:
             case QAccessible::Name:
                 return AccessibleNames::CellName(Game().State(), cell_);
             case QAccessible::Description:
-                return AccessibleNames::CellNeighbours(Game().State(), cell_);
+                return AccessibleNames::CellDescription(Game().State(), cell_,
+                                                        Game().LabelPoint(cell_));
             default:
                 return QString();
         }
     }
     QRect rect() const override { return image_.OnScreen(Game().CellBox(cell_)); }
-    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.focusable = true;
@@ -229,7 +269,7 @@ public:
     QRect rect() const override {
         return image_.OnScreen(QRect(BoardLeft, BoardTop, FieldWidth, FieldHeight));
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::Role role() const override { return QAccessible::List; }
     QAccessible::State state() const override { return {}; }
 
 private:
@@ -285,8 +325,8 @@ QAccessibleInterface* WindowImageAccessible::Part(ImagePart part) const {
             case ImagePart::Field:
                 made = new FieldAccessible(*this);
                 break;
-            case ImagePart::GameEnd:
-                made = new GameEndAccessible(*this);
+            case ImagePart::Messages:
+                made = new MessagesAccessible(*this);
                 break;
         }
         id = QAccessible::registerAccessibleInterface(made);
@@ -296,6 +336,10 @@ QAccessibleInterface* WindowImageAccessible::Part(ImagePart part) const {
 
 QAccessibleInterface* WindowImageAccessible::Cell(int cell) const {
     return Part(ImagePart::Field)->child(cell - 1);
+}
+
+QAccessibleInterface* WindowImageAccessible::News() const {
+    return Part(ImagePart::Messages)->child(0);
 }
 
 int WindowImageAccessible::indexOfChild(const QAccessibleInterface* child) const {

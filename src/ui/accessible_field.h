@@ -18,15 +18,17 @@ enum class ImagePart : int {
     FaceButton = 1,
     Clock = 2,
     Field = 3,
-    GameEnd = 4,
+    Messages = 4,
 };
 inline constexpr int ImagePartCount = 5;
 
 // The window image (Image1) as assistive technology sees it: one picture on
 // screen, but to a screen reader the mine counter, the face button, the
 // clock, the field "Speelveld" whose 42 children are the cells in cell
-// order, and a notification that shows itself when a game ends. The parts have no objects of their
-// own; they live as long as this interface, which the accessibility cache deletes with the image.
+// order, and the status bar "Meldingen" with its one notification, which
+// shows itself with each piece of news: what a key did, the end of a game.
+// The parts have no objects of their own; they live as long as this
+// interface, which the accessibility cache deletes with the image.
 class WindowImageAccessible : public QAccessibleWidget {
 public:
     explicit WindowImageAccessible(WindowImage* image);
@@ -44,6 +46,8 @@ public:
     QAccessibleInterface* Part(ImagePart part) const;
     // Cell 1..42 of the field.
     QAccessibleInterface* Cell(int cell) const;
+    // The notification in the status bar.
+    QAccessibleInterface* News() const;
     // A box of image pixels on the screen.
     QRect OnScreen(QRect pixels) const;
 

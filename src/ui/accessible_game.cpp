@@ -1,12 +1,18 @@
 #include "ui/accessible_game.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMetaObject>
+#include <QtGlobal>
 #include <algorithm>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include "ui/accessible_field.h"
 #include "ui/accessible_install.h"
 #include "ui/input_gate.h"
+#include "ui/accessible_names.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -25,7 +31,9 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
+        // A menu's popup handing the keyboard back is no news of the field.
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             QMetaObject::invokeMethod(
                 this, [this] { game_.TellFocus(); }, Qt::QueuedConnection);
         }
@@ -151,6 +159,13 @@ void AccessibleGame::FaceShown(Face face, bool down) {
         return;
     }
     face_ = face;
+    // The end is told at once, before anything the win opens (the name
+    // prompt) has a word; a loss once its mines are drawn.
+    if (face == Face::Won && end_ == Face::Normal) {
+        TellEnd(Face::Won);
+    } else if (face == Face::Lost && end_ == Face::Normal) {
+        lostUntold_ = true;
+    }
     // Told once the window is back to its events: a key's press and release
     // come in one go, and the face they flash is no news.
     if (!faceTold_) {
@@ -161,36 +176,75 @@ void AccessibleGame::FaceShown(Face face, bool down) {
         &image_, [this] { TellFace(); }, Qt::QueuedConnection);
 }
 
+void AccessibleGame::TellEnd(Face end) {
+    end_ = end;
+    lostUntold_ = false;
+    // The clock stopped between two of its told seconds.
+    TellClock();
+    QList<int32_t> exploded;
+    for (int32_t cell = 1; cell <= CellCount; ++cell) {
+        if (game_.State().CellState[cell] == TCellState::csExploded) {
+            exploded << cell;
+        }
+    }
+    Announce(AccessibleNames::GameEnd(end, clock_, exploded));
+    // The toolkit's alert too, for the platforms that pass it on; the
+    // AT-SPI bus drops it.
+    if (Interface() != nullptr) {
+        QAccessibleEvent alert(image_.window(), QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
 void AccessibleGame::TellFace() {
     faceTold_ = true;
     if (face_ == toldFace_) {
         return;
     }
     toldFace_ = face_;
-    const Face end = face_ == Face::Won || face_ == Face::Lost ? face_ : Face::Normal;
-    const bool ended = end != Face::Normal && end_ == Face::Normal;
-    const bool restarted = end == Face::Normal && end_ != Face::Normal;
-    end_ = end;
+    if (WindowImageAccessible* image = Interface()) {
+        Send(image->Part(ImagePart::FaceButton), QAccessible::DescriptionChanged);
+    }
+}
+
+void AccessibleGame::Announce(const QString& news) {
+    if (news.isEmpty()) {
+        return;
+    }
+    news_ = news;
     WindowImageAccessible* image = Interface();
     if (image == nullptr) {
         return;
     }
-    if (ended) {
-        // The clock stopped between two of its told seconds.
-        TellClock();
-    }
-    Send(image->Part(ImagePart::FaceButton), QAccessible::DescriptionChanged);
-    if (restarted) {
-        Send(image->Part(ImagePart::GameEnd), QAccessible::ObjectHide);
-    }
-    // The end of a game is news, wherever the reader is: the toolkit's alert
-    // for the platforms that pass it on, and a notification shown for the
-    // AT-SPI bus, which drops alerts.
-    if (ended) {
-        Send(image->Part(ImagePart::GameEnd), QAccessible::ObjectShow);
-        QAccessibleEvent alert(image_.window(), QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The toolkit's own announcement, which the bus passes on as such.
+    QAccessibleAnnouncementEvent event(image->News(), news);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Before it, the bus has no announcement, and Qt's name changes carry
+    // the object where a screen reader reads the name (Orca drops them):
+    // the notification showing itself anew is what gets read.
+    Send(image->News(), QAccessible::ObjectShow);
+#endif
+}
+
+void AccessibleGame::NewGameShown(const CellArray<TFieldPoint>& labels, bool withoutGuessing) {
+    labels_ = labels;
+    end_ = Face::Normal;
+    lostUntold_ = false;
+    // After the focus event of the new game's first cell, which a screen
+    // reader speaks first; the cell is said again, since the focus may have
+    // stayed on the same number.
+    QMetaObject::invokeMethod(
+        &image_,
+        [this, withoutGuessing] {
+            const int32_t cell = FocusCell();
+            Announce(AccessibleNames::Joined(
+                {AccessibleNames::NewGame(withoutGuessing),
+                 cell > 0 ? AccessibleNames::CellName(State(), cell) : QString()}));
+        },
+        Qt::QueuedConnection);
 }
 
 void AccessibleGame::TellClock() {
@@ -238,6 +292,9 @@ AccessibleGame::CellLook AccessibleGame::LookOf(int32_t cell) const {
 }
 
 void AccessibleGame::BoardDrawn() {
+    if (lostUntold_) {
+        TellEnd(Face::Lost);
+    }
     WindowImageAccessible* image = Interface();
     for (int32_t cell = 1; cell <= CellCount; ++cell) {
         const CellLook look = LookOf(cell);
@@ -264,6 +321,9 @@ void AccessibleGame::BoardDrawn() {
 // The cells' names follow what the field shows: all covered in a pause, and
 // what they were once it ends (the usual name changes tell both).
 void AccessibleGame::PauseShown(bool paused) {
+    if (paused != paused_) {
+        Announce(paused ? AccessibleNames::Paused() : AccessibleNames::Resumed());
+    }
     paused_ = paused;
     if (paused) {
         hidden_ = game_.State();

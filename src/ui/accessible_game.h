@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -30,6 +31,10 @@ public:
     // The end of the game as last announced, won or lost; Normal while a
     // game goes on.
     Face AnnouncedEnd() const { return end_; }
+    // The last news told; empty before the first.
+    const QString& News() const { return news_; }
+    // Where the cell's number goes on the field.
+    TFieldPoint LabelPoint(int32_t cell) const { return labels_[cell]; }
     int CounterValue(Counter which) const;
     // The cell's box on the window image, in image pixels: every pixel its
     // outline reaches.
@@ -48,11 +53,18 @@ public:
     void OpenAround(int32_t cell);
     void NewGame();
 
+    // Tells a screen reader news that no focus change carries: what a key
+    // did, a pause, a new game. Empty news is none.
+    void Announce(const QString& news);
+
     // Told by the window after it has drawn.
     // down: the face button is shown held.
     void FaceShown(Face face, bool down = false);
     void CounterDrawn(Counter which, int value);
     void BoardDrawn();
+    // A new game is set up, its label points placed; it is told once the
+    // focus has moved to its first cell.
+    void NewGameShown(const CellArray<TFieldPoint>& labels, bool withoutGuessing);
     // The field was hidden for a pause, or shown again (also after a redraw
     // while hidden).
     void PauseShown(bool paused);
@@ -75,6 +87,7 @@ private:
     void Later(std::function<void()> move);
     void Later(void (Game::*move)(int32_t), int32_t cell);
     void TellFace();
+    void TellEnd(Face end);
     void TellClock();
     WindowImageAccessible* Interface() const;
     static void Send(QAccessibleInterface* target, QAccessible::Event event);
@@ -93,7 +106,10 @@ private:
     bool keysUsed_ = false;
     CellArray<CellLook> shown_;
     bool paused_ = false;
-    GameState hidden_;  // what State() gives in a pause
+    GameState hidden_;         // what State() gives in a pause
+    bool lostUntold_ = false;  // lost, told once the exploded mine is drawn
+    QString news_;
+    CellArray<TFieldPoint> labels_;
 };
 
 }  // namespace zandvonk

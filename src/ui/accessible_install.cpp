@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "ui/accessible_field.h"
+#include "ui/accessible_menu_item.h"
 #include "ui/accessible_names.h"
 #include "ui/accessible_text.h"
 #include "ui/help_form.h"
@@ -83,6 +84,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     }
     if (QAccessibleInterface* page = HelpPageInterface(object)) {
         return page;
+    }
+    if (QAccessibleInterface* item = MenuItemInterface(object)) {
+        return item;
     }
     return PaintBoxInterface(object);
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "model/constants.h"
+
 namespace zandvonk {
 
 namespace {
@@ -19,13 +21,13 @@ QString AccessibleNames::Field() {
 }
 
 QString AccessibleNames::CellName(const GameState& state, int32_t cell) {
-    return tr("Cel %1: %2").arg(QString::number(cell), CellShows(state, cell));
+    return tr("Vakje %1: %2").arg(QString::number(cell), CellShows(state, cell));
 }
 
 QString AccessibleNames::CellShows(const GameState& state, int32_t cell) {
     switch (state.CellState[cell]) {
         case TCellState::csCovered:
-            return tr("gedekt");
+            return tr("blanco");
         case TCellState::csFlagged:
             return tr("vlaggetje");
         case TCellState::csQuestion:
@@ -59,6 +61,89 @@ QString AccessibleNames::CellNeighbours(const GameState& state, int32_t cell) {
     return tr("buren: %1").arg(numbers.join(QStringLiteral(", ")));
 }
 
+QString AccessibleNames::CellPlace(TFieldPoint label) {
+    // Thirds of the field; y counts upwards.
+    const int across = std::clamp(static_cast<int>(label.X * 3 / FieldWidth), 0, 2);
+    const int up = std::clamp(static_cast<int>(label.Y * 3 / FieldHeight), 0, 2);
+    switch (up * 3 + across) {
+        case 0:
+            return tr("links onder");
+        case 1:
+            return tr("midden onder");
+        case 2:
+            return tr("rechts onder");
+        case 3:
+            return tr("links");
+        case 5:
+            return tr("rechts");
+        case 6:
+            return tr("links boven");
+        case 7:
+            return tr("midden boven");
+        case 8:
+            return tr("rechts boven");
+        default:
+            return tr("midden");
+    }
+}
+
+QString AccessibleNames::CellDescription(const GameState& state, int32_t cell, TFieldPoint label) {
+    return tr("%1; %2").arg(CellPlace(label), CellNeighbours(state, cell));
+}
+
+QString AccessibleNames::NeighboursShown(const GameState& state, int32_t cell) {
+    QStringList around;
+    for (int32_t j = 1; j <= CellCount; ++j) {
+        if (j != cell && IsNeighbour(state, cell, j)) {
+            around << tr("%1 %2").arg(QString::number(j), CellShows(state, j));
+        }
+    }
+    return tr("Buren van vakje %1: %2")
+        .arg(QString::number(cell), around.join(QStringLiteral("; ")));
+}
+
+QString AccessibleNames::Opened(int count) {
+    return count == 1 ? tr("1 vakje geopend") : tr("%1 vakjes geopend").arg(count);
+}
+
+QString AccessibleNames::NothingOpened() {
+    return tr("niets geopend");
+}
+
+QString AccessibleNames::NothingMarked() {
+    return tr("niets gemarkeerd");
+}
+
+QString AccessibleNames::NoCellThere(Arrow arrow) {
+    switch (arrow) {
+        case Arrow::Left:
+            return tr("Geen vakje links");
+        case Arrow::Right:
+            return tr("Geen vakje rechts");
+        case Arrow::Up:
+            return tr("Geen vakje erboven");
+        case Arrow::Down:
+            break;
+    }
+    return tr("Geen vakje eronder");
+}
+
+QString AccessibleNames::Paused() {
+    return tr("Pauze. P speelt verder");
+}
+
+QString AccessibleNames::Resumed() {
+    return tr("Verder");
+}
+
+QString AccessibleNames::GameIsOver() {
+    return tr("Spel voorbij. F2 start een nieuw spel");
+}
+
+QString AccessibleNames::NewGame(bool withoutGuessing) {
+    return withoutGuessing ? tr("Nieuw spel zonder gokken") : tr("Nieuw spel");
+}
+
 QString AccessibleNames::OpenAction() {
     return tr("Openen");
 }
@@ -84,6 +169,10 @@ QString AccessibleNames::FaceButton() {
     return tr("Nieuw spel");
 }
 
+QString AccessibleNames::Messages() {
+    return tr("Meldingen");
+}
+
 QString AccessibleNames::FaceShown(Face face) {
     switch (face) {
         case Face::Normal:
@@ -98,15 +187,36 @@ QString AccessibleNames::FaceShown(Face face) {
     return tr("blij");
 }
 
-QString AccessibleNames::GameEnd(Face face, int seconds) {
+QString AccessibleNames::GameEnd(Face face, int seconds, const QList<int32_t>& exploded) {
+    const int shown = AsShown(seconds);
     if (face == Face::Lost) {
-        return tr("Verloren");
+        QString lost =
+            shown == 1 ? tr("Verloren na 1 seconde") : tr("Verloren na %1 seconden").arg(shown);
+        QStringList cells;
+        for (int32_t cell : exploded) {
+            cells << QString::number(cell);
+        }
+        if (cells.isEmpty()) {
+            return lost;
+        }
+        return cells.size() == 1
+                   ? tr("%1, mijn in vakje %2").arg(lost, cells.front())
+                   : tr("%1, mijnen in vakjes %2").arg(lost, cells.join(QStringLiteral(", ")));
     }
     if (face != Face::Won) {
         return QString();
     }
-    const int shown = AsShown(seconds);
     return shown == 1 ? tr("Gewonnen in 1 seconde") : tr("Gewonnen in %1 seconden").arg(shown);
+}
+
+QString AccessibleNames::Joined(const QStringList& parts) {
+    QStringList said;
+    for (const QString& part : parts) {
+        if (!part.isEmpty()) {
+            said << part;
+        }
+    }
+    return said.join(QStringLiteral(". "));
 }
 
 QString AccessibleNames::ScoreRow(int rank, const TScoreEntry& entry) {

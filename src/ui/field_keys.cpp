@@ -28,11 +28,21 @@ std::optional<FieldKey> FieldKeyOf(const QKeyEvent& event) {
         case Qt::Key_F:
             key = FieldKey::Mark;
             break;
+        case Qt::Key_M:
+            key = FieldKey::MinesLeft;
+            break;
+        case Qt::Key_T:
+            key = FieldKey::Time;
+            break;
+        case Qt::Key_B:
+            key = FieldKey::Neighbours;
+            break;
         default:
             return std::nullopt;
     }
     // Held down, Space would go on to open around the cell it has just
-    // opened, and F would run through the marks.
+    // opened, and F would run through the marks; the told keys would say
+    // the same again and again.
     if (event.isAutoRepeat()) {
         return std::nullopt;
     }
@@ -61,6 +71,10 @@ void PressFieldKey(Game& game, FieldKey key, const CellArray<TFieldPoint>& Label
             break;
         case FieldKey::Mark:
             game.MarkKey();
+            break;
+        case FieldKey::MinesLeft:
+        case FieldKey::Time:
+        case FieldKey::Neighbours:
             break;
     }
 }

@@ -18,6 +18,11 @@ enum class FieldKey {
     Home,
     Open,  // Space, Enter
     Mark,  // F
+    // Only told, never played: the mines left, the time, the focus cell's
+    // neighbours with what they show.
+    MinesLeft,   // M
+    Time,        // T
+    Neighbours,  // B
 };
 
 // The field key a key press stands for, or none. Only unmodified keys count
@@ -25,7 +30,8 @@ enum class FieldKey {
 // a held arrow repeats, a held Space, Enter or F acts once.
 std::optional<FieldKey> FieldKeyOf(const QKeyEvent& event);
 
-// Runs key on the game; the arrows move over LabelPoints.
+// Runs key on the game; the arrows move over LabelPoints. The keys that are
+// only told do nothing here.
 void PressFieldKey(Game& game, FieldKey key, const CellArray<TFieldPoint>& LabelPoints);
 
 }  // namespace zandvonk

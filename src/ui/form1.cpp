@@ -29,6 +29,7 @@
 #include "store/mode_file.h"
 #include "store/statistics_file.h"
 #include "ui/accessible_game.h"
+#include "ui/accessible_names.h"
 #include "ui/app_icon.h"
 #include "ui/error_text.h"
 #include "ui/field_keys.h"
@@ -36,6 +37,7 @@
 #include "ui/help_place.h"
 #include "ui/info_form.h"
 #include "ui/input_gate.h"
+#include "ui/key_news.h"
 #include "ui/menu_choice.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
@@ -377,6 +379,7 @@ void TForm1::DrawCounter(Counter which, int value) {
 
 void TForm1::ComputeLabelPoints() {
     field_->ComputeLabelPoints(game_->State().GameBoard);
+    accessibility_->NewGameShown(field_->LabelPoints, game_->Mode() == PlayMode::WithoutGuessing);
 }
 
 void TForm1::ClearBoardBitmap() {
@@ -427,17 +430,24 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    // The hidden field of a pause takes no key, and tells of none.
+    const FieldBefore before = FieldBefore::Of(*accessibility_);
+    // The hidden field of a pause takes no key; the counters may still be
+    // asked for, and every other key hears why it did nothing.
     if (game_->Paused()) {
+        const bool told = *key == FieldKey::MinesLeft || *key == FieldKey::Time;
+        accessibility_->Announce(told ? KeyNews(*key, before, *accessibility_)
+                                      : AccessibleNames::Paused());
         return;
     }
-    const int32_t before = game_->FocusCell();
     PressFieldKey(*game_, *key, field_->LabelPoints);
-    // Home answers where it leads even when the focus is there already, so a
-    // screen reader never meets silence on the one key that says "start".
-    if (*key == FieldKey::Home && game_->FocusCell() == before) {
+    // Home answers where it leads even when the focus is there already, for
+    // the screen readers that read a focus told again.
+    if (*key == FieldKey::Home && game_->FocusCell() == before.Focus) {
         accessibility_->TellFocus();
     }
+    // Every key is answered, so that a screen reader never meets silence
+    // and no move can be taken for lag.
+    accessibility_->Announce(KeyNews(*key, before, *accessibility_));
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

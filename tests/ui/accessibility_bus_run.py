@@ -153,7 +153,8 @@ class Reader:
         self.mine_counter = image.getChildAtIndex(0)
         self.face = image.getChildAtIndex(1)
         self.clock = image.getChildAtIndex(2)
-        self.game_end = image.getChildAtIndex(4)
+        # The news shows in the status bar's notification.
+        self.game_end = image.getChildAtIndex(4).getChildAtIndex(0)
         pyatspi.Registry.registerEventListener(
             self.on_event, "object:state-changed:focused", "object:state-changed:showing",
             "object:property-change:accessible-name",
@@ -245,7 +246,7 @@ class Reader:
 
 
 def cell_number(name):
-    match = re.match(r"Cel (\d+): ", name)
+    match = re.match(r"Vakje (\d+): ", name)
     return int(match.group(1)) if match else 0
 
 
@@ -254,7 +255,8 @@ def shows(name):
 
 
 def neighbours(description):
-    match = re.fullmatch(r"buren: ([\d, ]+)", description)
+    # After the cell's place on the field.
+    match = re.search(r"; buren: ([\d, ]+)$", description)
     if not match:
         raise Failure("not a neighbour list: " + description)
     return [int(n) for n in match.group(1).split(", ")]
@@ -455,19 +457,19 @@ class Player:
         self.key("Home")
         self.focus = self.after_focus_key("Home")
         start = self.focus
-        self.act("space", start, lambda s: s != "gedekt")
+        self.act("space", start, lambda s: s != "blanco")
         while r.face.description not in ("gewonnen", "verloren"):
             safe, mined = certain_cells(self.state, self.around)
             for cell in sorted(mined):
-                if self.state[cell] == "gedekt":
+                if self.state[cell] == "blanco":
                     self.go_to(cell)
                     self.act("f", cell, lambda s: s == "vlaggetje")
-            todo = [c for c in safe if self.state[c] == "gedekt"]
+            todo = [c for c in safe if self.state[c] == "blanco"]
             if not todo:
                 raise Failure("no safe cell to open: a guess would be needed")
             target = min(todo, key=lambda c: math.dist(self.centre[c], self.centre[self.focus]))
             self.go_to(target)
-            self.act("space", target, lambda s: s != "gedekt")
+            self.act("space", target, lambda s: s != "blanco")
             if self.state[target] in ("mijn", "ontplofte mijn"):
                 raise Failure("opened a mine at cell %d" % target)
         if r.face.description != "gewonnen":

@@ -6,9 +6,11 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include "ui/accessible_field.h"
 #include "ui/accessible_game.h"
 #include "ui/accessible_install.h"
+#include "ui/accessible_names.h"
 #include "ui/dialog_font.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
@@ -96,6 +99,12 @@ QString NeighboursOf(const GameState& state, int cell) {
     return QStringLiteral("buren: ") + numbers.join(QStringLiteral(", "));
 }
 
+// A cell's description: its place on the field, then its neighbours.
+QString PlaceAndNeighbours(TForm1& form, int cell) {
+    return AccessibleNames::CellPlace(form.Accessibility()->LabelPoint(cell)) +
+           QStringLiteral("; ") + NeighboursOf(form.TheGame().State(), cell);
+}
+
 QPoint SeedPixel(const GameState& state, int cell) {
     const Pixel p = WindowPixelOf(state.GameBoard.Points[cell]);
     return QPoint(p.X, p.Y);
@@ -146,6 +155,9 @@ private Q_SLOTS:
     void cellActionsDoWhatTheKeysDo();
     void pauseHidesTheCellsFromTheReader();
     void focusMovesAreTold();
+    void everyKeyIsAnsweredWithNews();
+    void menuItemsTellTheirShortcuts();
+    void placesAndEndsInWords();
     void faceButtonTellsItsFaceAndStartsANewGame();
     void newBoardRetellsNeighboursAndPlaces();
     void readingChangesNoPixel();
@@ -207,24 +219,28 @@ void AccessibilityTest::fieldHasTheCellsInOrderWithTheirNeighbours() {
     QCOMPARE(Name(image.child(2)), QStringLiteral("Tijd: 0 seconden"));
     QCOMPARE(image.child(1)->role(), QAccessible::Button);
     QCOMPARE(Name(image.child(1)), QStringLiteral("Nieuw spel"));
-    // The end of a game has nothing to say before there is one.
-    QAccessibleInterface* end = image.child(4);
+    // The news sits in a status bar, and its first is the first game.
+    QAccessibleInterface* messages = image.child(4);
+    QCOMPARE(messages->role(), QAccessible::StatusBar);
+    QCOMPARE(Name(messages), QStringLiteral("Meldingen"));
+    QAccessibleInterface* end = image.News();
+    QCOMPARE(messages->child(0), end);
+    QCOMPARE(end->parent(), messages);
     QCOMPARE(end->role(), QAccessible::Notification);
-    QVERIFY(end->state().invisible);
-    QCOMPARE(Name(end), QString());
+    QVERIFY(!end->state().invisible);
+    QVERIFY(Name(end).startsWith(QStringLiteral("Nieuw spel. Vakje ")));
 
     QAccessibleInterface* field = image.child(3);
     QCOMPARE(Name(field), QStringLiteral("Speelveld"));
     QCOMPARE(field->parent(), &image);
     QCOMPARE(image.indexOfChild(field), 3);
     QCOMPARE(field->childCount(), CellCount);
-    const GameState& state = form->TheGame().State();
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = field->child(k - 1);
         QVERIFY(cell->isValid());
-        QCOMPARE(cell->role(), QAccessible::Button);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: gedekt").arg(k));
-        QCOMPARE(Description(cell), NeighboursOf(state, k));
+        QCOMPARE(cell->role(), QAccessible::ListItem);
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: blanco").arg(k));
+        QCOMPARE(Description(cell), PlaceAndNeighbours(*form, k));
         QCOMPARE(cell->parent(), field);
         QCOMPARE(field->indexOfChild(cell), k - 1);
         // Asked again, the same object: a screen reader keeps its path.
@@ -292,14 +308,14 @@ void AccessibilityTest::openingNamesTheOpenedCellsAndNoOthers() {
         const bool opened = state.CellState[k] == TCellState::csOpened;
         QCOMPARE(CountHeard(QAccessible::NameChanged, cell), opened ? 1 : 0);
         if (!opened) {
-            QCOMPARE(Name(cell), QStringLiteral("Cel %1: gedekt").arg(k));
+            QCOMPARE(Name(cell), QStringLiteral("Vakje %1: blanco").arg(k));
             continue;
         }
         const int mines = CountMinedNeighbours(state, k);
         const QString shows = mines == 0   ? QStringLiteral("open, geen mijnen ernaast")
                               : mines == 1 ? QStringLiteral("open, 1 mijn ernaast")
                                            : QStringLiteral("open, %1 mijnen ernaast").arg(mines);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: %2").arg(k).arg(shows));
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: %2").arg(k).arg(shows));
         QCOMPARE(cell->actionInterface()->actionNames(),
                  QStringList({"Openen", "Markeren", "Rondom openen"}));
     }
@@ -326,11 +342,11 @@ void AccessibilityTest::marksCycleInTheNamesAndTheMineCounter() {
     };
     const Step steps[] = {{"vlaggetje", "Mijnen over: 9"},
                           {"vraagteken", "Mijnen over: 10"},
-                          {"gedekt", "Mijnen over: 10"}};
+                          {"blanco", "Mijnen over: 10"}};
     int counterEvents = 0;
     for (const Step& step : steps) {
         QTest::mouseClick(form->Image1, Qt::RightButton, {}, at);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: %2").arg(c).arg(step.Shows));
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: %2").arg(c).arg(step.Shows));
         QCOMPARE(Name(counter), QString::fromUtf8(step.Counter));
         QCOMPARE(cell->actionInterface()->actionNames(), QStringList({"Openen", "Markeren"}));
         counterEvents += step.Shows == std::string_view("vlaggetje") ||
@@ -387,11 +403,11 @@ void AccessibilityTest::lossNamesTheMinesAndIsAnnounced() {
     for (int k = 1; k <= CellCount; ++k) {
         const QString name = Name(image.Cell(k));
         if (k == mine) {
-            QCOMPARE(name, QStringLiteral("Cel %1: ontplofte mijn").arg(k));
+            QCOMPARE(name, QStringLiteral("Vakje %1: ontplofte mijn").arg(k));
         } else if (k == wrong) {
-            QCOMPARE(name, QStringLiteral("Cel %1: vlaggetje, geen mijn").arg(k));
+            QCOMPARE(name, QStringLiteral("Vakje %1: vlaggetje, geen mijn").arg(k));
         } else if (state.Mined[k]) {
-            QCOMPARE(name, QStringLiteral("Cel %1: mijn").arg(k));
+            QCOMPARE(name, QStringLiteral("Vakje %1: mijn").arg(k));
         }
     }
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
@@ -402,19 +418,21 @@ void AccessibilityTest::lossNamesTheMinesAndIsAnnounced() {
     QCoreApplication::processEvents();
     QCOMPARE(CountHeard(QAccessible::DescriptionChanged, face), 1);
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
-    QCOMPARE(heard.back().Type, QAccessible::Alert);
-    // The notification the bus hears, gone again with a new game.
-    QAccessibleInterface* end = image.Part(ImagePart::GameEnd);
+    // The end is told before the face: at the click itself.
+    QCOMPARE(heard.back().Type, QAccessible::DescriptionChanged);
+    // The notification the bus hears, with the time and the mine; a new
+    // game is news of its own.
+    QAccessibleInterface* end = image.News();
     QCOMPARE(end->role(), QAccessible::Notification);
-    QCOMPARE(Name(end), QStringLiteral("Verloren"));
+    QCOMPARE(Name(end), QStringLiteral("Verloren na %1, mijn in vakje %2")
+                            .arg(Name(image.Part(ImagePart::Clock)).section(QLatin1Char(' '), 1))
+                            .arg(mine));
     QVERIFY(!end->state().invisible);
     QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
     form->NieuwF21Click();
     QCoreApplication::processEvents();
-    QVERIFY(end->state().invisible);
-    QCOMPARE(Name(end), QString());
-    QCOMPARE(CountHeard(QAccessible::ObjectHide, end), 1);
-    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
+    QVERIFY(Name(end).startsWith(QStringLiteral("Nieuw spel. Vakje ")));
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 2);
 }
 
 void AccessibilityTest::winIsAnnounced() {
@@ -436,14 +454,15 @@ void AccessibilityTest::winIsAnnounced() {
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
     QCOMPARE(Description(face), QStringLiteral("gewonnen"));
     QCOMPARE(CountHeard(QAccessible::Alert, QAccessible::queryAccessibleInterface(form.get())), 1);
-    QAccessibleInterface* end = image.Part(ImagePart::GameEnd);
-    QCOMPARE(CountHeard(QAccessible::ObjectShow, end), 1);
+    QAccessibleInterface* end = image.News();
+    // Each open told, the last of them the win.
+    QVERIFY(CountHeard(QAccessible::ObjectShow, end) >= 1);
     QCOMPARE(Name(end), QStringLiteral("Gewonnen in ") +
                             Name(image.Part(ImagePart::Clock)).section(QLatin1Char(' '), 1));
     QCOMPARE(Name(image.Part(ImagePart::MineCounter)), QStringLiteral("Mijnen over: 0"));
     for (int k = 1; k <= CellCount; ++k) {
         if (state.Mined[k]) {
-            QCOMPARE(Name(image.Cell(k)), QStringLiteral("Cel %1: vlaggetje").arg(k));
+            QCOMPARE(Name(image.Cell(k)), QStringLiteral("Vakje %1: vlaggetje").arg(k));
         }
     }
 }
@@ -507,14 +526,14 @@ void AccessibilityTest::pauseHidesTheCellsFromTheReader() {
     for (int k = 1; k <= CellCount; ++k) {
         names << Name(image.Cell(k));
     }
-    QVERIFY(names.filter(QStringLiteral("gedekt")).size() < CellCount - 1);
+    QVERIFY(names.filter(QStringLiteral("blanco")).size() < CellCount - 1);
 
     heard.clear();
     form->Pauze1->trigger();
     QVERIFY(form->TheGame().Paused());
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = image.Cell(k);
-        QCOMPARE(Name(cell), QStringLiteral("Cel %1: gedekt").arg(k));
+        QCOMPARE(Name(cell), QStringLiteral("Vakje %1: blanco").arg(k));
         QCOMPARE(CountHeard(QAccessible::NameChanged, cell), names.at(k - 1) == Name(cell) ? 0 : 1);
         QCOMPARE(cell->actionInterface()->actionNames(), QStringList({"Openen", "Markeren"}));
     }
@@ -584,6 +603,171 @@ void AccessibilityTest::focusMovesAreTold() {
     }
 }
 
+// What Orca reads on Qt 6.4: the notification in the status bar, shown anew
+// with each key's news.
+void AccessibilityTest::everyKeyIsAnsweredWithNews() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    WindowImageAccessible& image = ImageOf(*form);
+    Game& game = form->TheGame();
+    const GameState& state = game.State();
+    const int corner = SafeCornerCell(state.GameBoard);
+    QAccessibleInterface* news = image.News();
+    const auto told = [&](Qt::Key key) {
+        heard.clear();
+        QTest::keyClick(form.get(), key);
+        return CountHeard(QAccessible::ObjectShow, news) == 1 ? Name(news) : QString();
+    };
+    const auto cellName = [&](int c) { return Name(image.Cell(c)); };
+
+    // Home where the focus is already: the cell again.
+    QCOMPARE(told(Qt::Key_Home), QStringLiteral("Vakje %1: blanco").arg(corner));
+    // Opening: the cell's state, and what a cascade opened.
+    int covered = 0;
+    for (int c = 1; c <= CellCount; ++c) {
+        covered += state.CellState[c] == TCellState::csCovered ? 1 : 0;
+    }
+    const QString opened = told(Qt::Key_Space);
+    int stillCovered = 0;
+    for (int c = 1; c <= CellCount; ++c) {
+        stillCovered += state.CellState[c] == TCellState::csCovered ? 1 : 0;
+    }
+    const int count = covered - stillCovered;
+    QCOMPARE(opened, count == 1
+                         ? cellName(corner)
+                         : cellName(corner) + QStringLiteral(". %1 vakjes geopend").arg(count));
+    // Space again on the opened cell opens nothing: its flags do not match.
+    if (CountMinedNeighbours(state, corner) > 0) {
+        QCOMPARE(told(Qt::Key_Space), cellName(corner) + QStringLiteral(". niets geopend"));
+    }
+    // A flag, with the mines left.
+    const int flagged = SomeCell(state, true);
+    game.SetFocusCell(flagged);
+    QCOMPARE(told(Qt::Key_F), QStringLiteral("Vakje %1: vlaggetje. Mijnen over: 9").arg(flagged));
+    QCOMPARE(told(Qt::Key_M), QStringLiteral("Mijnen over: 9"));
+    QCOMPARE(told(Qt::Key_T), Name(image.Part(ImagePart::Clock)));
+    QCOMPARE(told(Qt::Key_B), AccessibleNames::NeighboursShown(state, flagged));
+    QVERIFY(told(Qt::Key_B).startsWith(QStringLiteral("Buren van vakje %1: ").arg(flagged)));
+    // Every arrow is answered: by the focus when it moves, else in words.
+    const std::array<std::pair<Qt::Key, QString>, 4> arrows{{
+        {Qt::Key_Left, QStringLiteral("Geen vakje links")},
+        {Qt::Key_Right, QStringLiteral("Geen vakje rechts")},
+        {Qt::Key_Up, QStringLiteral("Geen vakje erboven")},
+        {Qt::Key_Down, QStringLiteral("Geen vakje eronder")},
+    }};
+    int stays = 0;
+    for (int c = 1; c <= CellCount; ++c) {
+        for (const auto& [key, words] : arrows) {
+            game.SetFocusCell(c);
+            const QString said = told(key);
+            if (game.FocusCell() == c) {
+                QCOMPARE(said, words);
+                ++stays;
+            } else {
+                QCOMPARE(said, QString());
+                QCOMPARE(TargetsOf(QAccessible::Focus).size(), std::size_t{1});
+            }
+        }
+    }
+    QVERIFY(stays > 0);
+    // A pause: told, and so is every key it keeps from the field, but the
+    // counters still answer.
+    heard.clear();
+    form->Pauze1->trigger();
+    QCOMPARE(Name(news), QStringLiteral("Pauze. P speelt verder"));
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, news), 1);
+    QCOMPARE(told(Qt::Key_Left), QStringLiteral("Pauze. P speelt verder"));
+    QCOMPARE(told(Qt::Key_M), QStringLiteral("Mijnen over: 9"));
+    form->Pauze1->trigger();
+    QCOMPARE(Name(news), QStringLiteral("Verder"));
+    // The loss with its time and mine; after it, the keys say why nothing
+    // happens.
+    const int mine = SomeCell(state, true);
+    game.SetFocusCell(mine);
+    QCOMPARE(told(Qt::Key_Space),
+             QStringLiteral("Verloren na %1, mijn in vakje %2")
+                 .arg(Name(image.Part(ImagePart::Clock)).section(QLatin1Char(' '), 1))
+                 .arg(mine));
+    QCOMPARE(told(Qt::Key_Space), QStringLiteral("Spel voorbij. F2 start een nieuw spel"));
+    // A new game, with the cell the keys start on.
+    heard.clear();
+    form->NieuwF21Click();
+    QCoreApplication::processEvents();
+    QCOMPARE(Name(news), QStringLiteral("Nieuw spel. ") + cellName(game.FocusCell()));
+    QCOMPARE(CountHeard(QAccessible::ObjectShow, news), 1);
+}
+
+// Orca speaks the accelerator of "<mnemonic>;<path>;<accelerator>"; Qt's own
+// item gives the shortcut alone, which it does not.
+void AccessibilityTest::menuItemsTellTheirShortcuts() {
+    auto form = OpenForm();
+    QVERIFY(form);
+    struct Case {
+        QAction* Action;
+        const char* Name;
+        const char* Binding;
+    };
+    const Case cases[] = {
+        {form->NieuwF21, "Nieuw", "Alt+N;;F2"},
+        {form->Pauze1, "Pauze", "Alt+P;;P"},
+        {form->Helponderwerpen1, "Hulp-onderwerpen", "Alt+O;;F1"},
+        {form->Bestetijden1, "Beste tijden...", "Alt+T;;"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(c.Action);
+        QVERIFY(item != nullptr);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(Name(item), QString::fromUtf8(c.Name));
+        QCOMPARE(item->parent(),
+                 QAccessible::queryAccessibleInterface(
+                     c.Action == form->Helponderwerpen1 ? form->Help1 : form->Spel1));
+        QAccessibleActionInterface* actions = item->actionInterface();
+        QVERIFY(actions != nullptr);
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QString::fromUtf8(c.Binding)});
+    }
+    // The menu bar's item holds its menu, and a checkable item its mark.
+    QAccessibleInterface* game = QAccessible::queryAccessibleInterface(form->Spel1->menuAction());
+    QCOMPARE(game->childCount(), 1);
+    QCOMPARE(game->child(0), QAccessible::queryAccessibleInterface(form->Spel1));
+    QCOMPARE(game->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::showMenuAction()});
+    QAccessibleInterface* marks = QAccessible::queryAccessibleInterface(form->Vraagtekenaktiveren1);
+    QVERIFY(marks->state().checkable && marks->state().checked);
+    marks->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!marks->state().checked);
+    QVERIFY(!form->TheGame().State().QuestionMarks);
+}
+
+// The field in thirds, across and up (the label points count upwards), and
+// a loss by several mines at once (a wrong flag's open-around).
+void AccessibilityTest::placesAndEndsInWords() {
+    const double w = FieldWidth;
+    const double h = FieldHeight;
+    const std::pair<TFieldPoint, const char*> places[] = {
+        {{0, 0}, "links onder"},
+        {{w / 2, 1}, "midden onder"},
+        {{w - 1, 0}, "rechts onder"},
+        {{1, h / 2}, "links"},
+        {{w / 2, h / 2}, "midden"},
+        {{w - 1, h / 2}, "rechts"},
+        {{0, h - 1}, "links boven"},
+        {{w / 2, h}, "midden boven"},
+        {{w, h}, "rechts boven"},
+        {{w / 3 - 1, h / 3 - 1}, "links onder"},
+        {{w / 3 + 1, 2 * h / 3 + 1}, "midden boven"},
+    };
+    for (const auto& [point, words] : places) {
+        QCOMPARE(AccessibleNames::CellPlace(point), QString::fromUtf8(words));
+    }
+    QCOMPARE(AccessibleNames::GameEnd(Face::Lost, 1, {7}),
+             QStringLiteral("Verloren na 1 seconde, mijn in vakje 7"));
+    QCOMPARE(AccessibleNames::GameEnd(Face::Lost, 12, {3, 9}),
+             QStringLiteral("Verloren na 12 seconden, mijnen in vakjes 3, 9"));
+    QCOMPARE(AccessibleNames::GameEnd(Face::Won, 1000), QStringLiteral("Gewonnen in 999 seconden"));
+    QCOMPARE(AccessibleNames::GameEnd(Face::Normal, 5, {7}), QString());
+}
+
 void AccessibilityTest::faceButtonTellsItsFaceAndStartsANewGame() {
     auto form = OpenForm();
     QVERIFY(form);
@@ -634,7 +818,7 @@ void AccessibilityTest::newBoardRetellsNeighboursAndPlaces() {
     QCOMPARE(CountHeard(QAccessible::NameChanged, image.Cell(c)), 1);
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = image.Cell(k);
-        QCOMPARE(Description(cell), NeighboursOf(state, k));
+        QCOMPARE(Description(cell), PlaceAndNeighbours(*form, k));
         QCOMPARE(CountHeard(QAccessible::NameChanged, cell), k == c ? 1 : 0);
         // A new board: a cell is told again when its neighbours changed.
         QVERIFY(CountHeard(QAccessible::DescriptionChanged, cell) <= 1);
@@ -667,7 +851,9 @@ void AccessibilityTest::readingChangesNoPixel() {
             Description(cell);
             cell->rect();
             cell->state();
-            cell->actionInterface()->actionNames();
+            if (QAccessibleActionInterface* actions = cell->actionInterface()) {
+                actions->actionNames();
+            }
         }
     }
     QCoreApplication::processEvents();

@@ -127,6 +127,11 @@ void FieldKeysTest::keysOfTheFieldAndNoOthers_data() {
     add("return", Qt::Key_Return, Qt::NoModifier, false, int(FieldKey::Open));
     add("keypad enter", Qt::Key_Enter, Qt::KeypadModifier, false, int(FieldKey::Open));
     add("f", Qt::Key_F, Qt::NoModifier, false, int(FieldKey::Mark));
+    add("m", Qt::Key_M, Qt::NoModifier, false, int(FieldKey::MinesLeft));
+    add("t", Qt::Key_T, Qt::NoModifier, false, int(FieldKey::Time));
+    add("b", Qt::Key_B, Qt::NoModifier, false, int(FieldKey::Neighbours));
+    add("t held", Qt::Key_T, Qt::NoModifier, true, none);
+    add("alt t", Qt::Key_T, Qt::AltModifier, false, none);
     add("space held", Qt::Key_Space, Qt::NoModifier, true, none);
     add("f held", Qt::Key_F, Qt::NoModifier, true, none);
     add("alt f", Qt::Key_F, Qt::AltModifier, false, none);
