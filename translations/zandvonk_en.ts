@@ -645,7 +645,7 @@ the cells around it open, just as with both mouse buttons.
 F puts a flag on it, then a question mark, and then takes the mark off
 again, just as the right mouse button does. F1 opens this help, and
 Esc closes a window.
-A screen reader says what each key did. M tells you how many mines are
+A screen reader says what each key did. M tells how many mines are
 left, T how long you have been playing, and B the neighbours of the
 focus cell with what each of them shows.
 Need a break? Choose &apos;Pause&apos; in the Game menu, or press P or the
