@@ -31,14 +31,6 @@ struct Position {
     VisiblePosition visible;
 };
 
-CellSet OpenedCells(const GameState& game) {
-    CellSet opened = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        opened |= game.CellState[c] == TCellState::csOpened ? CellBit(c) : 0;
-    }
-    return opened;
-}
-
 // One game of random play, its positions added to `positions`.
 void PlayRandomly(GameState& game, const NeighbourSets& neighbours, std::mt19937& rng,
                   std::vector<Position>& positions) {

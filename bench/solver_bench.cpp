@@ -60,14 +60,6 @@ const std::vector<BenchBoard>& SearchBoards() {
     return boards;
 }
 
-CellSet OpenedCells(const GameState& game) {
-    CellSet opened = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        opened |= game.CellState[c] == TCellState::csOpened ? CellBit(c) : 0;
-    }
-    return opened;
-}
-
 struct Position {
     const NeighbourSets* neighbours;
     VisiblePosition visible;

@@ -12,14 +12,6 @@
 namespace zandvonk {
 namespace {
 
-CellSet OpenedCells(const GameState& game) {
-    CellSet opened = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        opened |= game.CellState[c] == TCellState::csOpened ? CellBit(c) : 0;
-    }
-    return opened;
-}
-
 // The cell of `cells` with the largest chance (largest: true) or the
 // smallest, ties to the lowest cell.
 int32_t Extreme(const MineOdds& odds, CellSet cells, bool largest) {

@@ -12,4 +12,12 @@ VisiblePosition ShownPosition(const NeighbourSets& neighbours, CellSet opened, C
     return position;
 }
 
+CellSet OpenedCells(const GameState& game) {
+    CellSet opened = 0;
+    for (int32_t c = 1; c <= CellCount; ++c) {
+        opened |= game.CellState[c] == TCellState::csOpened ? CellBit(c) : 0;
+    }
+    return opened;
+}
+
 }  // namespace zandvonk

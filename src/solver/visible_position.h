@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game_state/game_state.h"
 #include "solver/cell_set.h"
 
 namespace zandvonk {
@@ -18,5 +19,8 @@ struct VisiblePosition {
 // The position a player sees with the cells `opened` open over the mines
 // `mined`: each opened cell shows how many of its neighbours are in `mined`.
 VisiblePosition ShownPosition(const NeighbourSets& neighbours, CellSet opened, CellSet mined);
+
+// The opened cells of a game.
+CellSet OpenedCells(const GameState& game);
 
 }  // namespace zandvonk

@@ -20,6 +20,7 @@
 #include "render/field_picture.h"
 #include "render/focus_overlay.h"
 #include "render/focus_ring.h"
+#include "render/nearest_seed.h"
 #include "support/grid_board.h"
 
 namespace zandvonk::testing {
@@ -37,19 +38,6 @@ std::vector<TMinefield> Boards(uint32_t firstSeed, uint32_t count) {
         boards.push_back(generator->WorkBoard);
     }
     return boards;
-}
-
-int32_t NearestSeed(const TBoard& board, TFieldPoint P) {
-    double best = MinSearchStart;
-    int32_t cell = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        const double d = Distance(P, board.Points[c]);
-        if (d < best) {
-            best = d;
-            cell = c;
-        }
-    }
-    return cell;
 }
 
 // The ring by its definition, pixel by pixel over the whole bitmap: the

@@ -13,25 +13,13 @@
 #include "render/drawing_geometry.h"
 #include "render/fake_text_source.h"
 #include "render/field_picture.h"
+#include "render/nearest_seed.h"
 #include "render/odds_labels.h"
 #include "render/small_digits.h"
 #include "support/generated_boards.h"
 
 namespace zandvonk::testing {
 namespace {
-
-int32_t NearestSeed(const TBoard& board, TFieldPoint P) {
-    double best = MinSearchStart;
-    int32_t cell = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        const double d = Distance(P, board.Points[c]);
-        if (d < best) {
-            best = d;
-            cell = c;
-        }
-    }
-    return cell;
-}
 
 TEST(SmallDigits, DrawOnlyTheirInkInTheirBox) {
     Bitmap bitmap(20, 10, White);

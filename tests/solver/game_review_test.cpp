@@ -27,14 +27,6 @@ struct Recorded {
     std::vector<VisiblePosition> seen;  // before each move
 };
 
-CellSet OpenedCells(const GameState& game) {
-    CellSet opened = 0;
-    for (int32_t c = 1; c <= CellCount; ++c) {
-        opened |= game.CellState[c] == TCellState::csOpened ? CellBit(c) : 0;
-    }
-    return opened;
-}
-
 // Plays to a win or the first mine; a question of ties goes to the lowest
 // cell, or, every other game, to a random one of the least likely.
 Recorded PlaySafest(GameState& game, const NeighbourSets& neighbours, int32_t start,

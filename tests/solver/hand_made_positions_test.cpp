@@ -118,17 +118,10 @@ const std::vector<HandMadeCase>& Cases() {
 TEST(HandMadePositions, SolverAndBruteForceGiveTheWorkedOutAnswer) {
     for (const HandMadeCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        NeighbourSets neighbours;
-        neighbours.Fill(0);
-        for (auto [a, b] : c.links) {
-            neighbours[a] |= CellBit(b);
-            neighbours[b] |= CellBit(a);
-        }
-        VisiblePosition position;
-        position.Opened = AllCells & ~c.covered;
+        const NeighbourSets neighbours = Linked(c.links);
+        const VisiblePosition position = OpenedBut(c.covered, c.counts);
         for (auto [cell, count] : c.counts) {
             ASSERT_TRUE(HasCell(position.Opened, cell));
-            position.Count[cell] = count;
         }
         EXPECT_TRUE(SameCertainCells(BruteForceSolve(neighbours, position, MineCount), c.expected));
         EXPECT_TRUE(SameCertainCells(SolvePosition(neighbours, position), c.expected));

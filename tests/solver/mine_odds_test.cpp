@@ -79,20 +79,6 @@ struct HandMade {
     std::vector<std::pair<int32_t, uint64_t>> minedIn;  // covered cell, placements mining it
 };
 
-VisiblePosition MakePosition(const HandMade& c, NeighbourSets& neighbours) {
-    neighbours.Fill(0);
-    for (auto [a, b] : c.links) {
-        neighbours[a] |= CellBit(b);
-        neighbours[b] |= CellBit(a);
-    }
-    VisiblePosition position;
-    position.Opened = AllCells & ~c.covered;
-    for (auto [cell, count] : c.counts) {
-        position.Count[cell] = count;
-    }
-    return position;
-}
-
 // Worked out on paper; the untouched cells a case names take the mines the
 // counts leave.
 TEST(MineOdds, HandMadePositionsGiveTheWorkedOutCounts) {
@@ -136,8 +122,8 @@ TEST(MineOdds, HandMadePositionsGiveTheWorkedOutCounts) {
     };
     for (const HandMade& c : cases) {
         SCOPED_TRACE(c.name);
-        NeighbourSets neighbours;
-        const VisiblePosition position = MakePosition(c, neighbours);
+        const NeighbourSets neighbours = Linked(c.links);
+        const VisiblePosition position = OpenedBut(c.covered, c.counts);
         const MineOdds odds = CountMineOdds(neighbours, position);
         EXPECT_EQ(odds.Placements, c.placements);
         for (auto [cell, mined] : c.minedIn) {

@@ -78,17 +78,8 @@ TEST(SafeProof, HandMadePositionsNameTheNumbersThatProveTheCell) {
     };
     for (const ProofCase& c : cases) {
         SCOPED_TRACE(c.name);
-        NeighbourSets neighbours;
-        neighbours.Fill(0);
-        for (auto [a, b] : c.links) {
-            neighbours[a] |= CellBit(b);
-            neighbours[b] |= CellBit(a);
-        }
-        VisiblePosition position;
-        position.Opened = AllCells & ~c.covered;
-        for (auto [cell, count] : c.counts) {
-            position.Count[cell] = count;
-        }
+        const NeighbourSets neighbours = Linked(c.links);
+        const VisiblePosition position = OpenedBut(c.covered, c.counts);
         const SafeProof proof = FindSafeCell(neighbours, position);
         EXPECT_EQ(proof.Cell, c.expected.Cell);
         EXPECT_EQ(proof.Counts, c.expected.Counts) << CellList(proof.Counts);

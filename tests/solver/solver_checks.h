@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "solver/solver.h"
 
@@ -24,6 +26,30 @@ inline CellSet CellRange(int32_t first, int32_t last) {
         set |= CellBit(c);
     }
     return set;
+}
+
+using CellPairs = std::vector<std::pair<int32_t, int32_t>>;
+
+// An adjacency of hand-made positions: each pair are neighbours, both ways.
+inline NeighbourSets Linked(const CellPairs& links) {
+    NeighbourSets neighbours;
+    neighbours.Fill(0);
+    for (auto [a, b] : links) {
+        neighbours[a] |= CellBit(b);
+        neighbours[b] |= CellBit(a);
+    }
+    return neighbours;
+}
+
+// Every cell but `covered` opened; the counts shown are (opened cell, count)
+// pairs, 0 elsewhere.
+inline VisiblePosition OpenedBut(CellSet covered, const CellPairs& counts) {
+    VisiblePosition position;
+    position.Opened = AllCells & ~covered;
+    for (auto [cell, count] : counts) {
+        position.Count[cell] = count;
+    }
+    return position;
 }
 
 inline std::string CellList(CellSet set) {

@@ -25,7 +25,8 @@ import subprocess
 import sys
 import tempfile
 import time
-from collections import deque
+
+from known_moves import shortest_route
 
 KEYS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 CELLS = 42
@@ -396,23 +397,7 @@ class Player:
 
     def route(self, target):
         """The first key of the shortest way over moves already seen."""
-        seen = {self.focus: None}
-        queue = deque([self.focus])
-        while queue:
-            at = queue.popleft()
-            if at == target:
-                break
-            for key in KEYS:
-                nxt = self.moves.get((at, key))
-                if nxt is not None and nxt not in seen:
-                    seen[nxt] = (at, key)
-                    queue.append(nxt)
-        if target not in seen:
-            return None
-        at, key = target, None
-        while seen[at] is not None:
-            at, key = seen[at]
-        return key
+        return shortest_route(self.moves, self.focus, target, KEYS)[0]
 
     def toward(self, target):
         """An untried arrow from here, the one most nearly toward target."""

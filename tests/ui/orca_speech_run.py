@@ -26,11 +26,11 @@ import subprocess
 import sys
 import tempfile
 import time
-from collections import deque
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_bus_run import (Failure, Processes, bus_name_owned, certain_cells,  # noqa: E402
                                    start_xvfb, wait_for)
+from known_moves import shortest_route  # noqa: E402
 
 SKIPPED = 77
 CELLS = 42
@@ -237,23 +237,7 @@ class Player:
 
     def route(self, target):
         """The first arrow of the shortest known way to target."""
-        seen = {self.focus: None}
-        queue = deque([self.focus])
-        while queue:
-            at = queue.popleft()
-            if at == target:
-                break
-            for key in ARROWS:
-                nxt = self.moves.get((at, key))
-                if nxt is not None and nxt not in seen:
-                    seen[nxt] = (at, key)
-                    queue.append(nxt)
-        if target not in seen:
-            return None, seen
-        at, key = target, None
-        while seen[at] is not None:
-            at, key = seen[at]
-        return key, seen
+        return shortest_route(self.moves, self.focus, target, ARROWS)
 
     def untried(self, cell):
         return [k for k in ARROWS if (cell, k) not in self.moves]
