@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/silent_view.h"
 #include "game/game.h"
 #include "game_state/game_state.h"
 #include "game_state/mine_placement.h"
@@ -64,24 +65,6 @@ void BM_AccessibleCellDescriptions(benchmark::State& state) {
 }
 BENCHMARK(BM_AccessibleCellDescriptions)->Unit(benchmark::kMicrosecond);
 
-// The game needs a screen; this one draws nothing.
-class NoView final : public GameView {
-public:
-    void ShowFace(Face) override {}
-    void RaiseFaceButton() override {}
-    void PressFaceButton() override {}
-    void DrawCounter(Counter, int) override {}
-    void ComputeLabelPoints() override {}
-    void ClearBoardBitmap() override {}
-    void DrawBorders() override {}
-    void DrawBoard(int) override {}
-    void SetBusyCursor(bool) override {}
-    void ProcessPendingEvents() override {}
-    std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
-    void BestTimesChanged(PlayMode) override {}
-    void ShowBestTimes(PlayMode) override {}
-};
-
 // One cell opened and closed again between redraws, so every check finds a
 // change to tell.
 void BM_AccessibleChangeCheck(benchmark::State& state) {
@@ -91,7 +74,7 @@ void BM_AccessibleChangeCheck(benchmark::State& state) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
 
-    NoView view;
+    SilentView view;
     auto store = std::make_unique<TStoreRecord>();
     SetStoreDefaults(*store);
     BoardRing ring(store->Slots);

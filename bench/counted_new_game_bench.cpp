@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/silent_view.h"
 #include "bench/timings.h"
 #include "game/game.h"
 #include "generator/board_ring.h"
@@ -31,23 +32,10 @@ constexpr uint32_t BoardCount = 64;
 
 // Counts each counted game into the keeper, as the window does, and draws
 // nothing.
-class CountingView final : public GameView {
+class CountingView final : public SilentView {
 public:
     explicit CountingView(StatisticsKeeper& keeper) : keeper_(keeper) {}
 
-    void ShowFace(Face) override {}
-    void RaiseFaceButton() override {}
-    void PressFaceButton() override {}
-    void DrawCounter(Counter, int) override {}
-    void ComputeLabelPoints() override {}
-    void ClearBoardBitmap() override {}
-    void DrawBorders() override {}
-    void DrawBoard(int) override {}
-    void SetBusyCursor(bool) override {}
-    void ProcessPendingEvents() override {}
-    std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
-    void BestTimesChanged(PlayMode) override {}
-    void ShowBestTimes(PlayMode) override {}
     void GameCounted(const CountedGame& game) override { keeper_.Count(game); }
 
 private:
@@ -96,12 +84,7 @@ void RunNewGamesAfter(benchmark::State& state, bool counted) {
     for (auto _ : state) {
         // Ready boards, and the game on screen played or not, outside the time.
         state.PauseTiming();
-        for (int k = 1; k <= SlotCount; ++k) {
-            if (!ring.IsFull(k)) {
-                store->Slots[k] = boards[next];
-                next = next + 1 == boards.size() ? 0 : next + 1;
-            }
-        }
+        FillEmptySlots(ring, *store, boards, next);
         if (counted) {
             // The start cell is never a mine.
             game.OpenKey();

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/box_text.h"
+#include "bench/silent_view.h"
 #include "bench/timings.h"
 #include "game/game.h"
 #include "generator/board_ring.h"
@@ -92,12 +93,7 @@ void RunNewGames(benchmark::State& state, PlayMode mode) {
     for (auto _ : state) {
         // The generator's part, outside the time: a ready board in every slot.
         state.PauseTiming();
-        for (int k = 1; k <= SlotCount; ++k) {
-            if (!ring.IsFull(k)) {
-                store->Slots[k] = boards[next];
-                next = next + 1 == boards.size() ? 0 : next + 1;
-            }
-        }
+        FillEmptySlots(ring, *store, boards, next);
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
         game.NewGame();
