@@ -78,6 +78,23 @@ def free_uid():
     return None
 
 
+def own_copies(work, uid, paths):
+    """Copies of the run's script (with the modules beside it that it
+    imports) and programs in work/tree, the user uid's; their paths."""
+    tree = os.path.join(work, "tree")
+    os.makedirs(tree)
+    here = os.path.dirname(os.path.abspath(__file__))
+    modules = [os.path.join(here, name) for name in ("accessibility_bus_run.py", "known_moves.py")]
+    copies = []
+    for path in paths + modules:
+        copy = os.path.join(tree, os.path.basename(path))
+        shutil.copy2(path, copy)
+        os.chown(copy, uid, uid)
+        copies.append(copy)
+    os.chown(tree, uid, uid)
+    return copies[:len(paths)]
+
+
 class Speech:
     """What Orca said, line by line from its debug log."""
 
@@ -574,8 +591,13 @@ def outer(args):
         return SKIPPED
     work = tempfile.mkdtemp(prefix="zandvonk-orca-")
     os.makedirs(os.path.join(work, "run"), mode=0o700)
-    command = ["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__), "--inner",
-               "--work", work, "--program", args.program, "--boards", args.boards]
+    script, program, boards = os.path.abspath(__file__), args.program, args.boards
+    if uid is not None:
+        # The tree may lie in a folder the other user cannot enter (a clone in
+        # a private temporary folder): the run takes copies of its own.
+        script, program, boards = own_copies(work, uid, [script, program, boards])
+    command = ["dbus-run-session", "--", "/usr/bin/python3", script, "--inner",
+               "--work", work, "--program", program, "--boards", boards]
     if uid is not None:
         for path in (work, os.path.join(work, "run")):
             os.chown(path, uid, uid)
