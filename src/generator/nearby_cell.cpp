@@ -40,6 +40,10 @@ constexpr double ReachMargin = 1e-6;
 // Squares of two distances this close (relative) may round to one distance.
 constexpr double NearTie = 1e-15;
 
+// Below every squared distance and the first kept square: a site that is
+// kept from the start, or the seed itself.
+constexpr double AlreadyKept = -2.0;
+
 // Beyond every other round: the nearest site again, closing the walk.
 constexpr double ClosingRound = 4.0;
 
@@ -304,6 +308,12 @@ void NearbyWalk::FindSites(int c) {
         N = nearer ? i : N;
     }
     nearest_ = N;
+    // Both are kept from the start (the seed as never), so Widen passes them
+    // over without looking at their index; the nearest site still counts
+    // for the left-out distance as before.
+    nearestSquared_ = squared_[N];
+    squared_[c] = AlreadyKept;
+    squared_[N] = AlreadyKept;
 
     for (const int k : {Start, Closing}) {
         keptSite_[k] = N;
@@ -330,14 +340,14 @@ void NearbyWalk::Widen(double radius) {
     const double squared = radius * radius;
     IndexArray<SiteIndex, MaxKept> taken;
     int count = 0;
-    double leftOutSquared = Unbounded;
+    // The seed itself counts as infinitely far; the nearest site can only
+    // make the check stricter.
+    double leftOutSquared = nearestSquared_ <= squared ? Unbounded : nearestSquared_;
     for (int i = FirstSite; i <= LastSite; ++i) {
         const double d = squared_[i];
         const bool within = d <= squared;
         taken[count] = i;
-        count += static_cast<int>((i != cell_) & (i != nearest_) & within & !(d <= keptSquared_));
-        // The seed itself counts as infinitely far; the nearest site can
-        // only make the check stricter.
+        count += static_cast<int>(within & !(d <= keptSquared_));
         leftOutSquared = std::min(leftOutSquared, within ? Unbounded : d);
     }
     for (int m = 0; m < count; ++m) {
