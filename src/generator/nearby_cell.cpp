@@ -359,7 +359,8 @@ void NearbyWalk::Widen(double radius) {
     halfLeftOut_ = leftOut_ ? std::sqrt(leftOutSquared) / 2 : Unbounded;
 }
 
-void NearbyWalk::Keep(SiteIndex i) {
+// Inlined into Widen, where a call per site cost a tenth of the walk.
+[[gnu::always_inline]] inline void NearbyWalk::Keep(SiteIndex i) {
     const TFieldPoint S = seed_;
     const int k = kept_++;
     keptSite_[k] = i;
