@@ -359,7 +359,8 @@ void NearbyWalk::Widen(double radius) {
     halfLeftOut_ = leftOut_ ? std::sqrt(leftOutSquared) / 2 : Unbounded;
 }
 
-// Inlined into Widen, where a call per site cost a tenth of the walk.
+// Inlined into Widen: it runs for some fifteen sites a cell, and the call
+// cost about as much as the work.
 [[gnu::always_inline]] inline void NearbyWalk::Keep(SiteIndex i) {
     const TFieldPoint S = seed_;
     const int k = kept_++;
