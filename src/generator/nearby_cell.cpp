@@ -198,7 +198,9 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 // so a square smaller by more than NearTie (relative) has the smaller
 // distance and a larger one the larger; only in between are the distances
 // themselves compared, as the full walk compares them.
-NearbyWalk::Crossing NearbyWalk::NearestCrossing(int cur, TFieldPoint M) const {
+// Inlined into WalkAround, as is ReachToProve: once a step each.
+[[gnu::always_inline]] inline NearbyWalk::Crossing NearbyWalk::NearestCrossing(
+    int cur, TFieldPoint M) const {
     const TLineEq L = line_[cur];
     const TFieldPoint along = direction_[cur];
     const double curRound = round_[cur];
@@ -267,8 +269,9 @@ NearbyWalk::Crossing NearbyWalk::NearestCrossing(int cur, TFieldPoint M) const {
 // 1e-13 here, and a wrong "ahead" means a step back of less than 1e-9.
 //
 // Returns the reach of that check, without the margin.
-double NearbyWalk::ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
-                                double reachB) const {
+[[gnu::always_inline]] inline double NearbyWalk::ReachToProve(int cur, TFieldPoint M, double reachM,
+                                                              const Crossing& next,
+                                                              double reachB) const {
     const TFieldPoint along = direction_[cur];
     const bool ahead = (next.B.X - M.X) * -along.Y + (next.B.Y - M.Y) * along.X >= 0;
     double reach = reachM > reachB ? reachM : reachB;
