@@ -40,6 +40,10 @@ constexpr double ReachMargin = 1e-6;
 // Squares of two distances this close (relative) may round to one distance.
 constexpr double NearTie = 1e-15;
 
+// Below every squared distance and the first kept square: a site that is
+// kept from the start, or the seed itself.
+constexpr double AlreadyKept = -2.0;
+
 // Beyond every other round: the nearest site again, closing the walk.
 constexpr double ClosingRound = 4.0;
 
@@ -194,7 +198,9 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 // so a square smaller by more than NearTie (relative) has the smaller
 // distance and a larger one the larger; only in between are the distances
 // themselves compared, as the full walk compares them.
-NearbyWalk::Crossing NearbyWalk::NearestCrossing(int cur, TFieldPoint M) const {
+// Inlined into WalkAround, as is ReachToProve: once a step each.
+[[gnu::always_inline]] inline NearbyWalk::Crossing NearbyWalk::NearestCrossing(
+    int cur, TFieldPoint M) const {
     const TLineEq L = line_[cur];
     const TFieldPoint along = direction_[cur];
     const double curRound = round_[cur];
@@ -263,8 +269,9 @@ NearbyWalk::Crossing NearbyWalk::NearestCrossing(int cur, TFieldPoint M) const {
 // 1e-13 here, and a wrong "ahead" means a step back of less than 1e-9.
 //
 // Returns the reach of that check, without the margin.
-double NearbyWalk::ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
-                                double reachB) const {
+[[gnu::always_inline]] inline double NearbyWalk::ReachToProve(int cur, TFieldPoint M, double reachM,
+                                                              const Crossing& next,
+                                                              double reachB) const {
     const TFieldPoint along = direction_[cur];
     const bool ahead = (next.B.X - M.X) * -along.Y + (next.B.Y - M.Y) * along.X >= 0;
     double reach = reachM > reachB ? reachM : reachB;
@@ -304,6 +311,12 @@ void NearbyWalk::FindSites(int c) {
         N = nearer ? i : N;
     }
     nearest_ = N;
+    // Both are kept from the start (the seed as never), so Widen passes them
+    // over without looking at their index; the nearest site still counts
+    // for the left-out distance as before.
+    nearestSquared_ = squared_[N];
+    squared_[c] = AlreadyKept;
+    squared_[N] = AlreadyKept;
 
     for (const int k : {Start, Closing}) {
         keptSite_[k] = N;
@@ -330,14 +343,14 @@ void NearbyWalk::Widen(double radius) {
     const double squared = radius * radius;
     IndexArray<SiteIndex, MaxKept> taken;
     int count = 0;
-    double leftOutSquared = Unbounded;
+    // The seed itself counts as infinitely far; the nearest site can only
+    // make the check stricter.
+    double leftOutSquared = nearestSquared_ <= squared ? Unbounded : nearestSquared_;
     for (int i = FirstSite; i <= LastSite; ++i) {
         const double d = squared_[i];
         const bool within = d <= squared;
         taken[count] = i;
-        count += static_cast<int>((i != cell_) & (i != nearest_) & within & !(d <= keptSquared_));
-        // The seed itself counts as infinitely far; the nearest site can
-        // only make the check stricter.
+        count += static_cast<int>(within & !(d <= keptSquared_));
         leftOutSquared = std::min(leftOutSquared, within ? Unbounded : d);
     }
     for (int m = 0; m < count; ++m) {
@@ -349,7 +362,9 @@ void NearbyWalk::Widen(double radius) {
     halfLeftOut_ = leftOut_ ? std::sqrt(leftOutSquared) / 2 : Unbounded;
 }
 
-void NearbyWalk::Keep(SiteIndex i) {
+// Inlined into Widen: it runs for some fifteen sites a cell, and the call
+// cost about as much as the work.
+[[gnu::always_inline]] inline void NearbyWalk::Keep(SiteIndex i) {
     const TFieldPoint S = seed_;
     const int k = kept_++;
     keptSite_[k] = i;

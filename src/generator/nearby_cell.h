@@ -73,6 +73,7 @@ private:
     SiteArray<TFieldPoint> site_;
     SiteArray<double> squared_;
     SiteIndex nearest_ = 0;
+    double nearestSquared_ = 0.0;
 
     // The kept sites as they came in, the nearest site first and again as
     // the closing one: direction from the seed (whole numbers), how far round
