@@ -34,6 +34,7 @@
 #include "store/store_file.h"
 #include "store/store_keeper.h"
 #include "store_fixtures.h"
+#include "support/held_in_child.h"
 
 namespace zandvonk {
 namespace {
@@ -268,55 +269,19 @@ TEST(SharedFolder, ALinkTheSaveRefusesIsNotReadEither) {
 
 // --- The lock, and another user -----------------------------------------------
 
-// A child that holds the folder's own flock as user until released, the way
-// anyone who may read the folder could.
-class FolderHolder {
-public:
-    FolderHolder(const fs::path& folder, const TestUser& user) {
-        int held[2];
-        if (::pipe(held) != 0 || ::pipe(release_) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(held[0]);
-            ::close(release_[1]);
-            char answer = 'n';
-            if (::setgroups(0, nullptr) == 0 && ::setresgid(user.Gid, user.Gid, user.Gid) == 0 &&
-                ::setresuid(user.Uid, user.Uid, user.Uid) == 0) {
-                const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-                if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) {
-                    answer = 'h';
-                }
-            }
-            [[maybe_unused]] const ssize_t n = ::write(held[1], &answer, 1);
-            char byte;
-            [[maybe_unused]] const ssize_t m = ::read(release_[0], &byte, 1);
-            ::_exit(0);
-        }
-        ::close(held[1]);
-        ::close(release_[0]);
-        char answer = 0;
-        holding_ = ::read(held[0], &answer, 1) == 1 && answer == 'h';
-        ::close(held[0]);
+// The folder's own flock taken as user, the way anyone who may read the
+// folder could, and held until released.
+void HoldFolderAs(const fs::path& folder, const TestUser& user,
+                  const testing::HeldInChild::Hold& hold) {
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(user.Gid, user.Gid, user.Gid) != 0 ||
+        ::setresuid(user.Uid, user.Uid, user.Uid) != 0) {
+        hold(false);
+        return;
     }
-    ~FolderHolder() {
-        ::close(release_[1]);
-        if (pid_ > 0) {
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    FolderHolder(const FolderHolder&) = delete;
-    FolderHolder& operator=(const FolderHolder&) = delete;
-
-    bool Holding() const { return holding_; }
-
-private:
-    int release_[2] = {-1, -1};
-    pid_t pid_ = -1;
-    bool holding_ = false;
-};
+    // Left open: the lock goes with the child.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    hold(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+}
 
 // Another user who may read the player's folder holds its flock for good: the
 // player's saves neither wait for it nor go on unlocked, for the lock is a
@@ -337,7 +302,9 @@ TEST(SharedFolder, AnotherUserCannotHoldTheLock) {
     const fs::path lockFile = folder / std::string(LockFileName);
     ASSERT_EQ(SaveStore(PlayedStore(), file), std::nullopt);
     {
-        const FolderHolder holder(folder.Path(), *other);
+        const testing::HeldInChild holder([&](const testing::HeldInChild::Hold& hold) {
+            HoldFolderAs(folder.Path(), *other, hold);
+        });
         ASSERT_TRUE(holder.Holding());
         const auto before = std::chrono::steady_clock::now();
         {

@@ -20,6 +20,7 @@
 
 #include "store/file_lock.h"
 #include "store/statistics_file.h"
+#include "support/held_in_child.h"
 
 namespace zandvonk {
 namespace {
@@ -102,58 +103,20 @@ TEST(StatisticsKeeperTest, AFileThatIsNotOursStaysAndTheRunCountsAllTheSame) {
     EXPECT_EQ(Bytes(folder.File()), before);
 }
 
-// Another game's save holding the folder's lock, in a child process made
-// before any thread of the test, until released.
-class LockHolder {
-public:
-    explicit LockHolder(const fs::path& file) {
-        int held[2];
-        if (::pipe(held) != 0 || ::pipe(release_) != 0) {
-            return;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(held[0]);
-            ::close(release_[1]);
-            const FileLock lock(file);
-            const char answer = lock.Held() ? 'h' : 'n';
-            [[maybe_unused]] const ssize_t n = ::write(held[1], &answer, 1);
-            char byte;
-            [[maybe_unused]] const ssize_t m = ::read(release_[0], &byte, 1);
-            ::_exit(0);
-        }
-        ::close(held[1]);
-        ::close(release_[0]);
-        char answer = 0;
-        holding_ = ::read(held[0], &answer, 1) == 1 && answer == 'h';
-        ::close(held[0]);
-    }
-    ~LockHolder() { Release(); }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-    bool Holding() const { return holding_; }
-    void Release() {
-        if (pid_ > 0) {
-            ::close(release_[1]);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-            pid_ = -1;
-        }
-    }
-
-private:
-    int release_[2] = {-1, -1};
-    pid_t pid_ = -1;
-    bool holding_ = false;
-};
+// Another game's save holding the folder's lock, until released.
+testing::HeldInChild LockHeldElsewhere(const fs::path& file) {
+    return testing::HeldInChild([&file](const testing::HeldInChild::Hold& hold) {
+        const FileLock lock(file);
+        hold(lock.Held());
+    });
+}
 
 // The window goes on while the file is written: a count asked for while
 // another game saves is counted here at once, and reaches the file once the
 // other game is done, however long that takes.
 TEST(StatisticsKeeperTest, ACountGoesOnWithoutWaitingForTheFile) {
     Folder folder;
-    LockHolder other(folder.File());
+    testing::HeldInChild other = LockHeldElsewhere(folder.File());
     ASSERT_TRUE(other.Holding());
     StatisticsKeeper keeper(folder.File());
     keeper.Load();
@@ -177,7 +140,7 @@ TEST(StatisticsKeeperTest, ACountGoesOnWithoutWaitingForTheFile) {
 // whichever thread asks for it.
 TEST(StatisticsKeeperTest, AWriteStillWaitingAtTheEndGivesUpAndSaysSo) {
     Folder folder;
-    LockHolder other(folder.File());
+    testing::HeldInChild other = LockHeldElsewhere(folder.File());
     ASSERT_TRUE(other.Holding());
     std::atomic<int> raised = 0;
     {
