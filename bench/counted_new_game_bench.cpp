@@ -6,7 +6,6 @@
 // on, as a player's would be on theirs.
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -93,11 +92,7 @@ void RunNewGamesAfter(benchmark::State& state, bool counted) {
         // next game takes seconds at least.
         keeper.Refresh();
         state.ResumeTiming();
-        const auto begin = std::chrono::steady_clock::now();
-        game.NewGame();
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - begin;
-        millis.push_back(took.count());
+        millis.push_back(MillisOf([&] { game.NewGame(); }));
     }
     ReportTimes(state, millis);
     keeper.Refresh();

@@ -3,7 +3,6 @@
 // without guessing, where the search for the mines comes in. Each new game is
 // timed on its own, over boards taken in turn from a set of generated ones;
 // reported are the median, 99th percentile and largest time.
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,11 +94,7 @@ void RunNewGames(benchmark::State& state, PlayMode mode) {
         state.PauseTiming();
         FillEmptySlots(ring, *store, boards, next);
         state.ResumeTiming();
-        const auto begin = std::chrono::steady_clock::now();
-        game.NewGame();
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - begin;
-        millis.push_back(took.count());
+        millis.push_back(MillisOf([&] { game.NewGame(); }));
     }
     ReportTimes(state, millis);
 }

@@ -6,7 +6,6 @@
 // and largest; the plain loop gives the mean. A hint counts the odds once
 // and then searches its proof, timed on the same positions.
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -90,11 +89,7 @@ void TimeEachPosition(benchmark::State& state, Work work) {
         for (const Position& p : positions) {
             double best = 1e99;
             for (int run = 0; run < 3; ++run) {
-                const auto begin = std::chrono::steady_clock::now();
-                work(p);
-                const std::chrono::duration<double, std::milli> took =
-                    std::chrono::steady_clock::now() - begin;
-                best = std::min(best, took.count());
+                best = std::min(best, MillisOf([&] { work(p); }));
             }
             millis.push_back(best);
         }

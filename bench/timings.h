@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -16,6 +17,15 @@ inline double Percentile(std::vector<double> values, double p) {
     const auto at =
         static_cast<std::size_t>(std::lround(p * static_cast<double>(values.size() - 1)));
     return values[at];
+}
+
+// How long work takes, in milliseconds, timed by the steady clock.
+template <typename Work>
+double MillisOf(Work&& work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+        .count();
 }
 
 // Median, 99th percentile and largest of times timed one by one, as counters
