@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -58,6 +59,46 @@ protected:
     void StartAndPlay(OpenDialog waiting, const std::string& display = {}) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
+        StartGame(display, fds, [&](TForm1& form) {
+            if (waiting == OpenDialog::None) {
+                Game& game = form.TheGame();
+                game.OpenByKey(SafeCornerCell(game.State().GameBoard));
+                const char open = 'o';
+                [[maybe_unused]] const ssize_t n = write(fds[1], &open, 1);
+                return;
+            }
+            // Answers the prompt unless it is to stay open, and tells the
+            // parent once the dialog to wait in is showing.
+            auto* watcher = new QTimer(&form);
+            QObject::connect(watcher, &QTimer::timeout, [=, &form] {
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* prompt = qobject_cast<QInputDialog*>(modal);
+                if (prompt != nullptr && waiting == OpenDialog::List) {
+                    prompt->setTextValue(QStringLiteral("Signaal"));
+                    prompt->accept();
+                } else if ((prompt != nullptr && waiting == OpenDialog::Prompt) ||
+                           dynamic_cast<TScoresForm*>(modal) != nullptr) {
+                    const char open = 'o';
+                    [[maybe_unused]] const ssize_t n = write(fds[1], &open, 1);
+                    watcher->stop();
+                }
+            });
+            watcher->start(20);
+            form.TheGame().MutableState().Seconds = WonSeconds;
+            form.TheGame().EnterBestTime();
+        });
+        pollfd ready{fds[0], POLLIN, 0};
+        char open = 0;
+        const bool told = poll(&ready, 1, 120000) == 1 && read(fds[0], &open, 1) == 1;
+        close(fds[0]);
+        ASSERT_TRUE(told) << "the dialog never showed";
+    }
+
+    // The program's own code path in a child, in the test's folder, on
+    // display (or offscreen), with started run once its window is up; the
+    // child writes to fds[1], the parent reads fds[0].
+    void StartGame(const std::string& display, const int (&fds)[2],
+                   const std::function<void(TForm1&)>& started) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
@@ -72,43 +113,10 @@ protected:
             char name[] = "zandvonk";
             char* argv[] = {name, nullptr};
             QApplication application(argc, argv);
-            const int status = RunGame([&](TForm1& form) {
-                if (waiting == OpenDialog::None) {
-                    Game& game = form.TheGame();
-                    game.OpenByKey(SafeCornerCell(game.State().GameBoard));
-                    const char open = 'o';
-                    [[maybe_unused]] const ssize_t n = write(fds[1], &open, 1);
-                    return;
-                }
-                // Answers the prompt unless it is to stay open, and tells the
-                // parent once the dialog to wait in is showing.
-                auto* watcher = new QTimer(&form);
-                QObject::connect(watcher, &QTimer::timeout, [=, &form] {
-                    QWidget* modal = QApplication::activeModalWidget();
-                    auto* prompt = qobject_cast<QInputDialog*>(modal);
-                    if (prompt != nullptr && waiting == OpenDialog::List) {
-                        prompt->setTextValue(QStringLiteral("Signaal"));
-                        prompt->accept();
-                    } else if ((prompt != nullptr && waiting == OpenDialog::Prompt) ||
-                               dynamic_cast<TScoresForm*>(modal) != nullptr) {
-                        const char open = 'o';
-                        [[maybe_unused]] const ssize_t n = write(fds[1], &open, 1);
-                        watcher->stop();
-                    }
-                });
-                watcher->start(20);
-                form.TheGame().MutableState().Seconds = WonSeconds;
-                form.TheGame().EnterBestTime();
-            });
-            _exit(status);
+            _exit(RunGame(started));
         }
         close(fds[1]);
         game_.Start(pid);
-        pollfd ready{fds[0], POLLIN, 0};
-        char open = 0;
-        const bool told = poll(&ready, 1, 120000) == 1 && read(fds[0], &open, 1) == 1;
-        close(fds[0]);
-        ASSERT_TRUE(told) << "the dialog never showed";
     }
 
     StatisticsRecord StatisticsOnDisk() const {
@@ -239,27 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunGameTest, TheProgramNamesItsDesktopEntry) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        if (chdir(dir_.c_str()) != 0) {
-            _exit(126);
-        }
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        int argc = 1;
-        char name[] = "zandvonk";
-        char* argv[] = {name, nullptr};
-        QApplication application(argc, argv);
-        const int status = RunGame([&](TForm1&) {
-            const QByteArray named = QGuiApplication::desktopFileName().toUtf8() + '\n';
-            [[maybe_unused]] const ssize_t n =
-                write(fds[1], named.constData(), static_cast<std::size_t>(named.size()));
-            QCoreApplication::quit();
-        });
-        _exit(status);
-    }
-    close(fds[1]);
-    game_.Start(pid);
+    StartGame({}, fds, [&](TForm1&) {
+        const QByteArray named = QGuiApplication::desktopFileName().toUtf8() + '\n';
+        [[maybe_unused]] const ssize_t n =
+            write(fds[1], named.constData(), static_cast<std::size_t>(named.size()));
+        QCoreApplication::quit();
+    });
     std::string named;
     char c = 0;
     pollfd ready{fds[0], POLLIN, 0};
