@@ -22,6 +22,19 @@ void RevealMines(GameState& s) {
     }
 }
 
+// The cells opening around c opens of the player's choice: its covered and
+// question-marked neighbours.
+PlayedMove CoveredAround(const GameState& s, int32_t c) {
+    PlayedMove cells = 0;
+    for (int32_t j = 1; j <= CellCount; ++j) {
+        if (IsNeighbour(s, c, j) &&
+            (s.CellState[j] == TCellState::csCovered || s.CellState[j] == TCellState::csQuestion)) {
+            cells |= CellBit(j);
+        }
+    }
+    return cells;
+}
+
 }  // namespace
 
 void Game::OpenCell(int32_t c) {
@@ -31,6 +44,9 @@ void Game::OpenCell(int32_t c) {
         return;
     }
     const bool wasRunning = !s.GameOver;
+    if (wasRunning) {
+        moves_.push_back(CellBit(c));
+    }
     // 2. A mine: lost.
     if (s.Mined[c]) {
         view_.ShowFace(Face::Lost);
@@ -79,6 +95,9 @@ void Game::OpenAround(int32_t c) {
         }
         // 3. Only when the flags match the number.
         if (flags == CountMinedNeighbours(s, c)) {
+            if (const PlayedMove move = CoveredAround(s, c); wasRunning && move != 0) {
+                moves_.push_back(move);
+            }
             if (unflaggedMine) {
                 // 4. A wrong flag: lost, the unflagged mines next to c in red.
                 view_.ShowFace(Face::Lost);

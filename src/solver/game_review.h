@@ -27,6 +27,8 @@ struct MoveReview {
     // The covered cell least likely mined then (ties: lowest), and its chance.
     int32_t SafestCell = 0;
     int32_t SafestPercent = 0;
+
+    bool operator==(const MoveReview&) const = default;
 };
 
 struct GameReview {
