@@ -231,6 +231,10 @@
         <source>%1, mijnen in vakjes %2</source>
         <translation>%1, mines in cells %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -259,6 +263,89 @@ See zandvonk(6).
     <message>
         <source>onbekend argument &apos;%1&apos;</source>
         <translation>unknown argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWords</name>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Het spel is gepauzeerd; er is geen hint.</source>
+        <translation>The game is paused; there is no hint.</translation>
+    </message>
+    <message>
+        <source>Er is geen spel bezig; er is geen hint.</source>
+        <translation>No game is running; there is no hint.</translation>
+    </message>
+    <message>
+        <source>Geen vakje is zeker; vakje %1 heeft de kleinste kans op een mijn: %2 %</source>
+        <translation>No cell is certain; cell %1 is the least likely to hide a mine: %2%</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat volgt uit het aantal mijnen.</source>
+        <translation>Cell %1 is certainly safe: the number of mines says so.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: het spel begint op een vakje zonder mijn.</source>
+        <translation>Cell %1 is certainly safe: the game starts on a cell without a mine.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat toont het getal van vakje %2, samen met het aantal mijnen.</source>
+        <translation>Cell %1 is certainly safe: the number of cell %2 shows it, together with the number of mines.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat toont het getal van vakje %2.</source>
+        <translation>Cell %1 is certainly safe: the number of cell %2 shows it.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat tonen de getallen van vakjes %2, samen met het aantal mijnen.</source>
+        <translation>Cell %1 is certainly safe: the numbers of cells %2 show it, together with the number of mines.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat tonen de getallen van vakjes %2.</source>
+        <translation>Cell %1 is certainly safe: the numbers of cells %2 show it.</translation>
+    </message>
+    <message>
+        <source>%1 % kans op een mijn</source>
+        <translation>%1% chance of a mine</translation>
+    </message>
+    <message>
+        <source>zet %1: vakje %2, %3</source>
+        <translation>move %1: cell %2, %3</translation>
+    </message>
+    <message>
+        <source>vakje %1 had %2 %</source>
+        <translation>cell %1 had %2%</translation>
+    </message>
+    <message>
+        <source>geen vakje had minder</source>
+        <translation>no cell had less</translation>
+    </message>
+    <message>
+        <source>%1; %2; daar lag een mijn</source>
+        <translation>%1; %2; a mine was there</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Geen enkele zet was een gok.</source>
+        <translation>No move was a guess.</translation>
+    </message>
+    <message>
+        <source>Dit veld was niet zonder gokken te winnen.</source>
+        <translation>This board could not be won without guessing.</translation>
+    </message>
+    <message>
+        <source>Dit veld was zonder gokken te winnen.</source>
+        <translation>This board could be won without guessing.</translation>
+    </message>
+    <message>
+        <source>Spel, Terugblik laat zien welke zetten een gok waren.</source>
+        <translation>Game, Look back shows which moves were guesses.</translation>
     </message>
 </context>
 <context>
@@ -387,6 +474,46 @@ See zandvonk(6).
     <message>
         <source>De map %1 kon niet worden aangemaakt of is niet alleen van jou, en een tijdelijke map kon ook niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de map %2, waar het is gestart.</source>
         <translation>Could not create the folder %1, or it is not yours alone, and no temporary folder could be made either, so for now Zandvonk keeps the best times in %2, the folder it was started in.</translation>
+    </message>
+    <message>
+        <source>&amp;Passend op het scherm</source>
+        <translation>&amp;Fit the screen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Zelfde veld &amp;opnieuw</source>
+        <translation>Same board &amp;again</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Show a &amp;hint</translation>
+    </message>
+    <message>
+        <source>Terug&amp;blik...</source>
+        <translation>&amp;Look back...</translation>
+    </message>
+    <message>
+        <source>&amp;Beeld</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Kansen tonen</source>
+        <translation>Show the &amp;odds</translation>
+    </message>
+    <message>
+        <source>&amp;Grootte</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Terugblik</source>
+        <translation>Look back</translation>
     </message>
 </context>
 <context>

@@ -176,7 +176,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return AccessibleNames::CellName(Game().State(), cell_);
+                return Game().CellName(cell_);
             case QAccessible::Description:
                 return AccessibleNames::CellDescription(Game().State(), cell_,
                                                         Game().LabelPoint(cell_));

@@ -11,8 +11,8 @@
 
 #include "ui/accessible_field.h"
 #include "ui/accessible_install.h"
-#include "ui/input_gate.h"
 #include "ui/accessible_names.h"
+#include "ui/input_gate.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -240,9 +240,8 @@ void AccessibleGame::NewGameShown(const CellArray<TFieldPoint>& labels, bool wit
         &image_,
         [this, withoutGuessing] {
             const int32_t cell = FocusCell();
-            Announce(AccessibleNames::Joined(
-                {AccessibleNames::NewGame(withoutGuessing),
-                 cell > 0 ? AccessibleNames::CellName(State(), cell) : QString()}));
+            Announce(AccessibleNames::Joined({AccessibleNames::NewGame(withoutGuessing),
+                                              cell > 0 ? CellName(cell) : QString()}));
         },
         Qt::QueuedConnection);
 }
@@ -278,6 +277,10 @@ void AccessibleGame::CounterDrawn(Counter which, int value) {
     }
 }
 
+QString AccessibleGame::CellName(int32_t cell) const {
+    return AccessibleNames::CellName(State(), cell, LookOf(cell).Percent);
+}
+
 AccessibleGame::CellLook AccessibleGame::LookOf(int32_t cell) const {
     const GameState& s = State();
     CellLook look;
@@ -288,10 +291,20 @@ AccessibleGame::CellLook AccessibleGame::LookOf(int32_t cell) const {
             look.Neighbours |= uint64_t{1} << j;
         }
     }
+    const bool covered = look.State == TCellState::csCovered ||
+                         look.State == TCellState::csFlagged ||
+                         look.State == TCellState::csQuestion;
+    if (odds_ && covered && !paused_) {
+        look.Percent = (*odds_)[cell];
+    }
     return look;
 }
 
 void AccessibleGame::BoardDrawn() {
+    odds_.reset();
+    if (game_.OddsShown() && !game_.State().GameOver) {
+        odds_ = game_.Odds();
+    }
     if (lostUntold_) {
         TellEnd(Face::Lost);
     }
@@ -307,7 +320,7 @@ void AccessibleGame::BoardDrawn() {
             continue;
         }
         QAccessibleInterface* target = image->Cell(cell);
-        if (look.State != was.State || look.Mines != was.Mines) {
+        if (look.State != was.State || look.Mines != was.Mines || look.Percent != was.Percent) {
             Send(target, QAccessible::NameChanged);
         }
         // A new board: other neighbours, another place.

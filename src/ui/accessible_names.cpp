@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/constants.h"
+#include "ui/help_words.h"
 
 namespace zandvonk {
 
@@ -20,8 +21,13 @@ QString AccessibleNames::Field() {
     return tr("Speelveld");
 }
 
-QString AccessibleNames::CellName(const GameState& state, int32_t cell) {
-    return tr("Vakje %1: %2").arg(QString::number(cell), CellShows(state, cell));
+QString AccessibleNames::CellName(const GameState& state, int32_t cell,
+                                  std::optional<int32_t> percent) {
+    const QString name = tr("Vakje %1: %2").arg(QString::number(cell), CellShows(state, cell));
+    if (!percent) {
+        return name;
+    }
+    return tr("%1, %2").arg(name, HelpWords::Chance(*percent));
 }
 
 QString AccessibleNames::CellShows(const GameState& state, int32_t cell) {

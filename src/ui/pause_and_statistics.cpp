@@ -63,6 +63,7 @@ void TForm1::GameRunningChanged(bool running) {
     if (!running) {
         Pauze1->setChecked(false);
     }
+    GameEndShown(running);
 }
 
 void TForm1::changeEvent(QEvent* event) {
