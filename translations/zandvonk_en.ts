@@ -410,6 +410,77 @@ See zandvonk(6).
     </message>
 </context>
 <context>
+    <name>StatisticsDialog</name>
+    <message>
+        <source>Statistieken</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Gespeeld</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Percentage gewonnen</source>
+        <translation>Win rate</translation>
+    </message>
+    <message>
+        <source>Huidige reeks</source>
+        <translation>Current streak</translation>
+    </message>
+    <message>
+        <source>Langste reeks</source>
+        <translation>Longest streak</translation>
+    </message>
+    <message>
+        <source>Gemiddelde winsttijd</source>
+        <translation>Average winning time</translation>
+    </message>
+    <message>
+        <source>Gewoon</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Zonder gokken</source>
+        <translation>No guessing</translation>
+    </message>
+    <message>
+        <source>Opnieuw beginnen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>De statistieken van Gewoon en van Zonder gokken op nul zetten?</source>
+        <translation>Reset the statistics for both Normal and No guessing to zero?</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 sec.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nee</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Spel</source>
@@ -515,6 +586,10 @@ See zandvonk(6).
         <source>Terugblik</source>
         <translation>Look back</translation>
     </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>TInfoForm</name>
@@ -580,77 +655,6 @@ See zandvonk(6).
     <message>
         <source>%1, nieuw</source>
         <translation>%1, new</translation>
-    </message>
-</context>
-<context>
-    <name>TStatisticsForm</name>
-    <message>
-        <source>Statistieken</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>Gespeeld</source>
-        <translation>Played</translation>
-    </message>
-    <message>
-        <source>Gewonnen</source>
-        <translation>Won</translation>
-    </message>
-    <message>
-        <source>Percentage gewonnen</source>
-        <translation>Win rate</translation>
-    </message>
-    <message>
-        <source>Huidige reeks</source>
-        <translation>Current streak</translation>
-    </message>
-    <message>
-        <source>Langste reeks</source>
-        <translation>Longest streak</translation>
-    </message>
-    <message>
-        <source>Gemiddelde winsttijd</source>
-        <translation>Average winning time</translation>
-    </message>
-    <message>
-        <source>Gewoon</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Zonder gokken</source>
-        <translation>No guessing</translation>
-    </message>
-    <message>
-        <source>Opnieuw beginnen</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>De statistieken van Gewoon en van Zonder gokken op nul zetten?</source>
-        <translation>Reset the statistics for both Normal and No guessing to zero?</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>%1 sec.</source>
-        <translation>%1 sec.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
-        <source>&amp;Ja</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Nee</source>
-        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -15,11 +15,14 @@ bool Running(const GameState& s) {
 
 Hint Game::ShowHint() {
     // The hidden field of a pause shows nothing, not even a hint.
-    if (paused_ || dealing_) {
+    if (paused_) {
+        return {.What = Hint::Kind::Paused};
+    }
+    if (dealing_) {
         return {};
     }
     const Hint hint = FindHint(state_, startCell_);
-    if (hint.What == Hint::Kind::None) {
+    if (hint.What != Hint::Kind::Safe && hint.What != Hint::Kind::Guess) {
         return hint;
     }
     assisted_ = true;

@@ -12,9 +12,10 @@ namespace zandvonk {
 // window words in its own language.
 struct Hint {
     enum class Kind : uint8_t {
-        None,   // no game runs: nothing to point at
-        Safe,   // Cell is certainly safe
-        Guess,  // no covered cell is certain; Cell is the least likely mined
+        None,    // no game runs: nothing to point at
+        Paused,  // the field is hidden
+        Safe,    // Cell is certainly safe
+        Guess,   // no covered cell is certain; Cell is the least likely mined
     };
     Kind What = Kind::None;
     int32_t Cell = 0;

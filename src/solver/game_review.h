@@ -36,6 +36,8 @@ struct GameReview {
     // Whether the game, from its start cell, could not be won by reasoning
     // alone: some position on the way had no certainly safe cell.
     bool NeededGuess = false;
+
+    bool operator==(const GameReview&) const = default;
 };
 
 // Replays the moves on board with mines from a fresh game, stopping at the

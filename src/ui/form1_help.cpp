@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "ui/help_words.h"
 #include "ui/input_gate.h"
 #include "ui/menu_choice.h"
+#include "ui/message_text.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -38,7 +40,7 @@ QString SizeText(int percent) {
 // view before the help.
 void TForm1::CreateHelpItems() {
     const QList<QAction*> items = Spel1->actions();
-    QAction* afterPause = items.at(items.indexOf(Pauze1) + 1);
+    QAction* afterPause = items.at(items.indexOf(PauseItem) + 1);
     Zelfdeveld1 = new QAction(tr("Zelfde veld &opnieuw"), this);
     Spel1->insertAction(afterPause, Zelfdeveld1);
     connect(Zelfdeveld1, &QAction::triggered, this, Command(Zelfdeveld1, &TForm1::SameBoardClick));
@@ -86,41 +88,57 @@ void TForm1::CreateHelpItems() {
 }
 
 void TForm1::HintClick() {
-    const Hint hint = game_->ShowHint();
-    const QString line = HelpWords::HintLine(hint, game_->Paused());
-    ShowStatusLine(line);
-    hintMoves_.reset();
-    if (hint.What != Hint::Kind::None) {
-        hintMoves_ = game_->Moves().size();
-    }
-    // After the focus event of the cell it points at, which a screen reader
-    // speaks first.
-    accessibility_->Announce(line);
+    session_->ShowHint();
 }
 
 void TForm1::LookBackClick() {
-    lookBackShown_ = HelpWords::LookBackLines(game_->LookBack());
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Terugblik"),
-                                lookBackShown_.join(QLatin1Char('\n')), QMessageBox::Close, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    session_->ShowLookBack();
 }
 
 void TForm1::SameBoardClick() {
-    if (menuChoice_->TakeByMouse()) {
-        game_->HideFocusRing();
-    }
-    game_->RepeatBoard();
+    session_->SameBoardAgain(menuChoice_->TakeByMouse());
 }
 
 void TForm1::OddsClick() {
     // The item has flipped its own mark already; the game decides.
-    const bool shown = !game_->OddsShown();
-    game_->SetOddsShown(shown);
+    const bool shown = !TheGame().OddsShown();
+    session_->SetOddsShown(shown);
     Kansentonen1->setChecked(shown);
     view_.OddsShown = shown;
     SaveViewSettings(*settings_, view_);
     DrawBoard(0);
+}
+
+void TForm1::TellHelp(const Message& message) {
+    switch (message.Kind) {
+        case MessageKind::Hint: {
+            const QString line = MessageText(message);
+            ShowStatusLine(line);
+            hintMoves_.reset();
+            if (message.Hint.What == Hint::Kind::Safe || message.Hint.What == Hint::Kind::Guess) {
+                hintMoves_ = TheGame().Moves().size();
+            }
+            // After the focus event of the cell it points at, which a screen
+            // reader speaks first.
+            accessibility_->Announce(line);
+            break;
+        }
+        case MessageKind::LookBack: {
+            lookBackShown_ = HelpWords::LookBackLines(message.Review);
+            auto* box = new QMessageBox(QMessageBox::Information, tr("Terugblik"),
+                                        MessageText(message), QMessageBox::Close, this);
+            box->button(QMessageBox::Close)->setText(tr("Sluiten"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            break;
+        }
+        case MessageKind::LookBackOffered:
+            hintMoves_.reset();
+            ShowStatusLine(MessageText(message));
+            break;
+        case MessageKind::SaveFailed:
+            break;
+    }
 }
 
 void TForm1::SizeClick(int percent) {
@@ -171,28 +189,22 @@ void TForm1::HideStatusLine() {
 void TForm1::GameEndShown(bool running) {
     if (running) {
         HideStatusLine();
-        return;
-    }
-    const GameState& s = game_->State();
-    if (s.GameOver && !s.GameWon) {
-        hintMoves_.reset();
-        ShowStatusLine(HelpWords::LookBackOffer());
     }
 }
 
 void TForm1::DrawOdds() {
     // A move makes the hint on the line old news.
-    if (hintMoves_ && *hintMoves_ != game_->Moves().size()) {
+    if (hintMoves_ && *hintMoves_ != TheGame().Moves().size()) {
         HideStatusLine();
     }
-    if (!game_->OddsShown() || game_->State().GameOver) {
+    if (!TheGame().OddsShown() || TheGame().State().GameOver) {
         return;
     }
     if (oddsBoardStale_) {
-        oddsView_.NewBoard(game_->State().GameBoard, *field_);
+        oddsView_.NewBoard(TheGame().State().GameBoard, *field_);
         oddsBoardStale_ = false;
     }
-    oddsView_.Draw(*field_, game_->State(), game_->Odds(), windowBitmap_);
+    oddsView_.Draw(*field_, TheGame().State(), TheGame().Odds(), windowBitmap_);
 }
 
 }  // namespace zandvonk

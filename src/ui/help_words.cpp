@@ -14,11 +14,12 @@ QString HelpWords::CellList(CellSet cells) {
     return tr("%1 en %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
-QString HelpWords::HintLine(const Hint& hint, bool paused) {
+QString HelpWords::HintLine(const Hint& hint) {
     switch (hint.What) {
         case Hint::Kind::None:
-            return paused ? tr("Het spel is gepauzeerd; er is geen hint.")
-                          : tr("Er is geen spel bezig; er is geen hint.");
+            return tr("Er is geen spel bezig; er is geen hint.");
+        case Hint::Kind::Paused:
+            return tr("Het spel is gepauzeerd; er is geen hint.");
         case Hint::Kind::Guess:
             return tr("Geen vakje is zeker; vakje %1 heeft de kleinste kans op een mijn: %2 %")
                 .arg(hint.Cell)

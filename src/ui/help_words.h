@@ -19,8 +19,8 @@ class HelpWords {
 public:
     // "Vakje 5 is zeker veilig: dat tonen de getallen van vakjes 2 en 4";
     // "Geen vakje is zeker; vakje 17 heeft de kleinste kans op een mijn:
-    // 12 %". paused tells why there is no hint.
-    static QString HintLine(const Hint& hint, bool paused);
+    // 12 %"; or why there is none.
+    static QString HintLine(const Hint& hint);
     // A cell's chance as a screen reader hears it with the cell's state:
     // "16 % kans op een mijn".
     static QString Chance(int32_t percent);

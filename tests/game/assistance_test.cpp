@@ -112,7 +112,7 @@ TEST(HintTest, NothingWhenNoGameRunsOrTheFieldIsHidden) {
     paused.Start();
     paused.game.OpenCell(1);
     paused.game.Pause();
-    EXPECT_EQ(paused.game.ShowHint().What, Hint::Kind::None);
+    EXPECT_EQ(paused.game.ShowHint().What, Hint::Kind::Paused);
     EXPECT_FALSE(paused.game.Assisted());
 }
 

@@ -150,7 +150,7 @@ void PlayerHelpTest::hintGoesToItsCellAndIsShownAndSpoken() {
     QTest::keyClick(form.get(), Qt::Key_H);
     // At the start only the rules are known: the cell they keep free.
     const QString line = form->StatusLine()->text();
-    QCOMPARE(line, HelpWords::HintLine({.What = Hint::Kind::Safe, .Cell = start}, false));
+    QCOMPARE(line, HelpWords::HintLine({.What = Hint::Kind::Safe, .Cell = start}));
     QVERIFY(line.contains(QStringLiteral("begint op een vakje zonder mijn")));
     QVERIFY(form->statusBar()->isVisible());
     QCOMPARE(form->Accessibility()->News(), line);
@@ -263,7 +263,7 @@ void PlayerHelpTest::sameBoardKeepsTheMinesAndTheRing() {
     // The generator may fill an empty slot meanwhile, but a full one stays
     // as it is unless a board is taken from it.
     auto before = std::make_unique<SlotArray>();
-    form->Ring().CopyFullSlots(*before);
+    form->TheSession().Ring().CopyFullSlots(*before);
     form->Zelfdeveld1->trigger();
     QVERIFY(game.Repeated());
     QVERIFY(game.State().Mined == mines);
@@ -273,7 +273,7 @@ void PlayerHelpTest::sameBoardKeepsTheMinesAndTheRing() {
         QCOMPARE(game.State().CellState[c], TCellState::csCovered);
     }
     auto after = std::make_unique<SlotArray>();
-    form->Ring().CopyFullSlots(*after);
+    form->TheSession().Ring().CopyFullSlots(*after);
     for (int k = 1; k <= SlotCount; ++k) {
         if ((*before)[k].Ready == 1) {
             QVERIFY((*after)[k] == (*before)[k]);
