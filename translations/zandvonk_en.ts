@@ -699,93 +699,6 @@ take to win on average, separately for normal games and for games
 with no guessing.</translation>
     </message>
     <message>
-        <source>Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de
-rechtermuisknop op dat vakje: de mijn zal met een vlaggetje worden aangegeven.
-Ook wordt het aantal mijnen dat nog gemarkeerd moet worden, met één verminderd;
-dit kun je in de linkerbovenhoek zien. (Dit gebeurt allemaal óók wanneer je je
-hebt vergist en er toch geen mijn ligt!)
-Klik je met de linkerknop op een blanco vakje, dan kunnen er verschillende
-dingen gebeuren:
-als er een mijn ligt, dan heb je jezelf opgeblazen en is het spel voorbij;
-is het een veilig vakje, dan komt er een getal te staan dat voorstelt hoeveel
-mijnen er in totaal in de aangrenzende vakjes te vinden zijn. Dit is de
-informatie die je moet gebruiken om uit te maken waar de mijnen liggen.
-Een vakje waar helemaal geen mijn aan grenst wordt blanco weergegeven; omdat
-wel duidelijk is dat alle vakjes eromheen veilig zijn, opent het programma die
-vakjes alvast.
-Als je bij een bepaald vakje wilt aangeven dat er misschien een mijn ligt,
-klik je twee keer achter elkaar met rechts: na de eerste keer verschijnt het
-vlaggetje, na de tweede keer een vraagteken. Klik nog een keer met rechts
-om het vakje weer blanco te maken, klik links als je denkt dat het vakje
-veilig is.
-Een hulpmiddel om het spel sneller te spelen is het gelijktijdig vasthouden
-van de linker- en rechtermuisknop op een veilig vakje waarvan je ook de
-aangrenzende mijnen al met vlaggetjes hebt aangegeven: alle blanco vakjes die
-aan het veilige vakje grenzen worden dan in één keer geopend. Dit betekent wel
-dat als je je had vergist met de vlaggetjes, je het spel verliest.
-Je kunt te allen tijde een nieuw spelletje beginnen door op de knop met het
-gezichtje te klikken, of via het menu of de toets F2.
-Je kunt ook met het toetsenbord spelen. Eén vakje van het veld heeft steeds de
-focus; zodra je een toets gebruikt, staat er een ring om dat vakje.
-Met de pijltjestoetsen ga je naar het aangrenzende vakje dat het meest in de
-richting van de pijl ligt, met Home naar het veilige vakje linksboven.
-Met de spatiebalk of Enter open je het vakje met de focus; is dat vakje al
-open, dan worden de vakjes eromheen geopend, net als met beide muisknoppen.
-Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje
-weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit
-een venster.
-Een schermlezer zegt na elke toets wat die deed. Met M hoor je hoeveel mijnen
-er nog over zijn, met T hoe lang je al speelt en met B de buren van het vakje
-met de focus, met wat elk ervan laat zien.
-Moet je even weg? Kies dan &apos;Pauze&apos; in het menu Spel, of druk op P of op de
-toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het
-venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster
-terug, dan blijft het gepauzeerd. Verder spelen doe je weer met P, met Pause
-of met &apos;Pauze&apos; in het menu, of met een klik met de linkerknop op het veld.</source>
-        <translation>If you think a cell hides a mine, click it with the right mouse button:
-a flag marks the mine.
-The mine counter in the top left corner also goes down by one. (All
-of this happens even when you are wrong and there is no mine there!)
-When you click a covered cell with the left button, one of two things
-happens:
-if there is a mine under it, you have blown yourself up and the game
-is over;
-if the cell is safe, a number appears on it: the number of mines in
-all the cells next to it. This is the information you use to work out
-where the mines are.
-A cell with no mines next to it at all is shown empty; since all the
-cells around it are clearly safe, the game opens them for you straight
-away.
-If you only suspect that a cell hides a mine, right-click it twice: the
-first click puts a flag on it, the second a question mark. Right-click
-it once more to take the mark off again, or left-click it if you think
-the cell is safe.
-To play faster, hold down the left and right mouse buttons together on
-an opened cell whose neighbouring mines you have all flagged: every
-covered cell next to it opens at once. If one of your flags was wrong,
-though, you lose the game.
-You can start a new game at any time by clicking the face button, from
-the menu, or with F2.
-You can also play with the keyboard. One cell of the field always has
-the focus; as soon as you press one of the keys, a ring shows around it.
-The arrow keys move the focus to the neighbouring cell that lies most
-nearly in the direction of the arrow; Home moves it to the safe cell in
-the top left corner.
-Space or Enter opens the cell with the focus; if it is open already,
-the cells around it open, just as with both mouse buttons.
-F puts a flag on it, then a question mark, and then takes the mark off
-again, just as the right mouse button does. F1 opens this help, and
-Esc closes a window.
-A screen reader says what each key did. M tells how many mines are
-left, T how long you have been playing, and B the neighbours of the
-focus cell with what each of them shows.
-Need a break? Choose &apos;Pause&apos; in the Game menu, or press P or the
-Pause key: the clock stops and the field is hidden. Minimising the
-window pauses the game too, and the game stays paused when you
-bring the window back. To play on, press P or Pause again, choose
-&apos;Pause&apos; in the menu again, or click the field with the left button.</translation>
-    </message>
-    <message>
         <source>Het vakje linksboven is altijd veilig.
 Vaak zul je op een bepaald moment moeten gokken. Kijk op zo&apos;n moment vooral
 (in de linkerbovenhoek) naar het aantal mijnen dat zich nog bevindt onder de
@@ -888,6 +801,124 @@ and install it with &apos;sudo apt install ./build-run/zandvonk_*.deb&apos;,
 or build and start the game with &apos;make run&apos;. Removing: remove
 the package &apos;zandvonk&apos;. The files in &apos;~/.local/share/zandvonk&apos;
 stay behind; delete them if you no longer need them.</translation>
+    </message>
+    <message>
+        <source>Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de
+rechtermuisknop op dat vakje: de mijn zal met een vlaggetje worden aangegeven.
+Ook wordt het aantal mijnen dat nog gemarkeerd moet worden, met één verminderd;
+dit kun je in de linkerbovenhoek zien. (Dit gebeurt allemaal óók wanneer je je
+hebt vergist en er toch geen mijn ligt!)
+Klik je met de linkerknop op een blanco vakje, dan kunnen er verschillende
+dingen gebeuren:
+als er een mijn ligt, dan heb je jezelf opgeblazen en is het spel voorbij;
+is het een veilig vakje, dan komt er een getal te staan dat voorstelt hoeveel
+mijnen er in totaal in de aangrenzende vakjes te vinden zijn. Dit is de
+informatie die je moet gebruiken om uit te maken waar de mijnen liggen.
+Een vakje waar helemaal geen mijn aan grenst wordt blanco weergegeven; omdat
+wel duidelijk is dat alle vakjes eromheen veilig zijn, opent het programma die
+vakjes alvast.
+Als je bij een bepaald vakje wilt aangeven dat er misschien een mijn ligt,
+klik je twee keer achter elkaar met rechts: na de eerste keer verschijnt het
+vlaggetje, na de tweede keer een vraagteken. Klik nog een keer met rechts
+om het vakje weer blanco te maken, klik links als je denkt dat het vakje
+veilig is.
+Een hulpmiddel om het spel sneller te spelen is het gelijktijdig vasthouden
+van de linker- en rechtermuisknop op een veilig vakje waarvan je ook de
+aangrenzende mijnen al met vlaggetjes hebt aangegeven: alle blanco vakjes die
+aan het veilige vakje grenzen worden dan in één keer geopend. Dit betekent wel
+dat als je je had vergist met de vlaggetjes, je het spel verliest.
+Je kunt te allen tijde een nieuw spelletje beginnen door op de knop met het
+gezichtje te klikken, of via het menu of de toets F2.
+Je kunt ook met het toetsenbord spelen. Eén vakje van het veld heeft steeds de
+focus; zodra je een toets gebruikt, staat er een ring om dat vakje.
+Met de pijltjestoetsen ga je naar het aangrenzende vakje dat het meest in de
+richting van de pijl ligt, met Home naar het veilige vakje linksboven.
+Met de spatiebalk of Enter open je het vakje met de focus; is dat vakje al
+open, dan worden de vakjes eromheen geopend, net als met beide muisknoppen.
+Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje
+weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit
+een venster.
+Een schermlezer zegt na elke toets wat die deed. Met M hoor je hoeveel mijnen
+er nog over zijn, met T hoe lang je al speelt en met B de buren van het vakje
+met de focus, met wat elk ervan laat zien.
+Moet je even weg? Kies dan &apos;Pauze&apos; in het menu Spel, of druk op P of op de
+toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het
+venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster
+terug, dan blijft het gepauzeerd. Verder spelen doe je weer met P, met Pause
+of met &apos;Pauze&apos; in het menu, of met een klik met de linkerknop op het veld.
+Wil je beter worden? Kies dan &apos;Hint&apos; in het menu Spel, of druk op H: de ring
+gaat naar een vakje dat zeker veilig is, en onder het veld staat waarom, met de
+vakjes waarvan de getallen het laten zien. Is geen vakje zeker, dan wijst de
+hint het vakje met de kleinste kans op een mijn aan, met die kans erbij.
+Met &apos;Kansen tonen&apos; in het menu Beeld, of met K, zie je op elk blanco vakje de
+kans op een mijn in procenten, precies uitgerekend uit de getallen die je ziet
+en het aantal mijnen; een schermlezer noemt die kans bij het vakje.
+Na een verloren spel laat &apos;Terugblik&apos; in het menu Spel de zetten zien die een
+gok waren, met hun kans en het veiligste vakje van dat moment, en of het veld
+zonder gokken te winnen was. Met &apos;Zelfde veld opnieuw&apos; speel je hetzelfde veld
+met dezelfde mijnen nog eens. Een spel waarin je een hint, de kansen of de
+terugblik hebt gebruikt, komt niet bij de beste tijden; een herhaald veld komt
+ook niet in de statistieken. Met &apos;Grootte&apos; in het menu Beeld maak je het
+venster groter; het spel onthoudt dat, en ook of de kansen te zien zijn.</source>
+        <translation>If you think a cell hides a mine, click it with the right mouse button:
+a flag marks the mine.
+The mine counter in the top left corner also goes down by one. (All
+of this happens even when you are wrong and there is no mine there!)
+When you click a covered cell with the left button, one of two things
+happens:
+if there is a mine under it, you have blown yourself up and the game
+is over;
+if the cell is safe, a number appears on it: the number of mines in
+all the cells next to it. This is the information you use to work out
+where the mines are.
+A cell with no mines next to it at all is shown empty; since all the
+cells around it are clearly safe, the game opens them for you straight
+away.
+If you only suspect that a cell hides a mine, right-click it twice: the
+first click puts a flag on it, the second a question mark. Right-click
+it once more to take the mark off again, or left-click it if you think
+the cell is safe.
+To play faster, hold down the left and right mouse buttons together on
+an opened cell whose neighbouring mines you have all flagged: every
+covered cell next to it opens at once. If one of your flags was wrong,
+though, you lose the game.
+You can start a new game at any time by clicking the face button, from
+the menu, or with F2.
+You can also play with the keyboard. One cell of the field always has
+the focus; as soon as you press one of the keys, a ring shows around it.
+The arrow keys move the focus to the neighbouring cell that lies most
+nearly in the direction of the arrow; Home moves it to the safe cell in
+the top left corner.
+Space or Enter opens the cell with the focus; if it is open already,
+the cells around it open, just as with both mouse buttons.
+F puts a flag on it, then a question mark, and then takes the mark off
+again, just as the right mouse button does. F1 opens this help, and
+Esc closes a window.
+A screen reader says what each key did. M tells how many mines are
+left, T how long you have been playing, and B the neighbours of the
+focus cell with what each of them shows.
+Need a break? Choose &apos;Pause&apos; in the Game menu, or press P or the
+Pause key: the clock stops and the field is hidden. Minimising the
+window pauses the game too, and the game stays paused when you
+bring the window back. To play on, press P or Pause again, choose
+&apos;Pause&apos; in the menu again, or click the field with the left button.
+Want to get better? Choose &apos;Hint&apos; in the Game menu, or press
+H: the ring goes to a cell that is certainly safe, and the line under
+the field says why, naming the cells whose numbers show it. When no
+cell is certain, the hint points at the cell least likely to hide a
+mine and tells its chance.
+&apos;Show the odds&apos; in the View menu, or K, shows on every covered
+cell its chance of a mine in per cent, worked out exactly from the
+numbers you see and the number of mines; a screen reader tells the
+chance with the cell.
+After a lost game, &apos;Look back&apos; in the Game menu lists the moves
+that were a guess, with their chance and the safest cell at that
+moment, and whether the board could be won without guessing.
+&apos;Same board again&apos; plays the same board with the same mines once
+more. A game in which you used a hint, the odds or the look back
+never enters the best times; a repeated board does not count in the
+statistics either. &apos;Size&apos; in the View menu makes the window
+larger; the game remembers it, and whether the odds are shown.</translation>
     </message>
 </context>
 </TS>
