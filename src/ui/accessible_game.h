@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "model/window_layout.h"
+#include "solver/cell_set.h"
 
 namespace zandvonk {
 
@@ -22,6 +23,9 @@ class WindowImageAccessible;
 class AccessibleGame {
 public:
     AccessibleGame(Game& game, WindowImage& image);
+    ~AccessibleGame();
+    AccessibleGame(const AccessibleGame&) = delete;
+    AccessibleGame& operator=(const AccessibleGame&) = delete;
 
     // What the screen shows: in a pause, the game with every cell covered,
     // so that no number and no mark can be read from the hidden field.
@@ -80,7 +84,7 @@ private:
     struct CellLook {
         TCellState State = TCellState::csCovered;
         int32_t Mines = 0;
-        uint64_t Neighbours = 0;  // bit j for cell j
+        CellSet Neighbours = 0;
         friend bool operator==(const CellLook&, const CellLook&) = default;
     };
     CellLook LookOf(int32_t cell) const;

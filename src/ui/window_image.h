@@ -11,6 +11,8 @@
 
 namespace zandvonk {
 
+class AccessibleGame;
+
 // Shows the window image and reports the mouse with the held buttons and the
 // position in image pixels. At device pixel ratio 1 the image is shown one to
 // one; at a whole-number ratio k every image pixel is a sharp k x k block; at
@@ -35,6 +37,11 @@ public:
     // captured mouse.
     QPoint ImagePixel(QPointF position) const;
 
+    // The game as screen readers read it in this image, while there is one
+    // (it tells the image itself, for its life).
+    AccessibleGame* Accessibility() const { return accessibility_; }
+    void SetAccessibility(AccessibleGame* game) { accessibility_ = game; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +54,7 @@ private:
     void PaintResampled(QPainter& painter, const QImage& image, double ratio, const QRegion& parts);
 
     const Bitmap& picture_;
+    AccessibleGame* accessibility_ = nullptr;
     QImage resampled_;          // the picture in device pixels at a fractional ratio
     std::vector<int> columns_;  // the image column under each device column of a part
 };
