@@ -2,7 +2,6 @@
 
 #include "ui/accessible_game.h"
 #include "ui/accessible_names.h"
-#include "ui/form1.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -293,8 +292,7 @@ AccessibleGame* WindowImageAccessible::Game() const {
     if (!isValid()) {
         return nullptr;
     }
-    const auto* form = dynamic_cast<const TForm1*>(image_->window());
-    return form != nullptr ? form->Accessibility() : nullptr;
+    return image_->Accessibility();
 }
 
 int WindowImageAccessible::childCount() const {

@@ -9,6 +9,9 @@
 #include <QAccessibleAnnouncementEvent>
 #endif
 
+#include "render/focus_overlay.h"
+#include "render/focus_ring.h"
+#include "solver/cell_set.h"
 #include "ui/accessible_field.h"
 #include "ui/accessible_install.h"
 #include "ui/accessible_names.h"
@@ -47,6 +50,7 @@ private:
 }  // namespace
 
 AccessibleGame::AccessibleGame(Game& game, WindowImage& image) : game_(game), image_(image) {
+    image.SetAccessibility(this);
     InstallAccessibleFactory();
     new FocusForwarder(*this, image);
     for (int32_t cell = 1; cell <= CellCount; ++cell) {
@@ -54,25 +58,22 @@ AccessibleGame::AccessibleGame(Game& game, WindowImage& image) : game_(game), im
     }
 }
 
+AccessibleGame::~AccessibleGame() {
+    image_.SetAccessibility(nullptr);
+}
+
 int AccessibleGame::CounterValue(Counter which) const {
     return which == Counter::Mines ? mines_ : clock_;
 }
 
+// The focus ring's box of the cell, on the window image, with the outline's
+// pixels at the field's edge.
 QRect AccessibleGame::CellBox(int32_t cell) const {
-    const TBoard& board = State().GameBoard;
-    const int count = std::clamp(board.VertexCounts[cell], 0, MaxVertices);
-    if (count == 0) {
+    const PixelBox box = WindowBoxOf(CellOutlineBox(State().GameBoard, cell));
+    if (box.Empty()) {
         return QRect();
     }
-    const Pixel first = WindowPixelOf(board.Polygons[cell][0]);
-    QPoint low(first.X, first.Y);
-    QPoint high = low;
-    for (int v = 1; v < count; ++v) {
-        const Pixel p = WindowPixelOf(board.Polygons[cell][v]);
-        low = QPoint(std::min(low.x(), p.X), std::min(low.y(), p.Y));
-        high = QPoint(std::max(high.x(), p.X), std::max(high.y(), p.Y));
-    }
-    return QRect(low, high);
+    return QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
 }
 
 int32_t AccessibleGame::CellAt(QPoint pixel) const {
@@ -288,7 +289,7 @@ AccessibleGame::CellLook AccessibleGame::LookOf(int32_t cell) const {
     look.Mines = look.State == TCellState::csOpened ? CountMinedNeighbours(s, cell) : 0;
     for (int32_t j = 1; j <= CellCount; ++j) {
         if (j != cell && IsNeighbour(s, cell, j)) {
-            look.Neighbours |= uint64_t{1} << j;
+            look.Neighbours |= CellBit(j);
         }
     }
     const bool covered = look.State == TCellState::csCovered ||

@@ -9,6 +9,7 @@
 
 #include "game/game.h"
 #include "model/window_layout.h"
+#include "solver/cell_set.h"
 
 namespace zandvonk {
 
@@ -23,6 +24,9 @@ class WindowImageAccessible;
 class AccessibleGame {
 public:
     AccessibleGame(Game& game, WindowImage& image);
+    ~AccessibleGame();
+    AccessibleGame(const AccessibleGame&) = delete;
+    AccessibleGame& operator=(const AccessibleGame&) = delete;
 
     // What the screen shows: in a pause, the game with every cell covered,
     // so that no number and no mark can be read from the hidden field.
@@ -84,7 +88,7 @@ private:
     struct CellLook {
         TCellState State = TCellState::csCovered;
         int32_t Mines = 0;
-        uint64_t Neighbours = 0;         // bit j for cell j
+        CellSet Neighbours = 0;
         std::optional<int32_t> Percent;  // while the odds are shown
         friend bool operator==(const CellLook&, const CellLook&) = default;
     };

@@ -65,6 +65,8 @@ TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
 
 TForm1::~TForm1() {
     FormDestroy();
+    // Screen readers find no game in the image as it goes.
+    accessibility_.reset();
     delete helpform;  // its destructor clears helpform
     // Image1 shows windowBitmap_, which goes before the child widgets would.
     delete Image1;

@@ -11,6 +11,8 @@
 
 namespace zandvonk {
 
+class AccessibleGame;
+
 // Shows the window image and reports the mouse with the held buttons and the
 // position in image pixels. At device pixel ratio 1 the image is shown one to
 // one; at a whole-number ratio k every image pixel is a sharp k x k block; at
@@ -44,6 +46,10 @@ public:
     // Asks for the widget pixels that show the image pixels of part to be
     // painted again.
     void UpdateImagePart(const QRect& part);
+    // The game as screen readers read it in this image, while there is one
+    // (it tells the image itself, for its life).
+    AccessibleGame* Accessibility() const { return accessibility_; }
+    void SetAccessibility(AccessibleGame* game) { accessibility_ = game; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +67,7 @@ private:
 
     const Bitmap& picture_;
     double zoom_ = 1;
+    AccessibleGame* accessibility_ = nullptr;
     QImage resampled_;          // the picture in device pixels at a fractional ratio
     std::vector<int> columns_;  // the image column under each device column of a part
 };

@@ -24,7 +24,7 @@
 
 #include "game_state/mine_placement.h"
 #include "model/window_layout.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "store/store_file.h"
 #include "ui/accessible_field.h"
 #include "ui/accessible_game.h"

@@ -15,7 +15,7 @@
 #include "game_state/game_state.h"
 #include "game_state/mine_placement.h"
 #include "model/window_layout.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "render/focus_overlay.h"
 #include "render/focus_ring.h"
 #include "store/store_file.h"

@@ -27,7 +27,7 @@
 #include "model/pixel_round.h"
 #include "model/window_layout.h"
 #include "pixel_probe.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "render/canvas.h"
 #include "render/drawing_geometry.h"
 #include "render/seven_segment.h"

@@ -22,7 +22,7 @@
 #include "model/pixel_round.h"
 #include "model/statistics_record.h"
 #include "model/window_layout.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "render/drawing_geometry.h"
 #include "saved_picture.h"
 #include "store/statistics_file.h"

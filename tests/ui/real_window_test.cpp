@@ -21,7 +21,7 @@
 #include "child_process.h"
 #include "game_state/mine_placement.h"
 #include "model/window_layout.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "store/store_file.h"
 #include "support/temp_folder.h"
 #include "x_client.h"

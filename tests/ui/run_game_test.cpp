@@ -21,7 +21,7 @@
 
 #include "child_process.h"
 #include "game_state/mine_placement.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "store/file_lock.h"
 #include "store/statistics_file.h"
 #include "store/store_file.h"

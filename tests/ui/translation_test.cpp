@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "pixel_probe.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "saved_picture.h"
 #include "store/link_chain.h"
 #include "store/store_file.h"

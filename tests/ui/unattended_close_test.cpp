@@ -21,7 +21,7 @@
 
 #include "child_process.h"
 #include "model/store_image.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "store/file_lock.h"
 #include "store/link_chain.h"
 #include "store/store_file.h"

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "game_state/mine_placement.h"
-#include "ready_store.h"
+#include "support/ready_store.h"
 #include "store/store_file.h"
 #include "ui/accessible_field.h"
 #include "ui/accessible_names.h"
