@@ -13,8 +13,10 @@ VisiblePosition SeenPosition(const GameState& game, const NeighbourSets& neighbo
     return ShownPosition(neighbours, OpenedCells(game), CellsWhere(game.Mined));
 }
 
-CellSet KnownSafe(int32_t startCell) {
-    return startCell >= 1 && startCell <= CellCount ? CellBit(startCell) : 0;
+// The cell the rules kept free, unless a game set up by hand mined it.
+CellSet KnownSafe(const GameState& game, int32_t startCell) {
+    return startCell >= 1 && startCell <= CellCount && !game.Mined[startCell] ? CellBit(startCell)
+                                                                              : 0;
 }
 
 }  // namespace
@@ -25,14 +27,16 @@ Hint FindHint(const GameState& game, int32_t startCell) {
     }
     const NeighbourSets neighbours = MakeNeighbourSets(game.GameBoard);
     const VisiblePosition seen = SeenPosition(game, neighbours);
-    const SafeProof proof = FindSafeCell(neighbours, seen, game.MinesPlaced, KnownSafe(startCell));
+    const SafeProof proof =
+        FindSafeCell(neighbours, seen, game.MinesPlaced, KnownSafe(game, startCell));
     if (proof.Cell != 0) {
         return {.What = Hint::Kind::Safe,
                 .Cell = proof.Cell,
                 .Proof = proof.Counts,
                 .UsesMineTotal = proof.UsesMineTotal};
     }
-    const MineOdds odds = CountMineOdds(neighbours, seen, game.MinesPlaced, KnownSafe(startCell));
+    const MineOdds odds =
+        CountMineOdds(neighbours, seen, game.MinesPlaced, KnownSafe(game, startCell));
     if (!odds.Consistent || odds.Bounded) {
         return {};
     }
@@ -54,7 +58,8 @@ Hint FindHint(const GameState& game, int32_t startCell) {
 std::optional<CellArray<int32_t>> OddsPercent(const GameState& game, int32_t startCell) {
     const NeighbourSets neighbours = MakeNeighbourSets(game.GameBoard);
     const VisiblePosition seen = SeenPosition(game, neighbours);
-    const MineOdds odds = CountMineOdds(neighbours, seen, game.MinesPlaced, KnownSafe(startCell));
+    const MineOdds odds =
+        CountMineOdds(neighbours, seen, game.MinesPlaced, KnownSafe(game, startCell));
     if (!odds.Consistent || odds.Bounded) {
         return std::nullopt;
     }

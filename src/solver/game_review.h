@@ -42,7 +42,8 @@ struct GameReview {
 
 // Replays the moves on board with mines from a fresh game, stopping at the
 // first that opens a mine. start is the cell the rules kept free: it counts
-// as safe while covered. The odds of each position are exact (mine_odds).
+// as safe while covered; a start that is no cell, or mined, keeps none. The odds of each position
+// are exact (mine_odds).
 GameReview ReviewGame(const TBoard& board, const CellArray<bool>& mines, int32_t start,
                       std::span<const PlayedMove> moves);
 
