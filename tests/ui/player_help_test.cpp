@@ -224,6 +224,10 @@ void PlayerHelpTest::lookBackIsOfferedAfterALossAndNamesTheGuesses() {
     auto form = OpenForm();
     QVERIFY(form);
     std::mt19937 rng(2027);
+    // A won game on the way asks no name: no time beats the list's.
+    for (int r = 1; r <= ScoreCount; ++r) {
+        form->Records().Store.Scores[r].Seconds = 0;
+    }
     for (int games = 0; !(form->TheGame().State().GameOver && !form->TheGame().State().GameWon);
          ++games) {
         QVERIFY(games < 200);
