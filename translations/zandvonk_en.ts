@@ -579,10 +579,6 @@ See zandvonk(6).
         <translation>&amp;Size</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
         <source>Terugblik</source>
         <translation>Look back</translation>
     </message>

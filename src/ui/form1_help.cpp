@@ -81,7 +81,6 @@ void TForm1::CreateHelpItems() {
     // status bar that is hidden takes no room.
     statusLine_ = new QLabel(this);
     statusLine_->setWordWrap(true);
-    statusLine_->setAccessibleName(tr("Hint"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->hide();
