@@ -182,6 +182,7 @@ private:
     void PressCell(MouseButtons held, int32_t cell);
     void ReleaseOnField();
     void SetFocus(int32_t cell, bool ringShown);
+    void RecordMove(PlayedMove move);
     bool KeysReachField() const;
 
     GameView& view_;

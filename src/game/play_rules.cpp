@@ -37,6 +37,14 @@ PlayedMove CoveredAround(const GameState& s, int32_t c) {
 
 }  // namespace
 
+// Only the running game's moves are its own; opening around a cell with
+// nothing covered around it is no move.
+void Game::RecordMove(PlayedMove move) {
+    if (!state_.GameOver && move != 0) {
+        moves_.push_back(move);
+    }
+}
+
 void Game::OpenCell(int32_t c) {
     GameState& s = state_;
     // 1. A flag protects its cell; an opened cell stays as it is.
@@ -44,9 +52,7 @@ void Game::OpenCell(int32_t c) {
         return;
     }
     const bool wasRunning = !s.GameOver;
-    if (wasRunning) {
-        moves_.push_back(CellBit(c));
-    }
+    RecordMove(CellBit(c));
     // 2. A mine: lost.
     if (s.Mined[c]) {
         view_.ShowFace(Face::Lost);
@@ -95,9 +101,7 @@ void Game::OpenAround(int32_t c) {
         }
         // 3. Only when the flags match the number.
         if (flags == CountMinedNeighbours(s, c)) {
-            if (const PlayedMove move = CoveredAround(s, c); wasRunning && move != 0) {
-                moves_.push_back(move);
-            }
+            RecordMove(CoveredAround(s, c));
             if (unflaggedMine) {
                 // 4. A wrong flag: lost, the unflagged mines next to c in red.
                 view_.ShowFace(Face::Lost);

@@ -23,7 +23,7 @@ QString AccessibleNames::Field() {
 
 QString AccessibleNames::CellName(const GameState& state, int32_t cell,
                                   std::optional<int32_t> percent) {
-    const QString name = tr("Vakje %1: %2").arg(QString::number(cell), CellShows(state, cell));
+    QString name = tr("Vakje %1: %2").arg(QString::number(cell), CellShows(state, cell));
     if (!percent) {
         return name;
     }

@@ -66,16 +66,26 @@ void WindowImage::SetZoom(double zoom) {
     update();
 }
 
-void WindowImage::UpdateImagePart(const QRect& part) {
+QRect WindowImage::ShownRect(const QRect& part) const {
     if (zoom_ == 1) {
-        update(part);
-        return;
+        return part;
     }
     const int left = static_cast<int>(std::floor(part.left() * zoom_));
     const int top = static_cast<int>(std::floor(part.top() * zoom_));
     const int right = static_cast<int>(std::ceil((part.right() + 1) * zoom_));
     const int bottom = static_cast<int>(std::ceil((part.bottom() + 1) * zoom_));
-    update(QRect(left, top, right - left, bottom - top));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPoint WindowImage::PixelShownAt(QPoint widgetPixel) const {
+    if (zoom_ == 1) {
+        return widgetPixel;
+    }
+    return ImagePixel(QPointF(widgetPixel) + QPointF(0.5, 0.5));
+}
+
+void WindowImage::UpdateImagePart(const QRect& part) {
+    update(ShownRect(part));
 }
 
 // Only the parts asked for are painted (a moving focus ring asks for its two

@@ -43,6 +43,10 @@ public:
     // whole logical pixels the zoomed picture needs.
     void SetZoom(double zoom);
     double Zoom() const { return zoom_; }
+    // The widget pixels that show the image pixels of part (the same at the
+    // picture's own size), and the image pixel a widget pixel shows.
+    QRect ShownRect(const QRect& part) const;
+    QPoint PixelShownAt(QPoint widgetPixel) const;
     // Asks for the widget pixels that show the image pixels of part to be
     // painted again.
     void UpdateImagePart(const QRect& part);

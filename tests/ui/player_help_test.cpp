@@ -3,6 +3,9 @@
 // cells' accessible names, the look back after a loss, the same board again
 // from the menu, the sizes with the mouse at each, and the view remembered
 // in the user's settings (a folder of the test's own: XDG_CONFIG_HOME).
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +26,7 @@
 #include "saved_picture.h"
 #include "store/store_file.h"
 #include "support/ready_store.h"
+#include "ui/accessible_field.h"
 #include "ui/accessible_game.h"
 #include "ui/form1.h"
 #include "ui/help_words.h"
@@ -116,6 +120,11 @@ private:
 
 void PlayerHelpTest::initTestCase() {
     ready_ = ReadyStore();
+    // As a screen reader on the bus would.
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform != nullptr);
+    platform->setActive(true);
     QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
 }
 
@@ -318,9 +327,17 @@ void PlayerHelpTest::clicksLandOnTheirCellsAtEverySize() {
     if (percent == 200) {
         SavePicture(form->grab(), QStringLiteral("window-200.png"));
     }
-    // A right click on every cell's label point flags that very cell.
+    // A right click on every cell's label point flags that very cell, and
+    // a screen reader finds the cell there, in its box.
+    auto* image =
+        dynamic_cast<WindowImageAccessible*>(QAccessible::queryAccessibleInterface(form->Image1));
+    QVERIFY(image != nullptr);
+    QAccessibleInterface* field = image->Part(ImagePart::Field);
     for (int c = 1; c <= CellCount; ++c) {
         const QPoint at = WidgetPointOf(*form, PixelOfCell(*form, c));
+        const QPoint global = form->Image1->mapToGlobal(at);
+        QVERIFY(field->child(c - 1)->rect().contains(global));
+        QCOMPARE(field->childAt(global.x(), global.y()), field->child(c - 1));
         QCOMPARE(form->Image1->ImagePixel(QPointF(at) + QPointF(0.5, 0.5) / zoom),
                  PixelOfCell(*form, c));
         Click(*form, Qt::RightButton, c);
