@@ -24,7 +24,7 @@
 #include "render/window_frame.h"
 #include "ui/accessible_game.h"
 #include "ui/accessible_names.h"
-#include "ui/app_icon.h"
+#include "ui/app_icon_image.h"
 #include "ui/field_keys.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"

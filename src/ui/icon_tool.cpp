@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/app_icon.h"
+#include "render/app_icon.h"
+#include "ui/app_icon_image.h"
 
 int main(int argc, char** argv) {
     std::vector<int> sizes;

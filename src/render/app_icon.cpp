@@ -1,6 +1,5 @@
-#include "ui/app_icon.h"
+#include "render/app_icon.h"
 
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +10,6 @@ namespace zandvonk {
 
 namespace {
 
-// A colour the mine never uses; it marks the pixels that become transparent.
-constexpr Color Backdrop = Rgb(255, 0, 255);
 // Light enough to stand out on a dark panel.
 constexpr Color Rim = Rgb(236, 236, 236);
 
@@ -94,7 +91,7 @@ void DrawGlint(Canvas& canvas, const MineMeasures& m) {
 }  // namespace
 
 Bitmap DrawAppIcon(int size) {
-    Bitmap bitmap(size, size, Backdrop);
+    Bitmap bitmap(size, size, AppIconBackdrop);
     Canvas canvas(bitmap);
     const MineMeasures m(size);
     DrawMineShape(canvas, m, m.RimWidth, Rim);
@@ -102,27 +99,6 @@ Bitmap DrawAppIcon(int size) {
     ShadeBall(canvas, m);
     DrawGlint(canvas, m);
     return bitmap;
-}
-
-QImage AppIconImage(int size) {
-    const Bitmap bitmap = DrawAppIcon(size);
-    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const Color* row = bitmap.Row(y);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            out[x] = row[x] == Backdrop ? qRgba(0, 0, 0, 0) : row[x];
-        }
-    }
-    return image;
-}
-
-QIcon AppIcon() {
-    QIcon icon;
-    for (int size : AppIconSizes) {
-        icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
-    }
-    return icon;
 }
 
 }  // namespace zandvonk

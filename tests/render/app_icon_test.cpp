@@ -1,31 +1,34 @@
 // The icon at every installed size: a mine that fills its square, with
 // transparent corners, a light rim wherever it meets the transparency (so it
 // reads on a dark panel) and a dark body (so it reads on a light one).
+#include "render/app_icon.h"
+
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
-
-#include "ui/app_icon.h"
 
 namespace zandvonk {
 namespace {
 
-int Lightness(QRgb c) {
-    return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
+int Lightness(Color c) {
+    const auto red = static_cast<int>((c >> 16) & 0xFF);
+    const auto green = static_cast<int>((c >> 8) & 0xFF);
+    const auto blue = static_cast<int>(c & 0xFF);
+    return (red * 299 + green * 587 + blue * 114) / 1000;
 }
 
-bool Opaque(const QImage& image, int x, int y) {
-    return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) == 255;
+bool Opaque(const Bitmap& icon, int x, int y) {
+    return x >= 0 && y >= 0 && x < icon.Width() && y < icon.Height() &&
+           icon.Pixel(x, y) != AppIconBackdrop;
 }
 
 class AppIconTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AppIconTest, LightRimAroundADarkMineThatFillsTheSquare) {
     const int size = GetParam();
-    const QImage icon = AppIconImage(size);
-    ASSERT_EQ(icon.size(), QSize(size, size));
-    ASSERT_TRUE(icon.hasAlphaChannel());
+    const Bitmap icon = DrawAppIcon(size);
+    ASSERT_EQ(icon.Width(), size);
+    ASSERT_EQ(icon.Height(), size);
 
     int opaque = 0;
     int dark = 0;
@@ -33,11 +36,10 @@ TEST_P(AppIconTest, LightRimAroundADarkMineThatFillsTheSquare) {
     int right = -1;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const QRgb c = icon.pixel(x, y);
-            ASSERT_TRUE(qAlpha(c) == 0 || qAlpha(c) == 255) << x << "," << y;
             if (!Opaque(icon, x, y)) {
                 continue;
             }
+            const Color c = icon.Pixel(x, y);
             ++opaque;
             dark += Lightness(c) < 64 ? 1 : 0;
             left = std::min(left, x);
@@ -52,9 +54,9 @@ TEST_P(AppIconTest, LightRimAroundADarkMineThatFillsTheSquare) {
             }
         }
     }
-    for (const QPoint corner :
-         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)}) {
-        EXPECT_FALSE(Opaque(icon, corner.x(), corner.y()));
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{size - 1, 0}, std::pair{0, size - 1},
+                               std::pair{size - 1, size - 1}}) {
+        EXPECT_FALSE(Opaque(icon, x, y));
     }
     EXPECT_LE(left, size / 16);
     EXPECT_GE(right, size - 1 - size / 16);
