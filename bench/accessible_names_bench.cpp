@@ -18,9 +18,9 @@
 #include "model/random_source.h"
 #include "model/store_record.h"
 #include "render/bitmap.h"
-#include "ui/accessible_game.h"
-#include "ui/accessible_names.h"
-#include "ui/window_image.h"
+#include "ui/accessibility/accessible_game.h"
+#include "ui/accessibility/accessible_names.h"
+#include "ui/widgets/window_image.h"
 
 namespace zandvonk {
 namespace {

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "model/store_record.h"
-#include "ui/accessible_install.h"
-#include "ui/accessible_names.h"
-#include "ui/help_form.h"
-#include "ui/help_reader.h"
-#include "ui/info_form.h"
-#include "ui/paint_box.h"
-#include "ui/scores_form.h"
+#include "ui/accessibility/accessible_install.h"
+#include "ui/accessibility/accessible_names.h"
+#include "ui/dialogs/info_form.h"
+#include "ui/dialogs/scores_form.h"
+#include "ui/help/help_form.h"
+#include "ui/help/help_reader.h"
+#include "ui/widgets/paint_box.h"
 
 using namespace zandvonk;
 

@@ -1,6 +1,6 @@
 // The icon as the window and the installed files have it: the drawing's
 // backdrop fully transparent, every other pixel opaque in its own colour.
-#include "ui/app_icon_image.h"
+#include "ui/window/app_icon_image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "ui/command_line.h"
+#include "ui/process/command_line.h"
 
 using namespace zandvonk;
 

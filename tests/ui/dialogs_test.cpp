@@ -18,14 +18,14 @@
 
 #include "model/store_record.h"
 #include "pixel_probe.h"
-#include "ui/dialog_font.h"
-#include "ui/help_form.h"
-#include "ui/help_pages.h"
-#include "ui/help_place.h"
-#include "ui/info_form.h"
-#include "ui/name_prompt.h"
-#include "ui/paint_box.h"
-#include "ui/scores_form.h"
+#include "ui/dialogs/info_form.h"
+#include "ui/dialogs/name_prompt.h"
+#include "ui/dialogs/scores_form.h"
+#include "ui/help/help_form.h"
+#include "ui/help/help_pages.h"
+#include "ui/help/help_place.h"
+#include "ui/widgets/dialog_font.h"
+#include "ui/widgets/paint_box.h"
 
 using namespace zandvonk;
 using namespace zandvonk::testing;

@@ -15,14 +15,14 @@
 #include "game_state/game_state.h"
 #include "game_state/mine_placement.h"
 #include "model/window_layout.h"
-#include "support/ready_store.h"
 #include "render/focus_overlay.h"
 #include "render/focus_ring.h"
 #include "store/store_file.h"
-#include "ui/field_keys.h"
-#include "ui/form1.h"
-#include "ui/help_form.h"
-#include "ui/window_image.h"
+#include "support/ready_store.h"
+#include "ui/accessibility/field_keys.h"
+#include "ui/help/help_form.h"
+#include "ui/widgets/window_image.h"
+#include "ui/window/form1.h"
 
 using namespace zandvonk;
 using namespace zandvonk::testing;

@@ -27,7 +27,6 @@
 #include "model/pixel_round.h"
 #include "model/window_layout.h"
 #include "pixel_probe.h"
-#include "support/ready_store.h"
 #include "render/canvas.h"
 #include "render/drawing_geometry.h"
 #include "render/seven_segment.h"
@@ -35,12 +34,13 @@
 #include "solver/without_guessing.h"
 #include "store/mode_file.h"
 #include "store/store_file.h"
-#include "ui/form1.h"
-#include "ui/help_form.h"
-#include "ui/help_place.h"
-#include "ui/paint_box.h"
-#include "ui/scores_form.h"
-#include "ui/window_image.h"
+#include "support/ready_store.h"
+#include "ui/dialogs/scores_form.h"
+#include "ui/help/help_form.h"
+#include "ui/help/help_place.h"
+#include "ui/widgets/paint_box.h"
+#include "ui/widgets/window_image.h"
+#include "ui/window/form1.h"
 
 using namespace zandvonk;
 using namespace zandvonk::testing;

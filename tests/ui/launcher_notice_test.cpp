@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/launcher_notice.h"
+#include "ui/process/launcher_notice.h"
 
 namespace zandvonk {
 namespace {

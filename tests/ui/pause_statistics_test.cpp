@@ -22,14 +22,14 @@
 #include "model/pixel_round.h"
 #include "model/statistics_record.h"
 #include "model/window_layout.h"
-#include "support/ready_store.h"
 #include "render/drawing_geometry.h"
 #include "saved_picture.h"
 #include "store/statistics_file.h"
 #include "store/store_file.h"
-#include "ui/form1.h"
-#include "ui/statistics_form.h"
-#include "ui/window_image.h"
+#include "support/ready_store.h"
+#include "ui/dialogs/statistics_form.h"
+#include "ui/widgets/window_image.h"
+#include "ui/window/form1.h"
 
 Q_DECLARE_METATYPE(zandvonk::ModeStatistics)
 

@@ -21,14 +21,14 @@
 
 #include "child_process.h"
 #include "game_state/mine_placement.h"
-#include "support/ready_store.h"
 #include "store/file_lock.h"
 #include "store/statistics_file.h"
 #include "store/store_file.h"
+#include "support/ready_store.h"
 #include "support/temp_folder.h"
-#include "ui/form1.h"
-#include "ui/run_game.h"
-#include "ui/scores_form.h"
+#include "ui/dialogs/scores_form.h"
+#include "ui/process/run_game.h"
+#include "ui/window/form1.h"
 #include "x_client.h"
 
 namespace zandvonk::testing {

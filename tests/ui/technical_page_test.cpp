@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "ui/help_pages.h"
+#include "ui/help/help_pages.h"
 
 namespace zandvonk {
 namespace {

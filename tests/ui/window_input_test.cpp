@@ -19,12 +19,12 @@
 #include <memory>
 
 #include "game_state/mine_placement.h"
-#include "support/ready_store.h"
 #include "store/store_file.h"
-#include "ui/accessible_field.h"
-#include "ui/accessible_names.h"
-#include "ui/form1.h"
-#include "ui/window_image.h"
+#include "support/ready_store.h"
+#include "ui/accessibility/accessible_field.h"
+#include "ui/accessibility/accessible_names.h"
+#include "ui/widgets/window_image.h"
+#include "ui/window/form1.h"
 
 using namespace zandvonk;
 using namespace zandvonk::testing;
