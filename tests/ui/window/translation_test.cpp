@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -67,6 +68,34 @@ QChar AccessLetter(const QString& text) {
     return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
 }
 
+// A catalogue whose words for the session's messages are not the shipped
+// ones; every other text it leaves to the catalogues installed before it.
+class ChangedCatalogue : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int /*n*/) const override {
+        const QString text = QString::fromUtf8(source);
+        const QLatin1StringView in(context);
+        if (in == QLatin1StringView("TForm1") &&
+            text.startsWith(QStringLiteral("De symbolische"))) {
+            return QStringLiteral("Changed: link %1 refused");
+        }
+        if (in == QLatin1StringView("TForm1") &&
+            text.startsWith(QStringLiteral("Een ander spel"))) {
+            return QStringLiteral("Changed: another game kept saving");
+        }
+        if (in == QLatin1StringView("NamePrompt") && text.startsWith(QStringLiteral("Je hebt"))) {
+            return QStringLiteral("Changed: place %1");
+        }
+        if (in == QLatin1StringView("NamePrompt") && disambiguation != nullptr &&
+            QLatin1StringView(disambiguation) == QLatin1StringView("rank")) {
+            return QStringLiteral("no. ") + text;
+        }
+        return {};
+    }
+};
+
 }  // namespace
 
 class TranslationTest : public QObject {
@@ -88,6 +117,7 @@ private slots:
     void commandLineFollowsTheLocale();
     void dutchDialogsHaveNoEnglishButtonOfQt();
     void helpTellsHowAPauseEnds();
+    void changedCatalogueWordsReachThePlayer();
     void pictures();
 
 private:
@@ -498,6 +528,31 @@ void TranslationTest::commandLineFollowsTheLocale() {
 // none is loaded: a Dutch window shows none of them. The name prompt is left
 // out: its "OK" and "Cancel" are the toolkit's by design (the rows above hold
 // them).
+// The words of the messages come from the catalogue under their own
+// entries, fields and all: a catalogue that words them otherwise is what the
+// player sees, in the window's error box and name prompt alike.
+void TranslationTest::changedCatalogueWordsReachThePlayer() {
+    ChangedCatalogue changed;
+    QVERIFY(QCoreApplication::installTranslator(&changed));
+    const Message refused{.File = "/tmp/gedeeld/zandvonk.cfg",
+                          .Failure = SaveError::RefusedLink("/tmp/gedeeld/zandvonk.cfg")};
+    const Message busy{.File = "zandvonk.cfg", .Failure = SaveError::LockBusy()};
+    const Message system{.File = "zandvonk.cfg", .Failure = SaveError::System("Disk full")};
+    CollectModalTexts([this, refused] { form_->Tell(refused); }, QStringLiteral("changed box"));
+    CollectModalTexts([this] { form_->AskName({.Rank = 3}); }, QStringLiteral("changed prompt"));
+    const QString busyText = MessageText(busy);
+    const QString systemText = MessageText(system);
+    QCoreApplication::removeTranslator(&changed);
+
+    QCOMPARE(shown_.value(QStringLiteral("changed box text")),
+             QStringLiteral("Changed: link /tmp/gedeeld/zandvonk.cfg refused"));
+    QCOMPARE(shown_.value(QStringLiteral("changed prompt label")),
+             QStringLiteral("Changed: place no. 3"));
+    QCOMPARE(busyText, QStringLiteral("Changed: another game kept saving"));
+    // The system's own words are already in the user's language.
+    QCOMPARE(systemText, QStringLiteral("Disk full"));
+}
+
 void TranslationTest::dutchDialogsHaveNoEnglishButtonOfQt() {
     if (English()) {
         QSKIP("English buttons belong in the English window");
