@@ -84,7 +84,8 @@ void BM_AccessibleChangeCheck(benchmark::State& state) {
     MidGame(game.MutableState());
     Bitmap picture(ImageWidth, ImageHeight);
     WindowImage image(nullptr, picture);
-    AccessibleGame accessible(game, image);
+    const CellArray<TFieldPoint> labels{};
+    AccessibleGame accessible(game, image, labels);
     TCellState& changing = game.MutableState().CellState[CellCount];
     for (auto _ : state) {
         changing =

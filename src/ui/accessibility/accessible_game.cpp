@@ -49,7 +49,8 @@ private:
 
 }  // namespace
 
-AccessibleGame::AccessibleGame(Game& game, WindowImage& image) : game_(game), image_(image) {
+AccessibleGame::AccessibleGame(Game& game, WindowImage& image, const CellArray<TFieldPoint>& labels)
+    : game_(game), image_(image), labels_(labels) {
     image.SetAccessibility(this);
     InstallAccessibleFactory();
     new FocusForwarder(*this, image);
@@ -230,8 +231,7 @@ void AccessibleGame::Announce(const QString& news) {
 #endif
 }
 
-void AccessibleGame::NewGameShown(const CellArray<TFieldPoint>& labels, bool withoutGuessing) {
-    labels_ = labels;
+void AccessibleGame::NewGameShown(bool withoutGuessing) {
     end_ = Face::Normal;
     lostUntold_ = false;
     // After the focus event of the new game's first cell, which a screen

@@ -21,7 +21,9 @@ class WindowImageAccessible;
 // window and its pixels are exactly what they would be without it.
 class AccessibleGame {
 public:
-    AccessibleGame(Game& game, WindowImage& image);
+    // labels: where the window puts each cell's number, as it computes them
+    // for every new game.
+    AccessibleGame(Game& game, WindowImage& image, const CellArray<TFieldPoint>& labels);
     ~AccessibleGame();
     AccessibleGame(const AccessibleGame&) = delete;
     AccessibleGame& operator=(const AccessibleGame&) = delete;
@@ -67,7 +69,7 @@ public:
     void BoardDrawn();
     // A new game is set up, its label points placed; it is told once the
     // focus has moved to its first cell.
-    void NewGameShown(const CellArray<TFieldPoint>& labels, bool withoutGuessing);
+    void NewGameShown(bool withoutGuessing);
     // The field was hidden for a pause, or shown again (also after a redraw
     // while hidden).
     void PauseShown(bool paused);
@@ -112,7 +114,7 @@ private:
     GameState hidden_;         // what State() gives in a pause
     bool lostUntold_ = false;  // lost, told once the exploded mine is drawn
     QString news_;
-    CellArray<TFieldPoint> labels_;
+    const CellArray<TFieldPoint>& labels_;
 };
 
 }  // namespace zandvonk

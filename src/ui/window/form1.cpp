@@ -175,13 +175,13 @@ void TForm1::CreateMainMenu() {
 
 // The form's creation, steps 4 to 11, once the menu is there.
 void TForm1::FormCreate() {
-    // Screen readers read the game through the window image from here on.
-    accessibility_ = std::make_unique<AccessibleGame>(TheGame(), *Image1);
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
     text_ = std::make_unique<QtTextSource>();
     field_ = std::make_unique<FieldPicture>(text_.get());
+    // Screen readers read the game through the window image from here on.
+    accessibility_ = std::make_unique<AccessibleGame>(TheGame(), *Image1, field_->LabelPoints);
     // 6. The mode as its file has it, shown by its menu item.
     WithoutGuessingItem->setChecked(session_->WithoutGuessing());
     // 7. The four field borders are the constants FieldBorders.
@@ -326,8 +326,7 @@ void TForm1::DrawCounter(Counter which, int value) {
 
 void TForm1::ComputeLabelPoints() {
     field_->ComputeLabelPoints(TheGame().State().GameBoard);
-    accessibility_->NewGameShown(field_->LabelPoints,
-                                 TheGame().Mode() == PlayMode::WithoutGuessing);
+    accessibility_->NewGameShown(TheGame().Mode() == PlayMode::WithoutGuessing);
 }
 
 void TForm1::ClearBoardBitmap() {
