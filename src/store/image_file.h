@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -66,6 +67,12 @@ struct WriteResult {
     WriteOutcome Outcome = WriteOutcome::Written;
     std::string Error;
 };
+
+// What a save has to tell the player: the system's text for the error when
+// it failed; std::nullopt when the file was written, and also when it could
+// not be created or replaced at all (as with a read-only file, there is
+// nothing to tell).
+std::optional<std::string> ErrorToTell(const WriteResult& result);
 
 // One step of a write in place: Bytes at Offset, and the file synced after
 // it when SyncAfter, so that the steps before it reach the disk first.
