@@ -20,7 +20,7 @@ void ModeKeeper::Load(ModeRecord& mode) {
 
 WriteResult ModeKeeper::Save(ModeRecord& mode, int32_t& highlightRank) {
     std::optional<ScoreList> scoresRead;
-    const WriteResult result = UpdateModeFile(
+    WriteResult result = UpdateModeFile(
         path_,
         [&](const std::optional<ScoreList>& read, ModeRecord& record) {
             // A newer game's file, now or at the start, is not ours to write.

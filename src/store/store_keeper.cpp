@@ -20,7 +20,7 @@ void StoreKeeper::Load(TStoreRecord& store) {
 WriteResult StoreKeeper::Save(ScoreList& scores, const RangeArray<TMinefield, 1, SlotCount>& slots,
                               int32_t& highlightRank) {
     std::optional<ScoreList> scoresRead;
-    const WriteResult result = UpdateStoreFile(
+    WriteResult result = UpdateStoreFile(
         path_,
         [&](const std::optional<ScoreList>& read, TStoreRecord& record) {
             scoresRead = read;
