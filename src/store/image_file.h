@@ -19,7 +19,8 @@ namespace zandvonk {
 // in place where the folder takes no new file or the file may not be
 // replaced, follow links by the rule of shared folders, keep the old file's
 // owner and permissions, survive a file-size limit, merge other games' times
-// and take turns with them under a lock (see merged_save.h, file_lock.h).
+// and take turns with them under a lock (see locked_update.h, merged_save.h,
+// file_lock.h).
 
 // Fills image from the file at path when the file is usable: a regular file
 // (links followed as a write follows them: a link the write refuses reads as
