@@ -101,8 +101,8 @@ WriteResult UpdateStoreFile(const std::filesystem::path& path, const StoreChange
             if (!change(scoresRead, *record)) {
                 return false;
             }
-            // As WriteStoreFile, from zeros: the image does not cover every
-            // byte of the file, and none of the old file's may stay.
+            // From zeros, as WriteStoreFile writes it: no byte of the old
+            // file stays that the record does not set.
             image->fill(0);
             WriteStoreImage(*record, *image);
             return true;
