@@ -11,8 +11,8 @@
 
 #include "ui/accessible_field.h"
 #include "ui/accessible_install.h"
-#include "ui/input_gate.h"
 #include "ui/accessible_names.h"
+#include "ui/input_gate.h"
 #include "ui/window_image.h"
 
 namespace zandvonk {
@@ -123,7 +123,7 @@ void AccessibleGame::NewGame() {
 
 void AccessibleGame::TellFocus() {
     WindowImageAccessible* image = Interface();
-    if (image != nullptr && focus_ >= 1 && focus_ <= CellCount) {
+    if (image != nullptr && IsCell(focus_)) {
         Send(image->Cell(focus_), QAccessible::Focus);
     }
 }
@@ -139,7 +139,7 @@ void AccessibleGame::FocusMoved(int32_t cell, bool ringShown) {
     }
     focus_ = cell;
     WindowImageAccessible* image = Interface();
-    if (image != nullptr && cell >= 1 && cell <= CellCount) {
+    if (image != nullptr && IsCell(cell)) {
         Send(image->Cell(cell), QAccessible::Focus);
     }
 }

@@ -535,14 +535,14 @@ void TForm1::SaveStoreFile() {
     }
     const SlotArray& boards = running ? *running : Store.Slots;
     if (const std::optional<std::string> error =
-            keeper_.Save(Store.Scores, boards, HighlightFor(PlayMode::Normal))) {
+            ErrorToTell(keeper_.Save(Store.Scores, boards, HighlightFor(PlayMode::Normal)))) {
         ReportError(*error, keeper_.Path());
     }
 }
 
 void TForm1::SaveModeFile() {
     if (const std::optional<std::string> error =
-            modeKeeper_.Save(Mode, HighlightFor(PlayMode::WithoutGuessing))) {
+            ErrorToTell(modeKeeper_.Save(Mode, HighlightFor(PlayMode::WithoutGuessing)))) {
         ReportError(*error, modeKeeper_.Path());
     }
 }
