@@ -33,7 +33,7 @@ GameReview ReviewGame(const TBoard& board, const CellArray<bool>& mines, int32_t
     GameReview review;
     // Without a cell the rules kept free (a game set up by hand), the first
     // move was a guess already.
-    const bool kept = start >= 1 && start <= CellCount && !mines[start];
+    const bool kept = IsCell(start) && !mines[start];
     review.NeededGuess = !kept || !IsWithoutGuessing(board, mines, start);
     const NeighbourSets neighbours = MakeNeighbourSets(board);
     const CellSet mined = CellsWhere(mines);
