@@ -65,29 +65,25 @@ void Click(TForm1& form, Qt::MouseButton button, int c) {
 }
 
 // Plays the open game with the odds as a guide: a certainly safe cell when
-// there is one, else one of the least likely mined at random.
+// there is one, else any covered cell that is not certainly mined.
 void PlayGuided(TForm1& form, std::mt19937& rng) {
     Game& game = form.TheGame();
     while (!game.State().GameOver) {
         const std::optional<CellArray<int32_t>> odds = game.Odds();
         QVERIFY(odds.has_value());
-        std::vector<int> least;
+        std::vector<int> safe;
+        std::vector<int> open;
         for (int c = 1; c <= CellCount; ++c) {
-            if (game.State().CellState[c] != TCellState::csCovered) {
+            if (game.State().CellState[c] != TCellState::csCovered || (*odds)[c] == 100) {
                 continue;
             }
-            if (!least.empty() && (*odds)[c] < (*odds)[least.front()]) {
-                least.clear();
-            }
-            if (least.empty() || (*odds)[c] == (*odds)[least.front()]) {
-                least.push_back(c);
-            }
+            ((*odds)[c] == 0 ? safe : open).push_back(c);
         }
-        QVERIFY(!least.empty());
+        QVERIFY(!safe.empty() || !open.empty());
         const int pick =
-            (*odds)[least.front()] == 0
-                ? least.front()
-                : least[std::uniform_int_distribution<std::size_t>(0, least.size() - 1)(rng)];
+            !safe.empty()
+                ? safe.front()
+                : open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(rng)];
         Click(form, Qt::LeftButton, pick);
     }
 }
