@@ -175,7 +175,7 @@ void PlayerHelpTest::hintGoesToItsCellAndIsShownAndSpoken() {
     QVERIFY2(next.contains(QStringLiteral("zeker veilig: dat to")) ||
                  next.startsWith(QStringLiteral("Geen vakje is zeker; vakje ")),
              qPrintable(next));
-    SavePicture(form->grab(), QStringLiteral("hint.png"));
+    SavePicture(form->grab(), QStringLiteral("hint-line.png"));
     QTRY_VERIFY(form->size() == designed || form->statusBar()->isVisible());
 }
 
@@ -215,7 +215,7 @@ void PlayerHelpTest::oddsChangeOnlyTheFieldAndAreReadWithTheCells() {
     const int percent = (*game.Odds())[covered];
     QCOMPARE(form->Accessibility()->CellName(covered),
              plainName + QStringLiteral(", ") + HelpWords::Chance(percent));
-    SavePicture(form->grab(), QStringLiteral("odds.png"));
+    SavePicture(form->grab(), QStringLiteral("odds-view.png"));
 
     // Hidden again, the designed picture is back to the pixel.
     QTest::keyClick(form.get(), Qt::Key_K);
@@ -256,7 +256,7 @@ void PlayerHelpTest::lookBackIsOfferedAfterALossAndNamesTheGuesses() {
     qInfo().noquote() << "Terugblik:\n" + lines.join(QLatin1Char('\n'));
     QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    SavePicture(box->grab(), QStringLiteral("lookback.png"));
+    SavePicture(box->grab(), QStringLiteral("look-back.png"));
     box->close();
     // After the end the look back is no help: the game was not assisted.
     QVERIFY(!form->TheGame().Assisted());
@@ -321,7 +321,7 @@ void PlayerHelpTest::clicksLandOnTheirCellsAtEverySize() {
         }
     }
     if (percent == 200) {
-        SavePicture(form->grab(), QStringLiteral("window-200.png"));
+        SavePicture(form->grab(), QStringLiteral("window-200-percent.png"));
     }
     // A right click on every cell's label point flags that very cell, and
     // a screen reader finds the cell there, in its box.
