@@ -60,6 +60,7 @@ private:
     Crossing NearestCrossing(int cur, TFieldPoint M) const;
     double ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
                         double reachB) const;
+    bool ProveSiteBySite(int cur, TFieldPoint M, TFieldPoint B, double reach) const;
     void FindSites(int c);
     void Widen(double radius);
     void WidenTo(double radius);
