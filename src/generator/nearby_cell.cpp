@@ -46,6 +46,7 @@ constexpr double AlreadyKept = -2.0;
 
 // Beyond every other round: the nearest site again, closing the walk.
 constexpr double ClosingRound = 4.0;
+constexpr double BeyondClosing = 5.0;
 
 // Beyond every distance and every square of one on the field: where the
 // searches for a nearest start, and the radius that takes in all sites.
@@ -183,8 +184,8 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 // parallel bisector (equal slopes from proportional whole numbers, or both
 // vertical), which IntersectLines passes over. So a step's candidates are
 // the kept sites after the current one in the order (RoundFrom, exact
-// between directions) with a positive cross product, and a tie in distance
-// goes to the one earlier in the order.
+// between directions) with a positive cross product, which are those below
+// HalfTurnLimit, and a tie in distance goes to the one earlier in the order.
 //
 // Sites in one direction need no order among themselves, nor the turn of
 // SortNeighbours' step 4 for those in the nearest site's direction: of two
@@ -202,8 +203,8 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 [[gnu::always_inline]] inline NearbyWalk::Crossing NearbyWalk::NearestCrossing(
     int cur, TFieldPoint M) const {
     const TLineEq L = line_[cur];
-    const TFieldPoint along = direction_[cur];
     const double curRound = round_[cur];
+    const double limit = HalfTurnLimit(cur);
 
     // Branch-free for speed, in the walk's hottest loop: every kept site is
     // written and the count advances only over the candidates, since the two
@@ -211,9 +212,9 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     IndexArray<int, MaxKept> candidates;
     int count = 0;
     for (int k = 1; k < kept_; ++k) {
+        const double round = round_[k];
         candidates[count] = k;
-        count += static_cast<int>(round_[k] > curRound) &
-                 static_cast<int>(CrossOf(along, direction_[k]) > 0);
+        count += static_cast<int>(round > curRound) & static_cast<int>(round < limit);
     }
 
     Crossing best;
@@ -243,6 +244,26 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     }
     best.Distance = std::sqrt(bestSquared);
     return best;
+}
+
+// Below this round, and above the current site's, lie the sites less than a
+// half-turn further round: those with a positive cross product. The round of
+// the direction opposite to the current site's is computed as a site's in
+// that direction would be, and rounds are exact between directions, so a
+// site lies below it exactly when it lies less than a half-turn round from
+// the current one, and one in that very direction gets the same round and
+// is left out. When the half-turn reaches past the nearest site's direction
+// (the opposite round lies below the current one), every later site is less
+// than a half-turn round, the closing one too, unless the opposite direction
+// is the nearest site's own (round 0): then the closing one lies exactly a
+// half-turn round.
+inline double NearbyWalk::HalfTurnLimit(int cur) const {
+    const TFieldPoint along = direction_[cur];
+    const double opposite = RoundFrom(direction_[Start], {-along.X, -along.Y});
+    if (opposite > round_[cur]) {
+        return opposite;
+    }
+    return opposite == 0 ? ClosingRound : BeyondClosing;
 }
 
 // A left-out site s would not be taken. If the current vertex M is closer to

@@ -58,6 +58,7 @@ private:
 
     bool WalkAround(int c, bool stopAtShortEdge, CellOutline& cell);
     Crossing NearestCrossing(int cur, TFieldPoint M) const;
+    double HalfTurnLimit(int cur) const;
     double ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
                         double reachB) const;
     bool ProveSiteBySite(int cur, TFieldPoint M, TFieldPoint B, double reach) const;
