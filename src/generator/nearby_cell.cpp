@@ -81,7 +81,8 @@ inline double RoundFrom(TFieldPoint from, TFieldPoint to) {
 
 void NearbyWalk::SetSeeds(const SiteArray<TFieldPoint>& points) {
     for (int i = 1; i <= CellCount; ++i) {
-        site_[i] = points[i];
+        siteX_[i] = points[i].X;
+        siteY_[i] = points[i].Y;
     }
 }
 
@@ -101,7 +102,7 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     Widen(FirstRadius);
     cell.Widenings = 0;
     const TFieldPoint S = seed_;
-    const TFieldPoint PN = site_[nearest_];
+    const TFieldPoint PN = Site(nearest_);
     int n = 0;
 
     // 1. Start at the midpoint towards the nearest site, on its bisector.
@@ -333,7 +334,7 @@ bool NearbyWalk::ProveSiteBySite(int cur, TFieldPoint M, TFieldPoint B, double r
         if (!(d > keptSquared_) || d > discProves) {
             continue;
         }
-        const TFieldPoint away{site_[i].X - S.X, site_[i].Y - S.Y};
+        const TFieldPoint away{Site(i).X - S.X, Site(i).Y - S.Y};
         const double bound = d * share;
         if (!(DotOf(away, m) < bound && DotOf(away, b) < bound)) {
             return false;
@@ -351,16 +352,17 @@ bool NearbyWalk::ProveSiteBySite(int cur, TFieldPoint M, TFieldPoint B, double r
 // that size, so squared distances pick the nearest site, ties included.
 void NearbyWalk::FindSites(int c) {
     cell_ = c;
-    const TFieldPoint S = site_[c];
+    const TFieldPoint S = Site(c);
     seed_ = S;
-    site_[BorderRight] = {2.0 * FieldWidth - S.X, S.Y};
-    site_[BorderBottom] = {S.X, -S.Y};
-    site_[BorderLeft] = {-S.X, S.Y};
-    site_[BorderTop] = {S.X, 2.0 * FieldHeight - S.Y};
+    SetSite(BorderRight, {2.0 * FieldWidth - S.X, S.Y});
+    SetSite(BorderBottom, {S.X, -S.Y});
+    SetSite(BorderLeft, {-S.X, S.Y});
+    SetSite(BorderTop, {S.X, 2.0 * FieldHeight - S.Y});
 
+    // Coordinates in two rows, so this loop runs two sites at a time.
     for (int i = FirstSite; i <= LastSite; ++i) {
-        const double dx = S.X - site_[i].X;
-        const double dy = S.Y - site_[i].Y;
+        const double dx = S.X - siteX_[i];
+        const double dy = S.Y - siteY_[i];
         squared_[i] = dx * dx + dy * dy;
     }
     squared_[c] = Unbounded;  // never nearest
@@ -381,9 +383,9 @@ void NearbyWalk::FindSites(int c) {
 
     for (const int k : {Start, Closing}) {
         keptSite_[k] = N;
-        direction_[k] = {site_[N].X - S.X, site_[N].Y - S.Y};
+        direction_[k] = {Site(N).X - S.X, Site(N).Y - S.Y};
         round_[k] = k == Start ? 0.0 : ClosingRound;
-        line_[k] = Bisector(S, site_[N]);
+        line_[k] = Bisector(S, Site(N));
     }
     kept_ = 2;
     keptRadius_ = 0.0;
@@ -429,8 +431,8 @@ void NearbyWalk::Widen(double radius) {
     const TFieldPoint S = seed_;
     const int k = kept_++;
     keptSite_[k] = i;
-    direction_[k] = {site_[i].X - S.X, site_[i].Y - S.Y};
-    line_[k] = Bisector(S, site_[i]);
+    direction_[k] = {Site(i).X - S.X, Site(i).Y - S.Y};
+    line_[k] = Bisector(S, Site(i));
     round_[k] = RoundFrom(direction_[Start], direction_[k]);
 }
 

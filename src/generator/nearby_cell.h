@@ -67,12 +67,18 @@ private:
     void WidenTo(double radius);
     void Keep(SiteIndex i);
     bool Before(int a, int b) const;
+    TFieldPoint Site(int i) const { return {siteX_[i], siteY_[i]}; }
+    void SetSite(int i, TFieldPoint p) {
+        siteX_[i] = p.X;
+        siteY_[i] = p.Y;
+    }
 
-    // The seed, the sites with the seed's mirror images, their exact squared
-    // distances from the seed, and its nearest site.
+    // The seed, the sites with the seed's mirror images (x and y apart),
+    // their exact squared distances from the seed, and its nearest site.
     int cell_ = 0;
     TFieldPoint seed_;
-    SiteArray<TFieldPoint> site_;
+    SiteArray<double> siteX_;
+    SiteArray<double> siteY_;
     SiteArray<double> squared_;
     SiteIndex nearest_ = 0;
     double nearestSquared_ = 0.0;
