@@ -99,7 +99,6 @@ bool NearbyWalk::HasShortEdge(int c, CellOutline& cell) {
 // ended the walk at an edge of MinEdgeLength or less.
 bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     FindSites(c);
-    Widen(FirstRadius);
     cell.Widenings = 0;
     const TFieldPoint S = seed_;
     const TFieldPoint PN = Site(nearest_);
@@ -343,8 +342,10 @@ bool NearbyWalk::ProveSiteBySite(int cur, TFieldPoint M, TFieldPoint B, double r
     return true;
 }
 
-// SortNeighbours' steps 1 and 2 on squared distances, and the nearest site
-// kept twice: where the walk starts and where it closes.
+// SortNeighbours' steps 1 and 2 on squared distances, the nearest site kept
+// twice (where the walk starts and where it closes), and the first circle.
+// One pass over the distances does the nearest site and the first circle:
+// the passes over 46 sites cost as much as all the sites they take in.
 //
 // Same nearest site. Seeds and mirror images have whole coordinates, so a
 // squared distance is an exact whole number below 2^22; sqrt is correctly
@@ -365,13 +366,26 @@ void NearbyWalk::FindSites(int c) {
         const double dy = S.Y - siteY_[i];
         squared_[i] = dx * dx + dy * dy;
     }
-    squared_[c] = Unbounded;  // never nearest
+    squared_[c] = Unbounded;  // never nearest, never within a circle
+
+    // The first circle is gathered on the way, as Widen(FirstRadius) takes
+    // sites in: in index order, the nearest one not again; a nearest site
+    // beyond the circle counts as left out, as it does there.
+    constexpr double FirstSquared = FirstRadius * FirstRadius;
     double nearest = Unbounded;
     SiteIndex N = c;
+    IndexArray<SiteIndex, MaxKept> taken;
+    int count = 0;
+    double leftOutSquared = Unbounded;
     for (int i = FirstSite; i <= LastSite; ++i) {
-        const bool nearer = squared_[i] < nearest;
-        nearest = nearer ? squared_[i] : nearest;
+        const double d = squared_[i];
+        const bool nearer = d < nearest;
+        nearest = nearer ? d : nearest;
         N = nearer ? i : N;
+        const bool within = d <= FirstSquared;
+        taken[count] = i;
+        count += static_cast<int>(within);
+        leftOutSquared = std::min(leftOutSquared, within ? Unbounded : d);
     }
     nearest_ = N;
     // Both are kept from the start (the seed as never), so Widen passes them
@@ -388,8 +402,12 @@ void NearbyWalk::FindSites(int c) {
         line_[k] = Bisector(S, Site(N));
     }
     kept_ = 2;
-    keptRadius_ = 0.0;
-    keptSquared_ = -1.0;
+    for (int m = 0; m < count; ++m) {
+        if (taken[m] != N) {
+            Keep(taken[m]);
+        }
+    }
+    SetCircle(FirstRadius, leftOutSquared);
 }
 
 // At least the growth step, and every site from AllSitesRadius on.
@@ -419,8 +437,12 @@ void NearbyWalk::Widen(double radius) {
     for (int m = 0; m < count; ++m) {
         Keep(taken[m]);
     }
+    SetCircle(radius, leftOutSquared);
+}
+
+void NearbyWalk::SetCircle(double radius, double leftOutSquared) {
     keptRadius_ = radius;
-    keptSquared_ = squared;
+    keptSquared_ = radius * radius;
     leftOut_ = leftOutSquared != Unbounded;
     halfLeftOut_ = leftOut_ ? std::sqrt(leftOutSquared) / 2 : Unbounded;
 }

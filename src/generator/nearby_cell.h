@@ -65,6 +65,7 @@ private:
     void FindSites(int c);
     void Widen(double radius);
     void WidenTo(double radius);
+    void SetCircle(double radius, double leftOutSquared);
     void Keep(SiteIndex i);
     bool Before(int a, int b) const;
     TFieldPoint Site(int i) const { return {siteX_[i], siteY_[i]}; }
