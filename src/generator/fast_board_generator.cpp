@@ -46,7 +46,11 @@ void CompleteBoard(const CellArray<CellOutline>& cells, TMinefield& board) {
     }
     for (int c = 1; c <= CellCount; ++c) {
         const CellOutline& cell = cells[c];
-        board.Polygons[c] = cell.Polygon;
+        // Zeros beyond the count, which HasShortEdge leaves alone.
+        TPolygon& polygon = board.Polygons[c];
+        for (int k = 0; k < MaxVertices; ++k) {
+            polygon[k] = k < cell.VertexCount ? cell.Polygon[k] : TFieldPoint{};
+        }
         board.VertexCounts[c] = cell.VertexCount;
         for (int k = 0; k < cell.VertexCount; ++k) {
             const SiteIndex g = cell.Neighbours[k];

@@ -91,12 +91,13 @@ void NearbyWalk::BuildCell(int c, CellOutline& cell) {
 }
 
 bool NearbyWalk::HasShortEdge(int c, CellOutline& cell) {
-    return WalkAround(c, true, cell) || cell.Shortest <= MinEdgeLength;
+    return WalkAround(c, true, cell);
 }
 
 // BuildCell's steps over the kept sites, widening the circle whenever a step
-// cannot be proven and taking that step again. True when stopAtShortEdge
-// ended the walk at an edge of MinEdgeLength or less.
+// cannot be proven and taking that step again. With stopAtShortEdge, true
+// when the cell has an edge of MinEdgeLength or less, and steps 8 and 9 are
+// left out.
 bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     FindSites(c);
     cell.Widenings = 0;
@@ -154,12 +155,17 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     }
     cell.AllSites = !leftOut_;
 
-    // 7. Zeros beyond the count, as BuildCell leaves them.
+    // 7. Every other edge was measured on the way, as step 8 measures it.
+    if (stopAtShortEdge) {
+        return n > 0 && Distance(cell.Polygon[n - 1], cell.Polygon[0]) <= MinEdgeLength;
+    }
+
+    // 8. Zeros beyond the count, as BuildCell leaves them.
     for (int k = n; k < MaxVertices; ++k) {
         cell.Polygon[k] = TFieldPoint{};
     }
 
-    // 8. The shortest edge, the closing edge (n - 1, 0) included.
+    // 9. The shortest edge, the closing edge (n - 1, 0) included.
     cell.Shortest = Unbounded;
     for (int k = 1; k <= n; ++k) {
         const double d = Distance(cell.Polygon[k - 1], cell.Polygon[k % n]);

@@ -37,8 +37,9 @@ public:
 
     // Whether cell c has an edge of MinEdgeLength or less, as BuildCell
     // finds it. A true answer may come before the walk is done, and cell
-    // then holds only its first vertices; after a false one, cell is the
-    // whole cell.
+    // then holds only its first vertices; after a false one, cell holds the
+    // whole cell's vertices and neighbours, but neither the zeros beyond
+    // them nor Shortest: most cells are walked for the answer alone.
     bool HasShortEdge(int c, CellOutline& cell);
 
 private:
