@@ -128,7 +128,7 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
         const double reachB = Distance(next.B, S);
         if (leftOut_) {
             const double reach = ReachToProve(cur, M, reachM, next, reachB);
-            if (!(reach + ReachMargin < halfLeftOut_) && !ProveSiteBySite(cur, M, next.B, reach)) {
+            if (!(reach + ReachMargin < halfLeftOut_)) {
                 WidenTo(2 * (reach + ReachMargin) + WidenSlack);
                 ++cell.Widenings;
                 continue;
@@ -306,46 +306,6 @@ inline double NearbyWalk::HalfTurnLimit(int cur) const {
         reach = reachM + next.Distance;
     }
     return reach;
-}
-
-// The same proof site by site, for a step the nearest left-out site cannot
-// prove: a left-out site s would not be taken if M and B both lie more than
-// ReachMargin inside the half-plane of the points nearer to S than to s.
-// The disc of radius D(s)/2 - ReachMargin around S lies in that half-plane,
-// so this is the argument above with a wider region and the same margin,
-// measured as before across the bisector of s: M lies inside, the walk's
-// line leaves the half-plane ahead of M when s is a candidate, and if B lies
-// ahead of M and inside, the whole edge does, so that crossing lies beyond B.
-// A site the disc already proves needs no test. In exact arithmetic the test
-// is 2 (s - S).(X - S) < D(s)^2 - 2 ReachMargin D(s); here ReachMargin D(s)
-// is replaced by the larger ReachMargin D(s)^2 / keptRadius_ (every left-out
-// site lies beyond keptRadius_), and the dot product's rounding, below 1e-9
-// for these magnitudes, is far inside the margin's 1.5e-4. A step back (B
-// behind M) is not proven here. Nearly half the steps the nearest left-out site
-// cannot prove are proven this way, for far less than a widening.
-bool NearbyWalk::ProveSiteBySite(int cur, TFieldPoint M, TFieldPoint B, double reach) const {
-    const TFieldPoint along = direction_[cur];
-    if (!((B.X - M.X) * -along.Y + (B.Y - M.Y) * along.X >= 0)) {
-        return false;
-    }
-    // Beyond this square the disc proves the site, with room for rounding.
-    const double discProves = 4 * (reach + ReachMargin) * (reach + ReachMargin) * (1 + 1e-9);
-    const double share = 0.5 - ReachMargin / keptRadius_;
-    const TFieldPoint S = seed_;
-    const TFieldPoint m{M.X - S.X, M.Y - S.Y};
-    const TFieldPoint b{B.X - S.X, B.Y - S.Y};
-    for (int i = FirstSite; i <= LastSite; ++i) {
-        const double d = squared_[i];
-        if (!(d > keptSquared_) || d > discProves) {
-            continue;
-        }
-        const TFieldPoint away{Site(i).X - S.X, Site(i).Y - S.Y};
-        const double bound = d * share;
-        if (!(DotOf(away, m) < bound && DotOf(away, b) < bound)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // SortNeighbours' steps 1 and 2 on squared distances, the nearest site kept

@@ -62,7 +62,6 @@ private:
     double HalfTurnLimit(int cur) const;
     double ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
                         double reachB) const;
-    bool ProveSiteBySite(int cur, TFieldPoint M, TFieldPoint B, double reach) const;
     void FindSites(int c);
     void Widen(double radius);
     void WidenTo(double radius);
