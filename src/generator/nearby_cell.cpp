@@ -68,13 +68,40 @@ inline double DotOf(TFieldPoint a, TFieldPoint b) {
 // direction by at least 5.6e-7, far beyond the rounding of these few
 // operations, so different directions get different numbers in the right
 // order; vectors in one direction get exactly the same number.
-inline double RoundFrom(TFieldPoint from, TFieldPoint to) {
+//
+// The opposite direction -to comes from the same division with the same
+// bits as on its own: its dot and cross products are exactly -x and -y, so
+// its u is exactly -u, and 1 - u is 1 + (-u).
+struct Rounds {
+    double Round = 0.0;
+    double Opposite = 0.0;  // of -to
+};
+
+inline Rounds RoundsFrom(TFieldPoint from, TFieldPoint to) {
     const double x = DotOf(from, to);
     const double y = CrossOf(from, to);
     const double u = x / (std::fabs(x) + std::fabs(y));
     // -0.0 counts as the first half.
     const double half = static_cast<double>(2 * static_cast<int>(y < 0) - 1);
-    return 2 + half * (1 + u);
+    const double oppositeHalf = static_cast<double>(2 * static_cast<int>(y > 0) - 1);
+    return {2 + half * (1 + u), 2 + oppositeHalf * (1 - u)};
+}
+
+// Below this round, and above the site's own, lie the sites less than a
+// half-turn further round from it: those with a positive cross product. The
+// round of the opposite direction is the one a site in that direction gets,
+// and rounds are exact between directions, so a site lies below it exactly
+// when it lies less than a half-turn round, and one in that very direction
+// gets the same round and is left out. When the half-turn reaches past the
+// nearest site's direction (the opposite round lies below the site's own),
+// every later site is less than a half-turn round, the closing one too,
+// unless the opposite direction is the nearest site's own (round 0): then
+// the closing one lies exactly a half-turn round.
+inline double HalfTurnLimit(Rounds rounds) {
+    if (rounds.Opposite > rounds.Round) {
+        return rounds.Opposite;
+    }
+    return rounds.Opposite == 0 ? ClosingRound : BeyondClosing;
 }
 
 }  // namespace
@@ -189,9 +216,10 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 // positive. A site in the current direction or the opposite one has a
 // parallel bisector (equal slopes from proportional whole numbers, or both
 // vertical), which IntersectLines passes over. So a step's candidates are
-// the kept sites after the current one in the order (RoundFrom, exact
+// the kept sites after the current one in the order (RoundsFrom, exact
 // between directions) with a positive cross product, which are those below
-// HalfTurnLimit, and a tie in distance goes to the one earlier in the order.
+// the current one's HalfTurnLimit, and a tie in distance goes to the one
+// earlier in the order.
 //
 // Sites in one direction need no order among themselves, nor the turn of
 // SortNeighbours' step 4 for those in the nearest site's direction: of two
@@ -210,7 +238,7 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     int cur, TFieldPoint M) const {
     const TLineEq L = line_[cur];
     const double curRound = round_[cur];
-    const double limit = HalfTurnLimit(cur);
+    const double limit = limit_[cur];
 
     // Branch-free for speed, in the walk's hottest loop: every kept site is
     // written and the count advances only over the candidates, since the two
@@ -250,26 +278,6 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     }
     best.Distance = std::sqrt(bestSquared);
     return best;
-}
-
-// Below this round, and above the current site's, lie the sites less than a
-// half-turn further round: those with a positive cross product. The round of
-// the direction opposite to the current site's is computed as a site's in
-// that direction would be, and rounds are exact between directions, so a
-// site lies below it exactly when it lies less than a half-turn round from
-// the current one, and one in that very direction gets the same round and
-// is left out. When the half-turn reaches past the nearest site's direction
-// (the opposite round lies below the current one), every later site is less
-// than a half-turn round, the closing one too, unless the opposite direction
-// is the nearest site's own (round 0): then the closing one lies exactly a
-// half-turn round.
-inline double NearbyWalk::HalfTurnLimit(int cur) const {
-    const TFieldPoint along = direction_[cur];
-    const double opposite = RoundFrom(direction_[Start], {-along.X, -along.Y});
-    if (opposite > round_[cur]) {
-        return opposite;
-    }
-    return opposite == 0 ? ClosingRound : BeyondClosing;
 }
 
 // A left-out site s would not be taken. If the current vertex M is closer to
@@ -365,6 +373,9 @@ void NearbyWalk::FindSites(int c) {
         keptSite_[k] = N;
         direction_[k] = {Site(N).X - S.X, Site(N).Y - S.Y};
         round_[k] = k == Start ? 0.0 : ClosingRound;
+        // The opposite direction's round is 2; the closing site is never
+        // the current one.
+        limit_[k] = 2.0;
         line_[k] = Bisector(S, Site(N));
     }
     kept_ = 2;
@@ -421,7 +432,9 @@ void NearbyWalk::SetCircle(double radius, double leftOutSquared) {
     keptSite_[k] = i;
     direction_[k] = {Site(i).X - S.X, Site(i).Y - S.Y};
     line_[k] = Bisector(S, Site(i));
-    round_[k] = RoundFrom(direction_[Start], direction_[k]);
+    const Rounds rounds = RoundsFrom(direction_[Start], direction_[k]);
+    round_[k] = rounds.Round;
+    limit_[k] = HalfTurnLimit(rounds);
 }
 
 // The order of the full walk's positions between sites in different

@@ -59,7 +59,6 @@ private:
 
     bool WalkAround(int c, bool stopAtShortEdge, CellOutline& cell);
     Crossing NearestCrossing(int cur, TFieldPoint M) const;
-    double HalfTurnLimit(int cur) const;
     double ReachToProve(int cur, TFieldPoint M, double reachM, const Crossing& next,
                         double reachB) const;
     void FindSites(int c);
@@ -86,10 +85,13 @@ private:
 
     // The kept sites as they came in, the nearest site first and again as
     // the closing one: direction from the seed (whole numbers), how far round
-    // from the nearest site, and the bisector.
+    // from the nearest site, the round below which a site lies less than a
+    // half-turn further round (worked out as the site comes in, since a
+    // step that worked it out would wait on its division), and the bisector.
     IndexArray<SiteIndex, MaxKept> keptSite_;
     IndexArray<TFieldPoint, MaxKept> direction_;
     IndexArray<double, MaxKept> round_;
+    IndexArray<double, MaxKept> limit_;
     IndexArray<TLineEq, MaxKept> line_;
     int kept_ = 0;
 
