@@ -85,10 +85,10 @@ int LastError() {
 }
 
 WriteResult Failure(int error) {
-    return {WriteOutcome::Failed, SystemErrorText(error)};
+    return {WriteOutcome::Failed, SaveError::System(SystemErrorText(error))};
 }
 
-constexpr WriteResult LeftAlone() {
+WriteResult LeftAlone() {
     return {WriteOutcome::LeftAlone, {}};
 }
 
@@ -163,7 +163,7 @@ WriteResult WriteImageFile(const std::filesystem::path& path, std::span<const ui
     // 1. The file that path stands for, through the links that may be followed.
     const LinkChainEnd end = FollowLinks(path);
     if (end.Verdict == LinkVerdict::Refused) {
-        return {WriteOutcome::Failed, RefusedLinkText(end.RefusedLink)};
+        return {WriteOutcome::Failed, SaveError::RefusedLink(end.RefusedLink)};
     }
     if (end.Verdict == LinkVerdict::Loop) {
         return LeftAlone();
@@ -218,7 +218,7 @@ WriteResult WriteImageFile(const std::filesystem::path& path, std::span<const ui
     }
 }
 
-std::optional<std::string> ErrorToTell(const WriteResult& result) {
+std::optional<SaveError> ErrorToTell(const WriteResult& result) {
     if (result.Outcome == WriteOutcome::Failed) {
         return result.Error;
     }

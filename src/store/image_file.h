@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "store/save_error.h"
 #include "store/temporary_file.h"
 
 namespace zandvonk {
@@ -61,19 +62,18 @@ enum class WriteOutcome {
                 // not ours, a missing or read-only folder with no writable
                 // file in it): nothing was written, and there is nothing to
                 // tell the player
-    Failed,     // Error holds the system's text for what went wrong
+    Failed,     // Error says what went wrong
 };
 
 struct WriteResult {
     WriteOutcome Outcome = WriteOutcome::Written;
-    std::string Error;
+    SaveError Error;
 };
 
-// What a save has to tell the player: the system's text for the error when
-// it failed; std::nullopt when the file was written, and also when it could
+// What a save has to tell the player: why, when it failed; std::nullopt when the file was written, and also when it could
 // not be created or replaced at all (as with a read-only file, there is
 // nothing to tell).
-std::optional<std::string> ErrorToTell(const WriteResult& result);
+std::optional<SaveError> ErrorToTell(const WriteResult& result);
 
 // One step of a write in place: Bytes at Offset, and the file synced after
 // it when SyncAfter, so that the steps before it reach the disk first.

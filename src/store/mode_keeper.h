@@ -29,7 +29,7 @@ public:
     // the whole record, and returns what WriteModeFile returns. A file of a
     // newer version (IsNewerModeFile), found at Load or at any save, is
     // never written in this run: LeftAlone. When the wait for the lock gave
-    // up, nothing is written: Failed with LockBusyText.
+    // up, nothing is written: Failed with LockBusy.
     WriteResult Save(ModeRecord& mode, int32_t& highlightRank);
 
 private:

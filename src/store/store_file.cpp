@@ -110,8 +110,8 @@ WriteResult UpdateStoreFile(const std::filesystem::path& path, const StoreChange
         inPlaceOrder, TemporaryKind::Unnamed, wait);
 }
 
-std::optional<std::string> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
-                                     TemporaryKind kind) {
+std::optional<SaveError> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
+                                   TemporaryKind kind) {
     return ErrorToTell(WriteStoreFile(store, path, kind));
 }
 

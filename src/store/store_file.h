@@ -49,7 +49,7 @@ WriteResult UpdateStoreFile(const std::filesystem::path& path, const StoreChange
 
 // WriteStoreFile, for the player: what it has to tell (ErrorToTell), which
 // the caller shows.
-std::optional<std::string> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
-                                     TemporaryKind kind = TemporaryKind::Unnamed);
+std::optional<SaveError> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
+                                   TemporaryKind kind = TemporaryKind::Unnamed);
 
 }  // namespace zandvonk

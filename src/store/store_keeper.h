@@ -32,7 +32,7 @@ public:
     // slots as one store record, as WriteStoreFile does, and returns what it
     // returns. What the file holds afterwards is the next save's base. When
     // the wait for the lock gave up, nothing is read or written, and the
-    // result is Failed with LockBusyText.
+    // result is Failed with LockBusy.
     WriteResult Save(ScoreList& scores, const RangeArray<TMinefield, 1, SlotCount>& slots,
                      int32_t& highlightRank);
 
