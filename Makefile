@@ -1,6 +1,7 @@
-# The Debian packages each command needs on a fresh machine, in three lists:
+# The Debian packages each command needs on a fresh machine, in four lists:
 # `make run` installs RUN_PACKAGES (building and running the game),
-# `make test` adds TEST_PACKAGES and `make deb` DEB_PACKAGES. Each installs
+# `make test` adds TEST_PACKAGES and WEB_PACKAGES, `make deb` DEB_PACKAGES
+# and `make web` WEB_PACKAGES (the browser version and its browser tests). Each installs
 # only what is missing, without the packages apt merely recommends, and does
 # nothing when all of it is there. Run as root it installs them itself;
 # otherwise through sudo, and where there is no sudo, or it fails, it says
@@ -16,16 +17,19 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins \
                  qt6-base-private-dev python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon \
                  clang-tidy orca speech-dispatcher
 DEB_PACKAGES  := dpkg-dev librsvg2-bin
+WEB_PACKAGES  := emscripten python3 chromium chromium-driver python3-selenium
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all install-missing deps-run deps-test deps-deb build run deb test test-default test-sanitizers bench clean
+.PHONY: all install-missing deps-run deps-test deps-deb deps-web build run deb web serve-web \
+        test test-default test-web test-sanitizers bench clean
 
 all: build
 
 deps-run: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES)"
-deps-test: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(TEST_PACKAGES)"
+deps-test: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES)"
+deps-web: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(WEB_PACKAGES)"
 deps-deb: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(DEB_PACKAGES)"
 
 install-missing:
@@ -67,7 +71,27 @@ deb: deps-deb
 	cmake --build --preset run -j $(JOBS)
 	sh desktop/make_deb.sh build-run
 
-test: build test-default test-sanitizers
+# The browser version: build-web/ is the whole site, static files only. The
+# desktop build's glyph tool records the field's texts from Qt's font first.
+# Debian's emscripten runs its optimiser under node and finds Debian's acorn
+# only through NODE_PATH, which a node from elsewhere first on PATH lacks.
+web serve-web test-web: export NODE_PATH := /usr/share/nodejs
+web: deps-web
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target zandvonk-glyphs zandvonk-boards zandvonk-render
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Plays it at http://localhost:8000/ until Ctrl-C.
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 --directory build-web 8000
+
+test: build test-default test-web test-sanitizers
+
+# The core's tests under node, the boards against the desktop's, and the page
+# in headless Chromium.
+test-web: web
+	ctest --preset web -j $(JOBS)
 
 test-default: build
 	ctest --preset default -j $(JOBS)
@@ -86,4 +110,4 @@ bench: build
 	./build/bench/zandvonk-bench
 
 clean:
-	rm -rf build build-run build-tsan build-asan
+	rm -rf build build-run build-tsan build-asan build-emscripten build-web

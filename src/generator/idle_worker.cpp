@@ -38,6 +38,7 @@ static_assert(sizeof(SchedAttr) == 48);
 }  // namespace
 
 bool LowerThisThread() {
+#if defined(SYS_sched_setattr)
     SchedAttr attributes{};
     attributes.size = sizeof attributes;
     attributes.sched_policy = SCHED_OTHER;
@@ -51,6 +52,11 @@ bool LowerThisThread() {
     }
     // On Linux, PRIO_PROCESS with a thread id sets that thread's nice alone.
     return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestNice) == 0;
+#else
+    // A system without the call (the browser build, which starts no
+    // threads) has no class to lower the thread to.
+    return false;
+#endif
 }
 
 void IdleWorker::Post(std::function<void()> job) {

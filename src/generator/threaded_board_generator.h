@@ -6,8 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stop_token>
-#include <thread>
+#include <thread>  // std::jthread with its std::stop_token
 #include <vector>
 
 #include "generator/fast_board_generator.h"

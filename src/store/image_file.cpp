@@ -88,7 +88,7 @@ WriteResult Failure(int error) {
     return {WriteOutcome::Failed, SystemErrorText(error)};
 }
 
-constexpr WriteResult LeftAlone() {
+WriteResult LeftAlone() {
     return {WriteOutcome::LeftAlone, {}};
 }
 
