@@ -75,13 +75,12 @@ void BM_AccessibleChangeCheck(benchmark::State& state) {
     static QApplication app(argc, argv);
 
     SilentView view;
-    auto store = std::make_unique<TStoreRecord>();
+    auto records = std::make_unique<GameRecords>();
+    TStoreRecord* store = &records->Store;
     SetStoreDefaults(*store);
     BoardRing ring(store->Slots);
     SeededRandom random(1);
-    ScoreList scores;
-    int32_t highlight = 0;
-    Game game(view, ring, random, *store, scores, highlight);
+    Game game(view, ring, random, *records);
     MidGame(game.MutableState());
     Bitmap picture(ImageWidth, ImageHeight);
     WindowImage image(nullptr, picture);

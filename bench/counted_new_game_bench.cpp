@@ -20,9 +20,9 @@
 #include "generator/board_ring.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
+#include "session/statistics_keeper.h"
 #include "store/statistics_file.h"
 #include "support/generated_boards.h"
-#include "ui/statistics_keeper.h"
 
 namespace zandvonk {
 namespace {
@@ -68,15 +68,14 @@ void RunNewGamesAfter(benchmark::State& state, bool counted) {
     const BenchFolder folder;
     StatisticsKeeper keeper(folder.Path() / std::string(StatisticsFileName));
     keeper.Load();
-    auto store = std::make_unique<TStoreRecord>();
+    auto records = std::make_unique<GameRecords>();
+    TStoreRecord* store = &records->Store;
     SetStoreDefaults(*store);
-    ScoreList modeScores;
-    ResetScores(modeScores);
-    int32_t highlightRank = 0;
+    ResetScores(records->Mode.Scores);
     BoardRing ring(store->Slots);
     SeededRandom random(2011);
     CountingView view(keeper);
-    Game game(view, ring, random, *store, modeScores, highlightRank);
+    Game game(view, ring, random, *records);
 
     std::size_t next = 0;
     std::vector<double> millis;

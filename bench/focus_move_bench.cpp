@@ -51,7 +51,7 @@ public:
     }
     void SetBusyCursor(bool) override {}
     void ProcessPendingEvents() override {}
-    std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskName(const NamePrompt&) override { return std::nullopt; }
     void BestTimesChanged(PlayMode) override {}
     void ShowBestTimes(PlayMode) override {}
     void FocusChanged(int32_t cell, bool ringShown) override {
@@ -76,17 +76,16 @@ private:
 
 void BM_ArrowMove(benchmark::State& state) {
     const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 1);
-    auto store = std::make_unique<TStoreRecord>();
+    auto records = std::make_unique<GameRecords>();
+    TStoreRecord* store = &records->Store;
     SetStoreDefaults(*store);
     store->Slots[1] = boards[0];
-    ScoreList modeScores;
-    ResetScores(modeScores);
-    int32_t highlightRank = 0;
+    ResetScores(records->Mode.Scores);
     BoardRing ring(store->Slots);
     SeededRandom random(2011);
     const Game* shown = nullptr;
     FieldView view(shown);
-    Game game(view, ring, random, *store, modeScores, highlightRank);
+    Game game(view, ring, random, *records);
     shown = &game;
     game.NewGame();
 

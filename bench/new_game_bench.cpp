@@ -60,7 +60,7 @@ public:
     }
     void SetBusyCursor(bool) override {}
     void ProcessPendingEvents() override {}
-    std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskName(const NamePrompt&) override { return std::nullopt; }
     void BestTimesChanged(PlayMode) override {}
     void ShowBestTimes(PlayMode) override {}
 
@@ -74,16 +74,15 @@ private:
 
 void RunNewGames(benchmark::State& state, PlayMode mode) {
     static const std::vector<TMinefield> boards = testing::GeneratedBoards(1, BoardCount);
-    auto store = std::make_unique<TStoreRecord>();
+    auto records = std::make_unique<GameRecords>();
+    TStoreRecord* store = &records->Store;
     SetStoreDefaults(*store);
-    ScoreList modeScores;
-    ResetScores(modeScores);
-    int32_t highlightRank = 0;
+    ResetScores(records->Mode.Scores);
     BoardRing ring(store->Slots);
     SeededRandom random(2011);
     const Game* shown = nullptr;
     DrawingView view(shown);
-    Game game(view, ring, random, *store, modeScores, highlightRank);
+    Game game(view, ring, random, *records);
     shown = &game;
     game.SetPlayMode(mode);
 

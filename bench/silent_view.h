@@ -27,7 +27,7 @@ public:
     void DrawBoard(int) override {}
     void SetBusyCursor(bool) override {}
     void ProcessPendingEvents() override {}
-    std::optional<std::string> AskName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskName(const NamePrompt&) override { return std::nullopt; }
     void BestTimesChanged(PlayMode) override {}
     void ShowBestTimes(PlayMode) override {}
 };

@@ -456,7 +456,7 @@ See zandvonk(6).
     </message>
 </context>
 <context>
-    <name>TStatisticsForm</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>Statistieken</source>
         <translation>Statistics</translation>

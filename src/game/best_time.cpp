@@ -35,10 +35,8 @@ void Game::EnterBestTime() {
     // the new entry only once it is complete, so a save while the prompt is
     // open (the program told to end) never stores the time under the name of
     // the entry it pushed down.
-    const std::string prompt =
-        "Je hebt de " + std::to_string(r) + "e tijd. Je kunt hier je naam vermelden:";
     asked_ = asked;
-    const std::optional<std::string> name = view_.AskName(prompt);
+    const std::optional<std::string> name = view_.AskName({.Rank = r, .Mode = asked.Mode});
     if (!asked_) {
         return;  // entered without the answer meanwhile
     }
@@ -57,7 +55,7 @@ void Game::EnterTimeWithoutAnswer() {
 
 // The list of the mode the game was set up in.
 ScoreList& Game::ScoresOf(PlayMode mode) {
-    return mode == PlayMode::WithoutGuessing ? withoutGuessingScores_ : store_.Scores;
+    return mode == PlayMode::WithoutGuessing ? records_.Mode.Scores : records_.Store.Scores;
 }
 
 void Game::PutBestTime(const AskedTime& asked, const std::string& name) {
@@ -77,7 +75,7 @@ void Game::PutBestTime(const AskedTime& asked, const std::string& name) {
     scores[r].SetNameUtf8(name);
     // 9. The new entry in red, saved before the list shows it (the save may
     // move it, merging another game's times).
-    highlightRank_ = r;
+    records_.HighlightRank = r;
     view_.BestTimesChanged(asked.Mode);
     // 10. The list.
     view_.ShowBestTimes(asked.Mode);

@@ -2,14 +2,8 @@
 
 namespace zandvonk {
 
-Game::Game(GameView& view, BoardRing& ring, RandomSource& random, TStoreRecord& store,
-           ScoreList& withoutGuessingScores, int32_t& highlightRank)
-    : view_(view),
-      ring_(ring),
-      random_(random),
-      store_(store),
-      withoutGuessingScores_(withoutGuessingScores),
-      highlightRank_(highlightRank) {
+Game::Game(GameView& view, BoardRing& ring, RandomSource& random, GameRecords& records)
+    : view_(view), ring_(ring), random_(random), records_(records) {
     // Until the first board is set up, GameOver keeps every press off the
     // field; GameState starts that way.
 }

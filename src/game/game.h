@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/event_pacer.h"
+#include "game/game_records.h"
 #include "game/game_view.h"
 #include "game/play_mode.h"
 #include "game_state/focus_direction.h"
@@ -29,13 +30,11 @@ struct MouseButtons {
 };
 
 // One game and its rules, the mouse protocol, the clock and the best-time
-// entry. Screen work goes through the view; the store's scores, the list of
-// the games without guessing and the highlighted rank belong to the caller
-// (the main window).
+// entry. Screen work goes through the view; the records (the best-time lists
+// and the highlighted rank) belong to the caller (the session).
 class Game {
 public:
-    Game(GameView& view, BoardRing& ring, RandomSource& random, TStoreRecord& store,
-         ScoreList& withoutGuessingScores, int32_t& highlightRank);
+    Game(GameView& view, BoardRing& ring, RandomSource& random, GameRecords& records);
 
     // New game. Window events go on while it waits for a board; a new game
     // they ask for meanwhile is this one, and a change of mode has this one
@@ -154,9 +153,7 @@ private:
     GameView& view_;
     BoardRing& ring_;
     RandomSource& random_;
-    TStoreRecord& store_;
-    ScoreList& withoutGuessingScores_;
-    int32_t& highlightRank_;
+    GameRecords& records_;
     GameState state_;
     PlayMode mode_ = PlayMode::Normal;
     PlayMode gameMode_ = PlayMode::Normal;

@@ -10,6 +10,15 @@
 
 namespace zandvonk {
 
+// The name prompt of a new best time: the rank (1..ScoreCount) it takes in
+// the list of its game's mode.
+struct NamePrompt {
+    int32_t Rank = 0;
+    PlayMode Mode = PlayMode::Normal;
+
+    friend bool operator==(const NamePrompt&, const NamePrompt&) = default;
+};
+
 // Everything the game asks of the screen. The window implements it on the
 // real image; tests implement it with a recorder, so the order of calls can
 // be checked.
@@ -34,16 +43,16 @@ public:
     // Lets the window system handle the events pending at this moment, once.
     virtual void ProcessPendingEvents() = 0;
 
-    // The modal name prompt; std::nullopt when cancelled or closed. Text is
-    // UTF-8 both ways.
-    virtual std::optional<std::string> AskName(const std::string& prompt) = 0;
-    // The best-times list of mode has a new entry, complete with its name;
-    // the window saves it at once, before the list is shown.
-    virtual void BestTimesChanged(PlayMode mode) = 0;
+    // The modal name prompt for a new best time, worded by the view around
+    // prompt's rank; std::nullopt when cancelled or closed. The name is UTF-8.
+    virtual std::optional<std::string> AskName(const NamePrompt& prompt) = 0;
     // The best-times list of mode, with the highlighted rank.
     virtual void ShowBestTimes(PlayMode mode) = 0;
 
     // Beyond the designed screen, so every view has them doing nothing:
+    // the best-times list of mode has a new entry, complete with its name,
+    // or none (reset), to be saved at once, before the list is shown;
+    virtual void BestTimesChanged(PlayMode /*mode*/) {}
     // a game went into the statistics (won, lost, or left after its first
     // opened cell), to be saved at once;
     virtual void GameCounted(const CountedGame& /*game*/) {}

@@ -106,9 +106,4 @@ bool FileLock::Acquire(int fd, const LockWait& wait) {
     }
 }
 
-std::string LockBusyText() {
-    return "Een ander spel in dezelfde map bleef bezig met opslaan; Zandvonk heeft niet "
-           "opgeslagen.";
-}
-
 }  // namespace zandvonk

@@ -76,7 +76,4 @@ private:
     State state_ = State::Missing;
 };
 
-// The text for a save that was not made because another game kept the lock.
-std::string LockBusyText();
-
 }  // namespace zandvonk

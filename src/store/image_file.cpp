@@ -85,7 +85,7 @@ int LastError() {
 }
 
 WriteResult Failure(int error) {
-    return {WriteOutcome::Failed, SystemErrorText(error)};
+    return {WriteOutcome::Failed, SaveError::System(SystemErrorText(error))};
 }
 
 WriteResult LeftAlone() {
@@ -163,7 +163,7 @@ WriteResult WriteImageFile(const std::filesystem::path& path, std::span<const ui
     // 1. The file that path stands for, through the links that may be followed.
     const LinkChainEnd end = FollowLinks(path);
     if (end.Verdict == LinkVerdict::Refused) {
-        return {WriteOutcome::Failed, RefusedLinkText(end.RefusedLink)};
+        return {WriteOutcome::Failed, SaveError::RefusedLink(end.RefusedLink)};
     }
     if (end.Verdict == LinkVerdict::Loop) {
         return LeftAlone();

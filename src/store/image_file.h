@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "store/save_error.h"
 #include "store/temporary_file.h"
 
 namespace zandvonk {
@@ -59,12 +60,12 @@ enum class WriteOutcome {
                 // not ours, a missing or read-only folder with no writable
                 // file in it): nothing was written, and there is nothing to
                 // tell the player
-    Failed,     // Error holds the system's text for what went wrong
+    Failed,     // Error says what went wrong
 };
 
 struct WriteResult {
     WriteOutcome Outcome = WriteOutcome::Written;
-    std::string Error;
+    SaveError Error;
 };
 
 // One step of a write in place: Bytes at Offset, and the file synced after

@@ -57,10 +57,4 @@ LinkChainEnd FollowLinks(std::filesystem::path path) {
     return {LinkVerdict::Loop, {}, {}};
 }
 
-std::string RefusedLinkText(const std::filesystem::path& link) {
-    return "De symbolische link " + link.string() +
-           " is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet "
-           "doorheen.";
-}
-
 }  // namespace zandvonk

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 namespace zandvonk {
 
@@ -29,8 +28,5 @@ struct LinkChainEnd {
 };
 
 LinkChainEnd FollowLinks(std::filesystem::path path);
-
-// The text that tells the player why nothing was written through link.
-std::string RefusedLinkText(const std::filesystem::path& link);
 
 }  // namespace zandvonk

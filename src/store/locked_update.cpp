@@ -12,7 +12,7 @@ WriteResult UpdateImageFile(const std::filesystem::path& path, std::span<uint8_t
                             const LockWait& wait) {
     const FileLock lock(path, wait);
     if (lock.GaveUp()) {
-        return {WriteOutcome::Failed, LockBusyText()};
+        return {WriteOutcome::Failed, SaveError::LockBusy()};
     }
     const bool read = ReadImageFile(path, image);
     if (!read) {

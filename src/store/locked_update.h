@@ -15,7 +15,7 @@ namespace zandvonk {
 // never lose each other's changes:
 //  1. the FileLock of the file is taken, waiting as wait allows (or done
 //     without where there is none); when wait gave up, nothing is read or
-//     written, and Failed says why (LockBusyText);
+//     written, and Failed says why (SaveError::Kind::LockBusy);
 //  2. the file is read into image under the rules of ReadImageFile (size
 //     image.size(), links followed, regular, not read-only);
 //  3. change(read) runs: read is true when image holds the file's content,

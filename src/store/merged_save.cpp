@@ -4,10 +4,10 @@
 
 namespace zandvonk {
 
-std::optional<std::string> SaveMergedBestTimes(ScoreList& base, ScoreList& scores,
-                                               int32_t& highlightRank,
-                                               const std::optional<ScoreList>& onDisk,
-                                               const std::function<WriteResult()>& write) {
+std::optional<SaveError> SaveMergedBestTimes(ScoreList& base, ScoreList& scores,
+                                             int32_t& highlightRank,
+                                             const std::optional<ScoreList>& onDisk,
+                                             const std::function<WriteResult()>& write) {
     // 1. The times other games saved since this one last read or wrote.
     if (onDisk) {
         const MergedBestTimes merged = MergeBestTimes(base, scores, *onDisk);

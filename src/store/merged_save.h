@@ -20,11 +20,11 @@ namespace zandvonk {
 //  3. base becomes what the file holds afterwards: scores when it was
 //     written, else what was read from it, and when nothing could be read,
 //     whatever it held before.
-// Returns the system's text for the error when the write failed, and
-// std::nullopt when it was written or left alone.
-std::optional<std::string> SaveMergedBestTimes(ScoreList& base, ScoreList& scores,
-                                               int32_t& highlightRank,
-                                               const std::optional<ScoreList>& onDisk,
-                                               const std::function<WriteResult()>& write);
+// Returns why when the write failed, and std::nullopt when it was written
+// or left alone.
+std::optional<SaveError> SaveMergedBestTimes(ScoreList& base, ScoreList& scores,
+                                             int32_t& highlightRank,
+                                             const std::optional<ScoreList>& onDisk,
+                                             const std::function<WriteResult()>& write);
 
 }  // namespace zandvonk

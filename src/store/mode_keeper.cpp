@@ -19,10 +19,10 @@ void ModeKeeper::Load(ModeRecord& mode) {
     newer_ = IsNewerModeFile(path_);
 }
 
-std::optional<std::string> ModeKeeper::Save(ModeRecord& mode, int32_t& highlightRank) {
+std::optional<SaveError> ModeKeeper::Save(ModeRecord& mode, int32_t& highlightRank) {
     const FileLock lock(path_, wait_);
     if (lock.GaveUp()) {
-        return LockBusyText();
+        return SaveError::LockBusy();
     }
     // A newer game's file, now or at the start, is not ours to write.
     newer_ = newer_ || IsNewerModeFile(path_);

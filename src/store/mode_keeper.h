@@ -7,6 +7,7 @@
 
 #include "model/mode_record.h"
 #include "store/file_lock.h"
+#include "store/save_error.h"
 
 namespace zandvonk {
 
@@ -27,12 +28,12 @@ public:
     // Under the file's FileLock, merges into mode.Scores the times other
     // games saved since this one last read or wrote the file, with
     // highlightRank following its entry, then writes the whole record.
-    // Returns the system's text for the error when the write failed,
+    // Returns why when the write failed,
     // std::nullopt when it was written and when the file could not be
     // created or replaced at all. A file of a newer version (IsNewerModeFile),
     // found at Load or at any save, is never written in this run. When the
-    // wait for the lock gave up, nothing is written: LockBusyText.
-    std::optional<std::string> Save(ModeRecord& mode, int32_t& highlightRank);
+    // wait for the lock gave up, nothing is written: LockBusy.
+    std::optional<SaveError> Save(ModeRecord& mode, int32_t& highlightRank);
 
 private:
     std::filesystem::path path_;

@@ -79,8 +79,8 @@ WriteResult WriteStoreFile(const TStoreRecord& store, const std::filesystem::pat
     return WriteImageFile(path, *image, kind, StoreInPlaceOrder(*image));
 }
 
-std::optional<std::string> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
-                                     TemporaryKind kind) {
+std::optional<SaveError> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
+                                   TemporaryKind kind) {
     const WriteResult result = WriteStoreFile(store, path, kind);
     if (result.Outcome == WriteOutcome::Failed) {
         return result.Error;

@@ -34,10 +34,10 @@ WriteResult WriteStoreFile(const TStoreRecord& store, const std::filesystem::pat
 
 // WriteStoreFile, for the player: std::nullopt when the file was written and
 // also when it could not be created or replaced at all (then nothing is
-// written and, as with a read-only store, there is nothing to tell); the
-// system's text for the error when writing, syncing, closing or replacing it
-// failed, which the caller shows.
-std::optional<std::string> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
-                                     TemporaryKind kind = TemporaryKind::Unnamed);
+// written and, as with a read-only store, there is nothing to tell); why,
+// when writing, syncing, closing or replacing it failed, which the caller
+// tells the player.
+std::optional<SaveError> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
+                                   TemporaryKind kind = TemporaryKind::Unnamed);
 
 }  // namespace zandvonk

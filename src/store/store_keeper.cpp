@@ -19,13 +19,13 @@ void StoreKeeper::Load(TStoreRecord& store) {
     base_ = store.Scores;
 }
 
-std::optional<std::string> StoreKeeper::Save(ScoreList& scores,
-                                             const RangeArray<TMinefield, 1, SlotCount>& slots,
-                                             int32_t& highlightRank) {
+std::optional<SaveError> StoreKeeper::Save(ScoreList& scores,
+                                           const RangeArray<TMinefield, 1, SlotCount>& slots,
+                                           int32_t& highlightRank) {
     // Another game's read-merge-write may not fall between ours.
     const FileLock lock(path_, wait_);
     if (lock.GaveUp()) {
-        return LockBusyText();
+        return SaveError::LockBusy();
     }
     // The whole record, slots and all.
     return SaveMergedBestTimes(base_, scores, highlightRank, ReadStoredScores(path_), [&] {

@@ -9,6 +9,7 @@
 #include "model/range_array.h"
 #include "model/store_record.h"
 #include "store/file_lock.h"
+#include "store/save_error.h"
 
 namespace zandvonk {
 
@@ -32,10 +33,10 @@ public:
     // writes scores and slots as one store record, as SaveStore does, and
     // returns what SaveStore returns. What the file holds afterwards is the
     // next save's base. When the wait for the lock gave up, nothing is read
-    // or written, and LockBusyText is returned.
-    std::optional<std::string> Save(ScoreList& scores,
-                                    const RangeArray<TMinefield, 1, SlotCount>& slots,
-                                    int32_t& highlightRank);
+    // or written, and the error is LockBusy.
+    std::optional<SaveError> Save(ScoreList& scores,
+                                  const RangeArray<TMinefield, 1, SlotCount>& slots,
+                                  int32_t& highlightRank);
 
 private:
     std::filesystem::path path_;

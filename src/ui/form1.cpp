@@ -16,22 +16,15 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "generator/board_ring.h"
-#include "generator/reken_thread.h"
-#include "generator/slot_check.h"
 #include "model/window_layout.h"
 #include "qt_text/qt_text_source.h"
 #include "render/canvas.h"
 #include "render/field_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "store/file_lock.h"
-#include "store/mode_file.h"
-#include "store/statistics_file.h"
 #include "ui/accessible_game.h"
 #include "ui/accessible_names.h"
 #include "ui/app_icon.h"
-#include "ui/error_text.h"
 #include "ui/field_keys.h"
 #include "ui/help_form.h"
 #include "ui/help_place.h"
@@ -39,6 +32,7 @@
 #include "ui/input_gate.h"
 #include "ui/key_news.h"
 #include "ui/menu_choice.h"
+#include "ui/message_text.h"
 #include "ui/name_prompt.h"
 #include "ui/scores_form.h"
 #include "ui/screen_centre.h"
@@ -56,22 +50,14 @@ Color ToColor(const QColor& c) {
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path storePath, QWidget* parent)
-    : QMainWindow(parent),
-      keeper_(storePath, [this] { return WaitForOtherGame(); }),
-      modeKeeper_(ModeFileBeside(storePath), [this] { return WaitForOtherGame(); }),
-      statistics_(StatisticsFileBeside(storePath),
-                  [this] {
-                      // From the writing thread: the error is told on the window's.
-                      QMetaObject::invokeMethod(
-                          this, [this] { ReportStatisticsErrors(); }, Qt::QueuedConnection);
-                  }),
-      windowBitmap_(ImageWidth, ImageHeight) {
+    : QMainWindow(parent), windowBitmap_(ImageWidth, ImageHeight) {
     CreateComponents();
-    // The form's creation steps that need no menu come before it: the menu
-    // bar's first creation is the longest step of Qt's own here, and without
-    // a ready board the generator builds the first one meanwhile, on a core
-    // the window's thread leaves idle. Nothing shows before the window does.
-    StartBoards();
+    // The form's creation steps 1 to 3, the session's, need no menu and come
+    // before it: the menu bar's first creation is the longest step of Qt's
+    // own here, and without a ready board the generator builds the first one
+    // meanwhile, on a core the window's thread leaves idle. Nothing shows
+    // before the window does.
+    session_ = std::make_unique<Session>(*this, std::move(storePath));
     CreateMainMenu();
     FormCreate();
     CentreOnScreen(*this);
@@ -97,9 +83,13 @@ void TForm1::CreateComponents() {
     setPalette(colours);
 
     Image1 = new WindowImage(this, windowBitmap_);
-    Image1->OnMouseDown = [this](MouseButtons b, int X, int Y) { game_->Image1MouseDown(b, X, Y); };
-    Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) { game_->Image1MouseMove(b, X, Y); };
-    Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { game_->Image1MouseUp(b, X, Y); };
+    Image1->OnMouseDown = [this](MouseButtons b, int X, int Y) {
+        TheGame().Image1MouseDown(b, X, Y);
+    };
+    Image1->OnMouseMove = [this](MouseButtons b, int X, int Y) {
+        TheGame().Image1MouseMove(b, X, Y);
+    };
+    Image1->OnMouseUp = [this](MouseButtons b, int X, int Y) { TheGame().Image1MouseUp(b, X, Y); };
     // The icon at all its sizes takes longer to draw than anything else the
     // window shows first, and nobody sees it before the window is up.
     Image1->OnFirstPaint = [this] {
@@ -145,28 +135,28 @@ void TForm1::CreateMainMenu() {
     menuChoice_ = new MenuChoice(this);
     menuChoice_->Watch(Spel1);
     menuChoice_->Watch(NieuwF21);
-    Pauze1 = Spel1->addAction(tr("&Pauze"));
-    Pauze1->setCheckable(true);
-    Pauze1->setEnabled(false);  // until a game runs
-    Pauze1->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
-    connect(Pauze1, &QAction::triggered, this, Command(Pauze1, &TForm1::Pauze1Click));
+    PauseItem = Spel1->addAction(tr("&Pauze"));
+    PauseItem->setCheckable(true);
+    PauseItem->setEnabled(false);  // until a game runs
+    PauseItem->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
+    connect(PauseItem, &QAction::triggered, this, Command(PauseItem, &TForm1::SwitchPause));
     Spel1->addSeparator();
     Vraagtekenaktiveren1 = Spel1->addAction(tr("&Vraagteken aktiveren"));
     Vraagtekenaktiveren1->setCheckable(true);
     Vraagtekenaktiveren1->setChecked(true);
     connect(Vraagtekenaktiveren1, &QAction::triggered, this,
             Command(Vraagtekenaktiveren1, &TForm1::Vraagtekenaktiveren1Click));
-    Zondergokken1 = Spel1->addAction(tr("&Zonder gokken"));
-    Zondergokken1->setCheckable(true);
-    connect(Zondergokken1, &QAction::triggered, this,
-            Command(Zondergokken1, &TForm1::Zondergokken1Click));
+    WithoutGuessingItem = Spel1->addAction(tr("&Zonder gokken"));
+    WithoutGuessingItem->setCheckable(true);
+    connect(WithoutGuessingItem, &QAction::triggered, this,
+            Command(WithoutGuessingItem, &TForm1::SwitchWithoutGuessing));
     Spel1->addSeparator();
     Bestetijden1 = Spel1->addAction(tr("Bes&te tijden..."));
     connect(Bestetijden1, &QAction::triggered, this,
             Command(Bestetijden1, &TForm1::Bestetijden1Click));
-    Statistieken1 = Spel1->addAction(tr("&Statistieken..."));
-    connect(Statistieken1, &QAction::triggered, this,
-            Command(Statistieken1, &TForm1::Statistieken1Click));
+    StatisticsItem = Spel1->addAction(tr("&Statistieken..."));
+    connect(StatisticsItem, &QAction::triggered, this,
+            Command(StatisticsItem, &TForm1::ShowStatistics));
     Spel1->addSeparator();
     Afsluiten1 = Spel1->addAction(tr("&Afsluiten"));
     connect(Afsluiten1, &QAction::triggered, this, Command(Afsluiten1, &TForm1::Afsluiten1Click));
@@ -181,41 +171,17 @@ void TForm1::CreateMainMenu() {
     connect(Info1, &QAction::triggered, this, Command(Info1, &TForm1::Info1Click));
 }
 
-// The form's creation, steps 1 to 3.
-void TForm1::StartBoards() {
-    // 1. Random numbers from the clock: one source for the mines, one of its
-    // own for the generator, so the two threads share no random state.
-    random_ = std::make_unique<SeededRandom>(ClockSeed());
-    // 2. Best times and the three board slots, or their defaults (a ready
-    // slot that is not the board its seeds make counts as empty); the mode
-    // and its best times, or theirs.
-    keeper_.Load(Store);
-    EmptySlotsNotBuiltFromTheirSeeds(Store.Slots);
-    modeKeeper_.Load(Mode);
-    statistics_.Load();
-    // 3. The generator thread, running at once; the loaded boards count as ready.
-    // Its seed is a second clock reading, which a coarse clock can make equal
-    // to the first; the fixed pattern ("ZNDV" in ASCII) keeps the two seeds
-    // apart, so the boards never draw the mines' own stream.
-    ring_ = std::make_unique<BoardRing>(Store.Slots);
-    rekenThread_ = StartRekenThread(*ring_, ClockSeed() ^ 0x5A4E4456u);
-    game_ = std::make_unique<Game>(*this, *ring_, *random_, Store, Mode.Scores, HighlightRank);
-}
-
 // The form's creation, steps 4 to 11, once the menu is there.
 void TForm1::FormCreate() {
     // Screen readers read the game through the window image from here on.
-    accessibility_ = std::make_unique<AccessibleGame>(*game_, *Image1);
+    accessibility_ = std::make_unique<AccessibleGame>(TheGame(), *Image1);
     // 4. Hourglass until the first game is set up.
     SetBusyCursor(true);
     // 5. The field bitmap with its pen, brush and bold number font.
     text_ = std::make_unique<QtTextSource>();
     field_ = std::make_unique<FieldPicture>(text_.get());
-    // 6. The question-mark option as the menu shows it; the mode as its file
-    // has it, shown by its menu item.
-    game_->MutableState().QuestionMarks = Vraagtekenaktiveren1->isChecked();
-    Zondergokken1->setChecked(Mode.WithoutGuessing);
-    game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
+    // 6. The mode as its file has it, shown by its menu item.
+    WithoutGuessingItem->setChecked(session_->WithoutGuessing());
     // 7. The four field borders are the constants FieldBorders.
     // 8. The four faces.
     faceBitmaps_ = MakeFaces();
@@ -224,37 +190,22 @@ void TForm1::FormCreate() {
     // 10. The window frame in the button-face colour.
     Canvas image = ImageCanvas();
     DrawFrame(image, ToColor(palette().color(QPalette::Button)));
-    // 11. The first game; without a ready board this waits, before the window shows.
-    game_->NewGame();
+    // 6. and 11. The question-mark option as the menu shows it, and the
+    // first game; without a ready board this waits, before the window shows.
+    session_->Start(Vraagtekenaktiveren1->isChecked());
 }
 
-// Runs once, on the first close or at the latest on destruction.
+// Runs once, on the first close or at the latest on destruction: steps 1
+// and 2 are the session's close; 3.-4. BoardBitmap and the faces go with the
+// window.
 void TForm1::FormDestroy() {
-    if (destroyed_) {
-        return;
-    }
-    destroyed_ = true;
-    // 1. No slot may be half written when the store is saved: the thread is
-    // stopped and waited for.
-    rekenThread_.reset();
-    // The game on screen is left: it counts when it was played.
-    game_->LeaveGame();
-    // 2. Best times and all three slots, ready or not; the mode and its times.
-    // Another game's save may hold them up, but not the end for long.
-    closeDeadline_ = std::chrono::steady_clock::now() + CloseWait;
-    SaveFiles();
-    statistics_.Finish(closeDeadline_);
-    ReportStatisticsErrors();
-    // 3.-4. BoardBitmap and the faces go with the window.
-    SetBusyCursor(false);
+    session_->Close();
 }
 
 void TForm1::DisplayLost() {
     displayLost_ = true;
     SetUnattended(true);
-    FormDestroy();
-    // Saved at once, as at the prompt's answer; the list no longer opens.
-    game_->EnterTimeWithoutAnswer();
+    session_->CloseWithoutAnswer();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -271,36 +222,30 @@ Canvas TForm1::ImageCanvas() {
 
 void TForm1::NieuwF21Click() {
     if (menuChoice_->TakeByMouse()) {
-        game_->HideFocusRing();
+        TheGame().HideFocusRing();
     }
-    game_->NewGame();
+    session_->NewGame();
 }
 
 void TForm1::Vraagtekenaktiveren1Click() {
     // 1. The opposite of what the option was (the item has already flipped
     // its own mark, so read the option, not the mark).
-    const bool on = !game_->State().QuestionMarks;
+    const bool on = !session_->QuestionMarks();
     // 2. Switching off clears the marks and redraws when any was cleared.
-    game_->SetQuestionMarks(on);
+    session_->SetQuestionMarks(on);
     // 3. The check mark follows the option.
     Vraagtekenaktiveren1->setChecked(on);
 }
 
-void TForm1::Zondergokken1Click() {
+void TForm1::SwitchWithoutGuessing() {
     // The opposite of what the mode was, as with the question marks.
-    Mode.WithoutGuessing = !Mode.WithoutGuessing;
-    Zondergokken1->setChecked(Mode.WithoutGuessing);
-    game_->SetPlayMode(Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
-    // The game on screen had its mines placed under the other rule.
-    if (menuChoice_->TakeByMouse()) {
-        game_->HideFocusRing();
-    }
-    game_->NewGame();
+    const bool on = !session_->WithoutGuessing();
+    WithoutGuessingItem->setChecked(on);
+    session_->SetWithoutGuessing(on, menuChoice_->TakeByMouse());
 }
 
 void TForm1::Bestetijden1Click() {
-    HighlightRank = 0;
-    ShowBestTimes(game_->Mode());
+    session_->ShowBestTimes();
 }
 
 void TForm1::Afsluiten1Click() {
@@ -344,8 +289,8 @@ void TForm1::Timer1Timer() {
     if (Timer1->interval() != ClockInterval) {
         Timer1->setInterval(ClockInterval);
     }
-    if (game_) {
-        game_->Timer1Timer();
+    if (session_) {
+        session_->Tick();
     }
 }
 
@@ -378,8 +323,9 @@ void TForm1::DrawCounter(Counter which, int value) {
 }
 
 void TForm1::ComputeLabelPoints() {
-    field_->ComputeLabelPoints(game_->State().GameBoard);
-    accessibility_->NewGameShown(field_->LabelPoints, game_->Mode() == PlayMode::WithoutGuessing);
+    field_->ComputeLabelPoints(TheGame().State().GameBoard);
+    accessibility_->NewGameShown(field_->LabelPoints,
+                                 TheGame().Mode() == PlayMode::WithoutGuessing);
 }
 
 void TForm1::ClearBoardBitmap() {
@@ -391,9 +337,9 @@ void TForm1::DrawBorders() {
 }
 
 void TForm1::DrawBoard(int pressedCell) {
-    field_->DrawBoard(game_->State(), pressedCell, windowBitmap_);
-    focusOverlay_.FieldShown(*field_, game_->State().GameBoard, windowBitmap_);
-    if (game_->Paused()) {
+    field_->DrawBoard(TheGame().State(), pressedCell, windowBitmap_);
+    focusOverlay_.FieldShown(*field_, TheGame().State().GameBoard, windowBitmap_);
+    if (TheGame().Paused()) {
         // The change is kept for the unpause; the field stays hidden.
         ShowPause(true);
     }
@@ -405,8 +351,8 @@ void TForm1::DrawBoard(int pressedCell) {
 // with a pixel to spare for the resampling at fractional scale factors.
 void TForm1::FocusChanged(int32_t cell, bool ringShown) {
     const RingBoxes changed =
-        focusOverlay_.Move(*field_, game_->State().GameBoard, cell, ringShown, windowBitmap_);
-    if (game_->Paused()) {
+        focusOverlay_.Move(*field_, TheGame().State().GameBoard, cell, ringShown, windowBitmap_);
+    if (TheGame().Paused()) {
         // The ring is kept for the unpause; the field stays hidden.
         ShowPause(true);
     } else {
@@ -426,23 +372,23 @@ void TForm1::FocusChanged(int32_t cell, bool ringShown) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     const std::optional<FieldKey> key = FieldKeyOf(*event);
-    if (!key || !game_) {
+    if (!key || !session_) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     const FieldBefore before = FieldBefore::Of(*accessibility_);
     // The hidden field of a pause takes no key; the counters may still be
     // asked for, and every other key hears why it did nothing.
-    if (game_->Paused()) {
+    if (TheGame().Paused()) {
         const bool told = *key == FieldKey::MinesLeft || *key == FieldKey::Time;
         accessibility_->Announce(told ? KeyNews(*key, before, *accessibility_)
                                       : AccessibleNames::Paused());
         return;
     }
-    PressFieldKey(*game_, *key, field_->LabelPoints);
+    PressFieldKey(TheGame(), *key, field_->LabelPoints);
     // Home answers where it leads even when the focus is there already, for
     // the screen readers that read a focus told again.
-    if (*key == FieldKey::Home && game_->FocusCell() == before.Focus) {
+    if (*key == FieldKey::Home && TheGame().FocusCell() == before.Focus) {
         accessibility_->TellFocus();
     }
     // Every key is answered, so that a screen reader never meets silence
@@ -468,109 +414,51 @@ void TForm1::ProcessPendingEvents() {
     QCoreApplication::processEvents();
 }
 
-bool TForm1::WaitForOtherGame() {
-    if (!displayLost_ && lockPacer_.Due()) {
+void TForm1::KeepShowingWhileWaiting() {
+    if (!displayLost_) {
         // Painting and the clock go on; the player's input waits until the
-        // save is made, which it could otherwise start again halfway. This
-        // game's own statistics write may hold the lock at the close.
+        // save is made. This game's own statistics write may hold the lock
+        // at the close.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    return !destroyed_ || std::chrono::steady_clock::now() < closeDeadline_;
 }
 
-// Once the window has closed (the program told to end while a game was
-// being won) no dialog opens any more: the prompt gives the default name.
-std::optional<std::string> TForm1::AskName(const std::string& prompt) {
-    if (destroyed_) {
-        return std::nullopt;
-    }
-    const std::optional<QString> name =
-        AskNameDialog(this, TranslatedNamePrompt(QString::fromStdString(prompt)));
+void TForm1::Post(std::function<void()> task) {
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+std::optional<std::string> TForm1::AskName(const NamePrompt& prompt) {
+    const std::optional<QString> name = AskNameDialog(this, NamePromptText(prompt.Rank));
     if (!name) {
         return std::nullopt;
     }
     return name->toStdString();
 }
 
-void TForm1::BestTimesChanged(PlayMode mode) {
-    highlightList_ = mode;
-    if (mode == PlayMode::WithoutGuessing) {
-        SaveModeFile();
-    } else {
-        SaveStoreFile();
-    }
-}
-
 void TForm1::ShowBestTimes(PlayMode mode) {
-    if (destroyed_) {
-        return;
-    }
-    TScoresForm form(ScoresOf(mode), HighlightRank, this);
+    TScoresForm form(session_->ScoresOf(mode), Records().HighlightRank, this);
     if (mode == PlayMode::WithoutGuessing) {
         form.setWindowTitle(TScoresForm::tr("Beste tijden (zonder gokken)"));
     }
     // Saved as a new entry is; the reset has cleared the highlight,
     // whichever list it was in.
-    form.OnReset = [this, mode] { BestTimesChanged(mode); };
+    form.OnReset = [this, mode] { session_->BestTimesReset(mode); };
     form.exec();
 }
 
-ScoreList& TForm1::ScoresOf(PlayMode mode) {
-    return mode == PlayMode::WithoutGuessing ? Mode.Scores : Store.Scores;
+void TForm1::Tell(const Message& message) {
+    ReportError(MessageText(message), message.File, message.WorthABox);
 }
 
-int32_t& TForm1::HighlightFor(PlayMode mode) {
-    if (mode == highlightList_) {
-        return HighlightRank;
-    }
-    otherHighlight_ = 0;
-    return otherHighlight_;
-}
-
-void TForm1::SaveStoreFile() {
-    std::unique_ptr<SlotArray> running;
-    if (rekenThread_) {
-        running = std::make_unique<SlotArray>();
-        ring_->CopyFullSlots(*running);
-    }
-    const SlotArray& boards = running ? *running : Store.Slots;
-    if (const std::optional<std::string> error =
-            keeper_.Save(Store.Scores, boards, HighlightFor(PlayMode::Normal))) {
-        ReportError(*error, keeper_.Path());
-    }
-}
-
-void TForm1::SaveModeFile() {
-    if (const std::optional<std::string> error =
-            modeKeeper_.Save(Mode, HighlightFor(PlayMode::WithoutGuessing))) {
-        ReportError(*error, modeKeeper_.Path());
-    }
-}
-
-void TForm1::ReportError(const std::string& text, const std::filesystem::path& file) {
-    const QString shown = TranslatedErrorText(text);
-    // A close that gave up waiting for another game has kept the player
-    // waiting already; a box would keep them longer.
-    const bool gaveUpAtTheClose = destroyed_ && text == LockBusyText();
-    if (!unattended_ && !gaveUpAtTheClose) {
-        QMessageBox::critical(this, QStringLiteral("Zandvonk"), shown);
+void TForm1::ReportError(const QString& text, const std::filesystem::path& file, bool worthABox) {
+    if (!unattended_ && worthABox) {
+        QMessageBox::critical(this, QStringLiteral("Zandvonk"), text);
         return;
     }
     const std::string line =
-        "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + shown.toStdString();
+        "zandvonk: " + (file.empty() ? "" : file.string() + ": ") + text.toStdString();
     std::fprintf(stderr, "%s\n", line.c_str());
     ::syslog(LOG_ERR, "%s", line.c_str());
-}
-
-void TForm1::ReportStatisticsErrors() {
-    for (const std::string& error : statistics_.TakeErrors()) {
-        ReportError(error, statistics_.Path());
-    }
-}
-
-void TForm1::SaveFiles() {
-    SaveStoreFile();
-    SaveModeFile();
 }
 
 }  // namespace zandvonk

@@ -2,26 +2,20 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "game/event_pacer.h"
 #include "game/game.h"
-#include "game/game_view.h"
 #include "game/play_mode.h"
-#include "model/mode_record.h"
-#include "model/random_source.h"
-#include "model/store_record.h"
 #include "render/bitmap.h"
 #include "render/faces.h"
 #include "render/focus_overlay.h"
-#include "store/mode_keeper.h"
+#include "session/message.h"
+#include "session/session.h"
+#include "session/session_shell.h"
 #include "store/store_file.h"
-#include "store/store_keeper.h"
-#include "ui/statistics_keeper.h"
 
 class QAction;
 class QMenu;
@@ -30,21 +24,18 @@ class QTimer;
 namespace zandvonk {
 
 class AccessibleGame;
-class BoardRing;
 class FieldPicture;
 class QtTextSource;
-class TRekenThread;
 class MenuChoice;
 class WindowImage;
 
 // TForm1 and its Image1, Timer1 and NieuwF21Click-style members follow the
 // original design's form and handler names; new code uses ordinary names.
-// The main window "Zandvonk": the window image with its mouse, the menu, the
-// one-second timer, and the screen side of the game. It owns the store record
-// and the mode record for the whole run, loading them at creation; each file
-// is saved when a best time of its list is entered, when its list is reset,
-// and when the window closes. The mode file lives beside the store file.
-class TForm1 : public QMainWindow, public GameView {
+// The main window "Zandvonk": the window image with its mouse and keys, the
+// menu, the one-second timer, the dialogs, and the session's screen and
+// words. The running game, its records and files and their order are the
+// session's; the window forwards the player's commands to it.
+class TForm1 : public QMainWindow, public SessionShell {
     // Without Q_OBJECT, tr() would look its texts up under QMainWindow.
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
@@ -55,11 +46,11 @@ public:
 
     // Menu commands.
     void NieuwF21Click();
-    void Pauze1Click();
+    void SwitchPause();
     void Vraagtekenaktiveren1Click();
-    void Zondergokken1Click();
+    void SwitchWithoutGuessing();
     void Bestetijden1Click();
-    void Statistieken1Click();
+    void ShowStatistics();
     void Afsluiten1Click();
     void Helponderwerpen1Click();
     void Info1Click();
@@ -76,36 +67,28 @@ public:
     void DrawBoard(int pressedCell) override;
     void SetBusyCursor(bool busy) override;
     void ProcessPendingEvents() override;
-    std::optional<std::string> AskName(const std::string& prompt) override;
-    void BestTimesChanged(PlayMode mode) override;
+    std::optional<std::string> AskName(const NamePrompt& prompt) override;
     void ShowBestTimes(PlayMode mode) override;
-    // Each counted game goes into the statistics file at once, written while
-    // the window goes on; a failed write shows the error box.
-    void GameCounted(const CountedGame& game) override;
     void GameRunningChanged(bool running) override;
     void ShowPause(bool paused) override;
     void FocusChanged(int32_t cell, bool ringShown) override;
 
-    // Writes the store file now, merged with the best times other games in
-    // the same folder saved meanwhile; a failed write shows the error box.
-    // While the generator runs, only full slots are read (it may be filling
-    // an empty one) and an empty slot is written as empty with zero data,
-    // which is all an empty slot means at the next start; once it has
-    // ended, at the close, every slot as it is.
-    void SaveStoreFile();
-    // Writes the mode file now, merged in the same way.
-    void SaveModeFile();
-    // Both, as at the close.
-    void SaveFiles();
+    // The session's messages, in the error box as ReportError shows them.
+    void Tell(const Message& message) override;
+    void KeepShowingWhileWaiting() override;
+    void Post(std::function<void()> task) override;
+
+    // Both files now, as at the close (the session manager asks for them).
+    void SaveFiles() { session_->SaveFiles(); }
 
     // An error for the player (a failed save, with the file it concerns):
     // in the error box while someone is there to answer it. Once the program
     // is told to end (a signal, the session manager) it is unattended: a box
     // would wait for nobody and keep the game, and the session, from ending,
-    // so the error goes to standard error and the system log instead.
-    void ReportError(const std::string& text, const std::filesystem::path& file = {});
-    // The statistics file's failed writes, each as ReportError tells it.
-    void ReportStatisticsErrors();
+    // so the error goes to standard error and the system log instead, as it
+    // does when worthABox is false.
+    void ReportError(const QString& text, const std::filesystem::path& file = {},
+                     bool worthABox = true);
     void SetUnattended(bool unattended) { unattended_ = unattended; }
     bool Unattended() const { return unattended_; }
     // The display is gone, and Qt ends the program without closing the
@@ -114,26 +97,22 @@ public:
     // in under the default name.
     void DisplayLost();
 
-    Game& TheGame() { return *game_; }
+    Session& TheSession() { return *session_; }
+    Game& TheGame() { return session_->TheGame(); }
+    GameRecords& Records() { return session_->Records(); }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
-    const BoardRing& Ring() const { return *ring_; }
-    const StatisticsKeeper& Statistics() const { return statistics_; }
     // What screen readers read of the window image; none before the game.
     AccessibleGame* Accessibility() const { return accessibility_.get(); }
-
-    TStoreRecord Store;
-    ModeRecord Mode;
-    int32_t HighlightRank = 0;
 
     WindowImage* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* Spel1 = nullptr;
     QAction* NieuwF21 = nullptr;
-    QAction* Pauze1 = nullptr;
+    QAction* PauseItem = nullptr;
     QAction* Vraagtekenaktiveren1 = nullptr;
-    QAction* Zondergokken1 = nullptr;
+    QAction* WithoutGuessingItem = nullptr;
     QAction* Bestetijden1 = nullptr;
-    QAction* Statistieken1 = nullptr;
+    QAction* StatisticsItem = nullptr;
     QAction* Afsluiten1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Helponderwerpen1 = nullptr;
@@ -151,39 +130,17 @@ private:
     void CreateComponents();
     void CreateMainMenu();
     std::function<void()> Command(QAction* item, void (TForm1::*handler)());
-    void StartBoards();
     void FormCreate();
     void FormDestroy();
     void PlaceHelpWindow(QWidget& help) const;
-    // Between tries while another game holds the folder's lock: the window
-    // handles its events now and then, and the wait goes on as long as the
-    // other game saves, except at the close, which waits CloseWait at most.
-    bool WaitForOtherGame();
     // A pause holds the clock's timer within its second; the unpause goes on
     // from there.
     void HoldClockTimer();
     void ResumeClockTimer();
     Canvas ImageCanvas();
-    ScoreList& ScoresOf(PlayMode mode);
-    // The highlighted rank for a save of mode's list, which moves it with its
-    // entry; another list's save gets a rank of its own to move.
-    int32_t& HighlightFor(PlayMode mode);
 
-    static constexpr std::chrono::seconds CloseWait{5};
-    std::chrono::steady_clock::time_point closeDeadline_;
-    EventPacer::Clock steadyClock_ = [] { return std::chrono::steady_clock::now(); };
-    EventPacer lockPacer_{steadyClock_};
-    StoreKeeper keeper_;
-    ModeKeeper modeKeeper_;
-    StatisticsKeeper statistics_;
-    static constexpr int ClockInterval = 1000;   // ms, one second of the clock
-    int timerLeft_ = ClockInterval;              // of the second a pause cut off
-    PlayMode highlightList_ = PlayMode::Normal;  // the list HighlightRank is in
-    int32_t otherHighlight_ = 0;
-    std::unique_ptr<SeededRandom> random_;  // the mine placement's
-    std::unique_ptr<BoardRing> ring_;
-    std::unique_ptr<TRekenThread> rekenThread_;
-    std::unique_ptr<Game> game_;
+    static constexpr int ClockInterval = 1000;  // ms, one second of the clock
+    int timerLeft_ = ClockInterval;             // of the second a pause cut off
     std::unique_ptr<QtTextSource> text_;
     std::unique_ptr<FieldPicture> field_;  // BoardBitmap and LabelPoints
     std::optional<FaceBitmaps> faceBitmaps_;
@@ -192,11 +149,12 @@ private:
     FocusOverlay focusOverlay_;         // the keyboard's ring, on windowBitmap_ only
     MenuChoice* menuChoice_ = nullptr;  // whether a new game from the menu came by mouse
     bool busy_ = false;
-    bool destroyed_ = false;
     // The X connection is gone: no event may be handled any more, for the
     // toolkit ends the program at the next look at the connection.
     bool displayLost_ = false;
     bool unattended_ = false;
+    // Last, so the game ends before what it draws on.
+    std::unique_ptr<Session> session_;
 };
 
 }  // namespace zandvonk

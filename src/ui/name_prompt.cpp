@@ -5,7 +5,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <array>
 #include <cstddef>
 
@@ -41,10 +40,9 @@ constexpr std::array<RankWord, ScoreCount> RankWords = {{
     QT_TRANSLATE_NOOP3("NamePrompt", "10", "rank"),
 }};
 
-QString TranslatedRank(const QString& digits) {
-    const int rank = digits.toInt();
+QString TranslatedRank(int32_t rank) {
     if (rank < 1 || rank > ScoreCount) {
-        return digits;
+        return QString::number(rank);
     }
     const RankWord& word = RankWords[static_cast<std::size_t>(rank - 1)];
     return QCoreApplication::translate("NamePrompt", word.source, word.comment);
@@ -79,16 +77,10 @@ std::optional<QString> AskNameDialog(QWidget* parent, const QString& prompt) {
     return dialog.textValue();
 }
 
-QString TranslatedNamePrompt(const QString& prompt) {
-    static const QRegularExpression dutch(
-        QStringLiteral("^Je hebt de (\\d+)e tijd\\. Je kunt hier je naam vermelden:$"));
-    const QRegularExpressionMatch rank = dutch.match(prompt);
-    if (!rank.hasMatch()) {
-        return prompt;
-    }
+QString NamePromptText(int32_t rank) {
     return QCoreApplication::translate("NamePrompt",
                                        "Je hebt de %1e tijd. Je kunt hier je naam vermelden:")
-        .arg(TranslatedRank(rank.captured(1)));
+        .arg(TranslatedRank(rank));
 }
 
 }  // namespace zandvonk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 class QWidget;
@@ -12,9 +13,9 @@ namespace zandvonk {
 // text on OK (it may be empty); nullopt on Cancel or when closed.
 std::optional<QString> AskNameDialog(QWidget* parent, const QString& prompt);
 
-// The game's prompt for a new best time, in the language of the translation
-// in use. The game words it in Dutch around the rank, which is all that the
-// translation needs of it; any other text comes back as it is.
-QString TranslatedNamePrompt(const QString& prompt);
+// The prompt for a new best time of rank (1..10), in the language of the
+// translation in use: the Dutch writes its own "e" after the number, where
+// English takes 1st, 2nd, 3rd ... from its catalogue.
+QString NamePromptText(int32_t rank);
 
 }  // namespace zandvonk

@@ -4,7 +4,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "game/game.h"
 #include "qt_text/qt_text_source.h"
 #include "render/field_picture.h"
 #include "render/pause_picture.h"
@@ -15,18 +14,14 @@
 
 namespace zandvonk {
 
-void TForm1::Pauze1Click() {
+void TForm1::SwitchPause() {
     // The item has flipped its own mark already; the game decides.
-    if (game_->Paused()) {
-        game_->Unpause();
-    } else {
-        game_->Pause();
-    }
-    Pauze1->setChecked(game_->Paused());
+    session_->SwitchPause();
+    PauseItem->setChecked(TheGame().Paused());
 }
 
 void TForm1::ShowPause(bool paused) {
-    Pauze1->setChecked(paused);
+    PauseItem->setChecked(paused);
     if (paused) {
         HoldClockTimer();
         DrawPausePicture(windowBitmap_, text_.get(), tr("Pauze").toStdString());
@@ -34,7 +29,7 @@ void TForm1::ShowPause(bool paused) {
         // The board bitmap kept the game's picture under the pause, and the
         // keyboard's ring goes back over it.
         field_->ShowBoard(windowBitmap_);
-        focusOverlay_.FieldShown(*field_, game_->State().GameBoard, windowBitmap_);
+        focusOverlay_.FieldShown(*field_, TheGame().State().GameBoard, windowBitmap_);
         ResumeClockTimer();
     }
     Image1->update();
@@ -59,30 +54,25 @@ void TForm1::ResumeClockTimer() {
 }
 
 void TForm1::GameRunningChanged(bool running) {
-    Pauze1->setEnabled(running);
+    PauseItem->setEnabled(running);
     if (!running) {
-        Pauze1->setChecked(false);
+        PauseItem->setChecked(false);
     }
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && game_) {
-        game_->Pause();
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && session_) {
+        session_->Minimised();
     }
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::GameCounted(const CountedGame& game) {
-    statistics_.Count(game);
-}
-
-void TForm1::Statistieken1Click() {
-    if (destroyed_) {
+void TForm1::ShowStatistics() {
+    if (session_->Closed()) {
         return;
     }
-    statistics_.Refresh();
-    TStatisticsForm form(statistics_.Record(), this);
-    form.OnReset = [this] { statistics_.Reset(); };
+    StatisticsDialog form(session_->FreshStatistics(), this);
+    form.OnReset = [this] { session_->ResetStatistics(); };
     form.exec();
 }
 

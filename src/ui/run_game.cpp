@@ -65,8 +65,9 @@ int RunGame(const std::function<void(TForm1&)>& started) {
     });
     // What the launcher could not do, once the window is there to say it.
     if (std::optional<std::string> notice = TakeLauncherNotice()) {
-        QTimer::singleShot(0, &form,
-                           [&form, text = std::move(*notice)] { form.ReportError(text); });
+        QTimer::singleShot(0, &form, [&form, text = std::move(*notice)] {
+            form.ReportError(QString::fromStdString(text));
+        });
     }
     if (started) {
         QTimer::singleShot(0, &form, [&form, &started] { started(form); });

@@ -30,7 +30,7 @@ int64_t RoundedQuotient(int64_t n, int64_t d) {
 
 }  // namespace
 
-TStatisticsForm::TStatisticsForm(const StatisticsRecord& record, QWidget* parent)
+StatisticsDialog::StatisticsDialog(const StatisticsRecord& record, QWidget* parent)
     : QDialog(parent), record_(record) {
     setWindowTitle(tr("Statistieken"));
     setFont(DialogFont());
@@ -58,22 +58,22 @@ TStatisticsForm::TStatisticsForm(const StatisticsRecord& record, QWidget* parent
         }
     }
 
-    btnReset = new QPushButton(tr("Opnieuw beginnen"));
-    btnOK = new QPushButton(tr("OK"));
-    btnOK->setDefault(true);
-    connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    ResetButton = new QPushButton(tr("Opnieuw beginnen"));
+    OkButton = new QPushButton(tr("OK"));
+    OkButton->setDefault(true);
+    connect(ResetButton, &QPushButton::clicked, this, [this] { ResetClicked(); });
+    connect(OkButton, &QPushButton::clicked, this, [this] { OkClicked(); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnReset);
+    buttons->addWidget(ResetButton);
     buttons->addStretch();
-    buttons->addWidget(btnOK);
+    buttons->addWidget(OkButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(table);
     layout->addSpacing(8);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(btnOK, btnReset);
+    setTabOrder(OkButton, ResetButton);
 
     ConfirmReset = [this] {
         QMessageBox question(QMessageBox::Question, tr("Statistieken"),
@@ -89,7 +89,7 @@ TStatisticsForm::TStatisticsForm(const StatisticsRecord& record, QWidget* parent
     ShowCounts();
 }
 
-QString TStatisticsForm::CountText(StatisticsRow row, const ModeStatistics& counts) {
+QString StatisticsDialog::CountText(StatisticsRow row, const ModeStatistics& counts) {
     // In 64 bits: a file may carry counts near the top of int32.
     const int64_t played = counts.Played;
     const int64_t won = counts.Won;
@@ -112,7 +112,7 @@ QString TStatisticsForm::CountText(StatisticsRow row, const ModeStatistics& coun
     return {};
 }
 
-void TStatisticsForm::ShowCounts() {
+void StatisticsDialog::ShowCounts() {
     for (int row = 0; row < StatisticsRowCount; ++row) {
         for (int column = 0; column < 2; ++column) {
             const QString text =
@@ -126,11 +126,11 @@ void TStatisticsForm::ShowCounts() {
     }
 }
 
-QString TStatisticsForm::CellText(StatisticsRow row, PlayMode mode) const {
+QString StatisticsDialog::CellText(StatisticsRow row, PlayMode mode) const {
     return cells_[IndexOf(row)][mode == PlayMode::WithoutGuessing ? 1 : 0]->text();
 }
 
-void TStatisticsForm::btnResetClick() {
+void StatisticsDialog::ResetClicked() {
     if (!ConfirmReset || !ConfirmReset()) {
         return;
     }
@@ -140,7 +140,7 @@ void TStatisticsForm::btnResetClick() {
     ShowCounts();
 }
 
-void TStatisticsForm::btnOKClick() {
+void StatisticsDialog::OkClicked() {
     accept();
 }
 

@@ -28,16 +28,16 @@ inline constexpr int StatisticsRowCount = 6;
 // "Statistieken": a table with a column per mode and a row per count, the
 // counts of the record it is given (the window's), and a button that puts
 // both modes back to zero once the player confirms it.
-class TStatisticsForm : public QDialog {
-    Q_DECLARE_TR_FUNCTIONS(TStatisticsForm)
+class StatisticsDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsDialog)
 
 public:
-    explicit TStatisticsForm(const StatisticsRecord& record, QWidget* parent = nullptr);
+    explicit StatisticsDialog(const StatisticsRecord& record, QWidget* parent = nullptr);
 
     // The table from the record as it is now.
     void ShowCounts();
-    void btnResetClick();
-    void btnOKClick();
+    void ResetClicked();
+    void OkClicked();
 
     // The text in a row's cell of mode's column.
     QString CellText(StatisticsRow row, PlayMode mode) const;
@@ -46,8 +46,8 @@ public:
     // take them over.
     static QString CountText(StatisticsRow row, const ModeStatistics& counts);
 
-    QPushButton* btnReset;
-    QPushButton* btnOK;
+    QPushButton* ResetButton;
+    QPushButton* OkButton;
 
     // Asks the player whether to zero both modes; a question box unless a
     // test answers instead.

@@ -60,8 +60,7 @@ TEST_P(RankTest, EntersAtItsRank) {
     EXPECT_EQ(whenSaved->Seconds, tc.seconds);
     EXPECT_EQ(whenSaved->Name(), "Winnaar");
     ASSERT_EQ(view.prompts.size(), 1u);
-    EXPECT_EQ(view.prompts[0],
-              "Je hebt de " + std::to_string(tc.rank) + "e tijd. Je kunt hier je naam vermelden:");
+    EXPECT_EQ(view.prompts[0], (NamePrompt{.Rank = tc.rank, .Mode = PlayMode::Normal}));
     EXPECT_EQ(highlightRank, tc.rank);
     for (int r = 1; r < tc.rank; ++r) {
         EXPECT_EQ(store.Scores[r], before[r]) << r;

@@ -61,13 +61,14 @@ struct CountingGame {
         }
     }
 
-    TStoreRecord store;
-    ScoreList modeScores;
+    GameRecords records;
+    TStoreRecord& store = records.Store;
+    ScoreList& modeScores = records.Mode.Scores;
     BoardRing ring{store.Slots};
     SeededRandom random{7};
-    int32_t highlightRank = 0;
+    int32_t& highlightRank = records.HighlightRank;
     CountingView view;
-    Game game{view, ring, random, store, modeScores, highlightRank};
+    Game game{view, ring, random, records};
 };
 
 }  // namespace zandvonk::testing

@@ -47,13 +47,14 @@ protected:
         return s;
     }
 
-    TStoreRecord store;
-    ScoreList modeScores;  // the list of the games without guessing
+    GameRecords records;
+    TStoreRecord& store = records.Store;
+    ScoreList& modeScores = records.Mode.Scores;  // the list of the games without guessing
     BoardRing ring{store.Slots};
     SeededRandom random{7};
-    int32_t highlightRank = 0;
+    int32_t& highlightRank = records.HighlightRank;
     RecorderView view;
-    Game game{view, ring, random, store, modeScores, highlightRank};
+    Game game{view, ring, random, records};
 };
 
 using Calls = std::vector<std::string>;

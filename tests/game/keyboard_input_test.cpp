@@ -40,7 +40,7 @@ public:
 struct Table {
     Table() {
         SetStoreDefaults(store);
-        ResetScores(modeScores);
+        ResetScores(records.Mode.Scores);
         store.Slots[1] = TallGrid.Board();
         game.NewGame();
         SetMines(game.MutableState(), GridMines);
@@ -48,13 +48,12 @@ struct Table {
     }
     GameState& S() { return game.MutableState(); }
 
-    TStoreRecord store;
-    ScoreList modeScores;
+    GameRecords records;
+    TStoreRecord& store = records.Store;
     BoardRing ring{store.Slots};
     SeededRandom random{7};
-    int32_t highlightRank = 0;
     FocusRecorder view;
-    Game game{view, ring, random, store, modeScores, highlightRank};
+    Game game{view, ring, random, records};
 };
 
 // Everything of the game state that play can change, as text, so a
@@ -180,7 +179,7 @@ TEST(KeyboardInput, OpenAndMarkKeysDoExactlyWhatTheirMouseGesturesDo) {
                 }
                 EXPECT_EQ(keys.view.Take(), mouse.view.Take());
                 EXPECT_EQ(Describe(keys.S()), Describe(mouse.S()));
-                EXPECT_EQ(keys.highlightRank, mouse.highlightRank);
+                EXPECT_EQ(keys.records.HighlightRank, mouse.records.HighlightRank);
                 EXPECT_EQ(keys.store.Scores[1].Seconds, mouse.store.Scores[1].Seconds);
                 EXPECT_EQ(keys.game.FocusCell(), cell.cell);
                 EXPECT_TRUE(keys.game.FocusRingShown());
@@ -271,15 +270,14 @@ TEST(KeyboardInput, TheRingGoesWithAMousePressInTheFieldOrAFaceButtonNewGame) {
 }
 
 TEST(KeyboardInput, KeysBeforeTheFirstGameDoNothing) {
-    TStoreRecord store;
+    GameRecords records;
+    TStoreRecord& store = records.Store;
     SetStoreDefaults(store);
-    ScoreList scores;
     BoardRing ring{store.Slots};
     SeededRandom random{7};
-    int32_t rank = 0;
     FocusRecorder view;
     view.logFocus = true;
-    Game game{view, ring, random, store, scores, rank};
+    Game game{view, ring, random, records};
     game.ArrowKey(Arrow::Right, GridLabels());
     game.HomeKey();
     game.OpenKey();

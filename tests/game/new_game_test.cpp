@@ -147,7 +147,7 @@ TEST_P(SafeCellTest, ChoosesTheLeftmostCornerCell) {
     ScriptedRandom scripted(draws);
     SeededRandom rest(12345);
     scripted.more = [&rest](int32_t n) { return rest.Random(n); };
-    Game placing(view, ring, scripted, store, modeScores, highlightRank);
+    Game placing(view, ring, scripted, records);
     placing.MutableState().GameBoard = s.GameBoard;
 
     EXPECT_EQ(placing.PlaceMines(), 10);
@@ -173,7 +173,7 @@ TEST_F(NewGameTest, WithoutACornerCellARandomCellIsSafe) {
     // First draw: safe cell 5. Then mine draws that hit 5 twice before
     // landing on 1..10 without 5.
     ScriptedRandom scripted({4, 4, 4, 0, 1, 2, 3, 5, 6, 7, 8, 9, 10});
-    Game placing(view, ring, scripted, store, modeScores, highlightRank);
+    Game placing(view, ring, scripted, records);
     placing.MutableState().GameBoard = board;
     EXPECT_EQ(placing.PlaceMines(), 10);
     const GameState& p = placing.State();
@@ -187,7 +187,7 @@ TEST_F(NewGameTest, WithoutACornerCellARandomCellIsSafe) {
 TEST_F(NewGameTest, TenMinesNeverOnTheSafeCell) {
     for (uint32_t seed = 1; seed <= 300; ++seed) {
         SeededRandom seeded(seed);
-        Game placing(view, ring, seeded, store, modeScores, highlightRank);
+        Game placing(view, ring, seeded, records);
         placing.MutableState().GameBoard = TallGrid.Board();
         placing.PlaceMines();
         ASSERT_EQ(MinedCount(placing.State()), 10) << "seed " << seed;

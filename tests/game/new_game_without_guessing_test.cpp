@@ -65,7 +65,7 @@ TEST_F(WithoutGuessingTest, ChosenMinesNeedNoGuessAndSpareTheStartCell) {
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SeededRandom mines(seed);
-        Game g(view, ring, mines, store, modeScores, highlightRank);
+        Game g(view, ring, mines, records);
         g.SetPlayMode(PlayMode::WithoutGuessing);
         const TMinefield& board = Boards()[seed % Boards().size()];
         store.Slots[1] = Ready(board);
@@ -108,7 +108,7 @@ TEST_F(WithoutGuessingTest, AfterItsPlacementsOnOneBoardTheNextBoardIsTaken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "step " << c.step.count() << " ms");
         SeededRandom mines(1);
-        Game g(view, ring, mines, store, modeScores, highlightRank);
+        Game g(view, ring, mines, records);
         g.SetPlayMode(PlayMode::WithoutGuessing);
         std::chrono::steady_clock::time_point now{};
         g.SetSearchClock([&] { return now += c.step; });

@@ -142,8 +142,7 @@ TEST_F(RandomPlayTest, InvariantsHoldAfterEveryEvent) {
         SetStoreDefaults(store);
         RecorderView eventView;
         SeededRandom mines(seed);
-        int32_t rank = 0;
-        Game g(eventView, ring, mines, store, modeScores, rank);
+        Game g(eventView, ring, mines, records);
         RandomPlayer player(seed, g, eventView, store);
         g.SetQuestionMarks(seed % 2 == 0);
         player.FillSlot(1);

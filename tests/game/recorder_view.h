@@ -15,7 +15,7 @@ namespace zandvonk::testing {
 class RecorderView : public GameView {
 public:
     std::vector<std::string> calls;
-    std::vector<std::string> prompts;
+    std::vector<NamePrompt> prompts;
     // Answers for AskName, first first; when empty the prompt is confirmed
     // unchanged, which gives the default name.
     std::deque<std::optional<std::string>> answers;
@@ -52,7 +52,7 @@ public:
             onPendingEvents();
         }
     }
-    std::optional<std::string> AskName(const std::string& prompt) override {
+    std::optional<std::string> AskName(const NamePrompt& prompt) override {
         Log("AskName");
         prompts.push_back(prompt);
         if (onAskName) {

@@ -124,7 +124,7 @@ struct GameSide {
         store.Scores[r].SetName(name);
         highlightRank = r;
     }
-    std::optional<std::string> Save() {
+    std::optional<SaveError> Save() {
         return keeper.Save(store.Scores, store.Slots, highlightRank);
     }
 

@@ -81,7 +81,7 @@ public:
         }
     }
     ScoreList& Scores() { return kind == Kind::Store ? record.Scores : modeRecord.Scores; }
-    std::optional<std::string> Save() {
+    std::optional<SaveError> Save() {
         int32_t rank = 0;
         if (kind == Kind::Store) {
             return store.Save(record.Scores, record.Slots, rank);
@@ -363,7 +363,7 @@ TEST(ConcurrentSave, ALockHeldElsewhereIsWaitedForUntilTheWaitGivesUp) {
         ASSERT_TRUE(held.Held());
         const FileLock second(file, WaitAtMost(std::chrono::milliseconds(50)));
         EXPECT_TRUE(second.GaveUp());
-        EXPECT_EQ(keeper.Save(store.Scores, store.Slots, rank), LockBusyText());
+        EXPECT_EQ(keeper.Save(store.Scores, store.Slots, rank), SaveError::LockBusy());
         EXPECT_EQ(testing::ReadBytes(file), before);
     }
     StoreKeeper patient(file);

@@ -52,9 +52,22 @@ using testing::WriteBytes;
 
 namespace fs = std::filesystem;
 
+// A save's error as the child reports it back.
+std::string Described(const SaveError& error) {
+    switch (error.What) {
+        case SaveError::Kind::System:
+            return "system: " + error.SystemText;
+        case SaveError::Kind::LockBusy:
+            return "lock busy";
+        case SaveError::Kind::RefusedLink:
+            return "refused link " + error.Link.string();
+    }
+    return "unknown";
+}
+
 std::string SaveReport(const fs::path& file) {
-    const std::optional<std::string> error = SaveStore(PlayedStore(), file);
-    return error ? "error: " + *error : "nothing reported";
+    const std::optional<SaveError> error = SaveStore(PlayedStore(), file);
+    return error ? "error: " + Described(*error) : "nothing reported";
 }
 
 ino_t InodeOf(const fs::path& path) {
@@ -150,7 +163,7 @@ TEST(SharedFolder, ALinkIsFollowedOnlyWhereNoOtherUserCouldHavePutIt) {
             EXPECT_EQ(result.Text, "nothing reported");
             EXPECT_EQ(ReadBytes(precious), FileImage(PlayedStore()));
         } else {
-            EXPECT_EQ(result.Text, "error: " + RefusedLinkText(link));
+            EXPECT_EQ(result.Text, "error: " + Described(SaveError::RefusedLink(link)));
             if (c.dangling) {
                 EXPECT_FALSE(fs::exists(fs::symlink_status(precious)));
             } else {
@@ -260,8 +273,8 @@ TEST(SharedFolder, ALinkTheSaveRefusesIsNotReadEither) {
     const WriteResult counted = UpdateStatisticsFile(
         statistics, [](StatisticsRecord& r) { ++r.Normal.Played; }, after);
     EXPECT_EQ(counted.Outcome, WriteOutcome::Failed);
-    EXPECT_EQ(counted.Error, RefusedLinkText(statistics));
-    EXPECT_EQ(SaveStore(PlayedStore(), store), RefusedLinkText(store));
+    EXPECT_EQ(counted.Error, SaveError::RefusedLink(statistics));
+    EXPECT_EQ(SaveStore(PlayedStore(), store), SaveError::RefusedLink(store));
     EXPECT_EQ(ReadBytes(ownStore), ownBytes[0]);
     EXPECT_EQ(ReadBytes(ownMode), ownBytes[1]);
     EXPECT_EQ(ReadBytes(ownStatistics), ownBytes[2]);

@@ -246,20 +246,20 @@ private:
 TEST_F(StoreFile, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
     const std::vector<uint8_t> old = FileImage(Leftover());
     WriteBytes(file, old);
-    std::optional<std::string> error;
+    std::optional<SaveError> error;
     {
         WriteLimit limit(StoreFileSize / 2);
         ASSERT_TRUE(limit.Active());
         error = SaveStore(PlayedStore(), file);
     }
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, std::system_category().message(EFBIG));
+    EXPECT_EQ(*error, SaveError::System(std::system_category().message(EFBIG)));
     EXPECT_EQ(ReadBytes(file), old);
     EXPECT_THAT(folder.Names(), ElementsAre(std::string(StoreFileName)));
 }
 
 TEST_F(StoreFile, FailedFirstWriteLeavesNoFileAtAll) {
-    std::optional<std::string> error;
+    std::optional<SaveError> error;
     {
         WriteLimit limit(1000);
         ASSERT_TRUE(limit.Active());

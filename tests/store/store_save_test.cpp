@@ -55,8 +55,12 @@ ino_t InodeOf(const fs::path& path) {
 
 // What a save reported, as text that survives the trip from a child.
 std::string SaveReport(const fs::path& file) {
-    const std::optional<std::string> error = SaveStore(PlayedStore(), file);
-    return error ? "error: " + *error : "nothing reported";
+    const std::optional<SaveError> error = SaveStore(PlayedStore(), file);
+    if (!error) {
+        return "nothing reported";
+    }
+    return error->What == SaveError::Kind::System ? "error: " + error->SystemText
+                                                  : "error of another kind";
 }
 
 constexpr fs::perms ReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec |

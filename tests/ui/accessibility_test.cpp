@@ -440,7 +440,7 @@ void AccessibilityTest::winIsAnnounced() {
     QVERIFY(form);
     // No time beats these, so the win asks for no name.
     for (int r = 1; r <= ScoreCount; ++r) {
-        form->Store.Scores[r].Seconds = 0;
+        form->Records().Store.Scores[r].Seconds = 0;
     }
     WindowImageAccessible& image = ImageOf(*form);
     const GameState& state = form->TheGame().State();
@@ -529,7 +529,7 @@ void AccessibilityTest::pauseHidesTheCellsFromTheReader() {
     QVERIFY(names.filter(QStringLiteral("blanco")).size() < CellCount - 1);
 
     heard.clear();
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     QVERIFY(form->TheGame().Paused());
     for (int k = 1; k <= CellCount; ++k) {
         QAccessibleInterface* cell = image.Cell(k);
@@ -544,7 +544,7 @@ void AccessibilityTest::pauseHidesTheCellsFromTheReader() {
     QVERIFY(state.CellState == before);
     QVERIFY(form->TheGame().Paused());
 
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     for (int k = 1; k <= CellCount; ++k) {
         QCOMPARE(Name(image.Cell(k)), names.at(k - 1));
     }
@@ -673,12 +673,12 @@ void AccessibilityTest::everyKeyIsAnsweredWithNews() {
     // A pause: told, and so is every key it keeps from the field, but the
     // counters still answer.
     heard.clear();
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     QCOMPARE(Name(news), QStringLiteral("Pauze. P speelt verder"));
     QCOMPARE(CountHeard(QAccessible::ObjectShow, news), 1);
     QCOMPARE(told(Qt::Key_Left), QStringLiteral("Pauze. P speelt verder"));
     QCOMPARE(told(Qt::Key_M), QStringLiteral("Mijnen over: 9"));
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     QCOMPARE(Name(news), QStringLiteral("Verder"));
     // The loss with its time and mine; after it, the keys say why nothing
     // happens.
@@ -709,7 +709,7 @@ void AccessibilityTest::menuItemsTellTheirShortcuts() {
     };
     const Case cases[] = {
         {form->NieuwF21, "Nieuw", "Alt+N;;F2"},
-        {form->Pauze1, "Pauze", "Alt+P;;P"},
+        {form->PauseItem, "Pauze", "Alt+P;;P"},
         {form->Helponderwerpen1, "Hulp-onderwerpen", "Alt+O;;F1"},
         {form->Bestetijden1, "Beste tijden...", "Alt+T;;"},
     };

@@ -237,11 +237,11 @@ void Form1Test::firstGameTakesAStoredBoardAndOneSlotIsRefilled() {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
     // The generator refills slot 1 and only slot 1.
-    QTRY_VERIFY_WITH_TIMEOUT(form->Ring().IsFull(1), 120000);
-    QVERIFY(form->Ring().IsFull(2) && form->Ring().IsFull(3));
-    QVERIFY(form->Store.Slots[2] == ready_.Slots[2]);
-    QVERIFY(form->Store.Slots[3] == ready_.Slots[3]);
-    QVERIFY(!(static_cast<const TBoard&>(form->Store.Slots[1]) ==
+    QTRY_VERIFY_WITH_TIMEOUT(form->TheSession().Ring().IsFull(1), 120000);
+    QVERIFY(form->TheSession().Ring().IsFull(2) && form->TheSession().Ring().IsFull(3));
+    QVERIFY(form->Records().Store.Slots[2] == ready_.Slots[2]);
+    QVERIFY(form->Records().Store.Slots[3] == ready_.Slots[3]);
+    QVERIFY(!(static_cast<const TBoard&>(form->Records().Store.Slots[1]) ==
               static_cast<const TBoard&>(ready_.Slots[1])));
 }
 
@@ -301,8 +301,8 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
     QCOMPARE(form->NieuwF21->shortcut(), QKeySequence(Qt::Key_F2));
     QVERIFY(form->Vraagtekenaktiveren1->isCheckable());
     QVERIFY(form->Vraagtekenaktiveren1->isChecked());
-    QVERIFY(form->Zondergokken1->isCheckable());
-    QVERIFY(!form->Zondergokken1->isChecked());
+    QVERIFY(form->WithoutGuessingItem->isCheckable());
+    QVERIFY(!form->WithoutGuessingItem->isChecked());
 }
 
 // Every device pixel shows the image pixel under its centre: at ratio 1 one
@@ -507,9 +507,9 @@ void Form1Test::winEntersTheNameAndShowsItInRed() {
     QVERIFY(prompted);
     QVERIFY(listed);
     QCOMPARE(redRank, 1);
-    QCOMPARE(form->HighlightRank, 1);
-    QCOMPARE(form->Store.Scores[1].Name(), std::string("\xC9mile"));
-    QCOMPARE(form->Store.Scores[1].Seconds, state.Seconds);
+    QCOMPARE(form->Records().HighlightRank, 1);
+    QCOMPARE(form->Records().Store.Scores[1].Name(), std::string("\xC9mile"));
+    QCOMPARE(form->Records().Store.Scores[1].Seconds, state.Seconds);
 
     // From the menu the list shows no red entry.
     listed = false;
@@ -599,14 +599,14 @@ void Form1Test::closingWritesTheStoreFile() {
 
     form->Afsluiten1->trigger();
     QVERIFY(!form->isVisible());
-    QVERIFY(form->Ring().StopRequested());
+    QVERIFY(form->TheSession().Ring().StopRequested());
     QCOMPARE(std::filesystem::file_size(storePath_), std::uintmax_t{121184});
     QCOMPARE(std::filesystem::file_size(modePath_), std::uintmax_t{328});
     TStoreRecord saved;
     LoadStore(saved, storePath_);
-    QVERIFY(saved.Scores == form->Store.Scores);
+    QVERIFY(saved.Scores == form->Records().Store.Scores);
     for (int k = 1; k <= SlotCount; ++k) {
-        QVERIFY(saved.Slots[k].Ready == 0 || saved.Slots[k] == form->Store.Slots[k]);
+        QVERIFY(saved.Slots[k].Ready == 0 || saved.Slots[k] == form->Records().Store.Slots[k]);
     }
 }
 
@@ -658,9 +658,9 @@ void Form1Test::twoGamesInOneFolderKeepEachOthersTimes() {
         // saved, so it counts as the earlier one.
         const bool firstAhead = firstTime <= secondTime;
         const int firstRank = firstAhead ? 1 : 2;
-        QCOMPARE(second->HighlightRank, 3 - firstRank);
-        QCOMPARE(second->Store.Scores[firstRank].Name(), std::string("Eerste"));
-        QCOMPARE(second->Store.Scores[3 - firstRank].Name(), std::string("Tweede"));
+        QCOMPARE(second->Records().HighlightRank, 3 - firstRank);
+        QCOMPARE(second->Records().Store.Scores[firstRank].Name(), std::string("Eerste"));
+        QCOMPARE(second->Records().Store.Scores[3 - firstRank].Name(), std::string("Tweede"));
 
         if (firstClosesFirst) {
             first->close();
@@ -698,9 +698,9 @@ void Form1Test::modeItemStartsANewGameAndItsWinsHaveTheirOwnList() {
 
     // Switched on: a new game at once, with mines that need no guess.
     const TBoard before = form->TheGame().State().GameBoard;
-    form->Zondergokken1->trigger();
-    QVERIFY(form->Zondergokken1->isChecked());
-    QVERIFY(form->Mode.WithoutGuessing);
+    form->WithoutGuessingItem->trigger();
+    QVERIFY(form->WithoutGuessingItem->isChecked());
+    QVERIFY(form->Records().Mode.WithoutGuessing);
     QCOMPARE(form->TheGame().GameMode(), PlayMode::WithoutGuessing);
     QVERIFY(!form->TheGame().State().GameOver);
     QVERIFY(!(form->TheGame().State().GameBoard == before));
@@ -715,11 +715,11 @@ void Form1Test::modeItemStartsANewGameAndItsWinsHaveTheirOwnList() {
     WinGame(*form);
     QVERIFY(form->TheGame().State().GameWon);
     QCOMPARE(caption, QStringLiteral("Beste tijden (zonder gokken)"));
-    QCOMPARE(form->HighlightRank, 1);
-    QCOMPARE(form->Mode.Scores[1].Name(), std::string("Zonder"));
-    QCOMPARE(form->Mode.Scores[1].Seconds, form->TheGame().State().Seconds);
-    QCOMPARE(form->Store.Scores[1].Name(), std::string("Gewoon"));
-    QCOMPARE(form->Store.Scores[2].Seconds, UnfilledSeconds);
+    QCOMPARE(form->Records().HighlightRank, 1);
+    QCOMPARE(form->Records().Mode.Scores[1].Name(), std::string("Zonder"));
+    QCOMPARE(form->Records().Mode.Scores[1].Seconds, form->TheGame().State().Seconds);
+    QCOMPARE(form->Records().Store.Scores[1].Name(), std::string("Gewoon"));
+    QCOMPARE(form->Records().Store.Scores[2].Seconds, UnfilledSeconds);
     QVERIFY(listed.has_value());
     QCOMPARE(listed->Scores[1].Name(), std::string("Zonder"));
     QVERIFY(OnDisk(storePath_).Scores == designed.Scores);
@@ -734,20 +734,20 @@ void Form1Test::modeItemStartsANewGameAndItsWinsHaveTheirOwnList() {
     QCOMPARE(caption, QStringLiteral("Beste tijden (zonder gokken)"));
     ScoreList defaults;
     ResetScores(defaults);
-    QVERIFY(form->Mode.Scores == defaults);
+    QVERIFY(form->Records().Mode.Scores == defaults);
     QVERIFY(listed->Scores == defaults);
-    QCOMPARE(form->Store.Scores[1].Name(), std::string("Gewoon"));
+    QCOMPARE(form->Records().Store.Scores[1].Name(), std::string("Gewoon"));
     QVERIFY(OnDisk(storePath_).Scores == designed.Scores);
 
     // Switched off: a new game again, and the designed list in its dialog.
-    form->Zondergokken1->trigger();
-    QVERIFY(!form->Zondergokken1->isChecked());
+    form->WithoutGuessingItem->trigger();
+    QVERIFY(!form->WithoutGuessingItem->isChecked());
     QCOMPARE(form->TheGame().GameMode(), PlayMode::Normal);
     QVERIFY(!form->TheGame().State().GameOver);
     QString shownFirst;
     answerer.OnList = [&](TScoresForm& list) {
         caption = list.windowTitle();
-        shownFirst = QString::fromStdString(form->Store.Scores[1].NameUtf8());
+        shownFirst = QString::fromStdString(form->Records().Store.Scores[1].NameUtf8());
     };
     form->Bestetijden1->trigger();
     QCOMPARE(caption, QStringLiteral("Beste tijden"));
@@ -769,11 +769,11 @@ void Form1Test::modeAndItsListComeFromTheirFileAndGoBackAtTheClose() {
 
     auto form = OpenForm();
     QVERIFY(form);
-    QVERIFY(form->Zondergokken1->isChecked());
+    QVERIFY(form->WithoutGuessingItem->isChecked());
     QCOMPARE(form->TheGame().Mode(), PlayMode::WithoutGuessing);
     QCOMPARE(form->TheGame().GameMode(), PlayMode::WithoutGuessing);
     QVERIFY(RunningGameNeedsNoGuess(*form));
-    QCOMPARE(form->Mode.Scores[1].Name(), std::string("Eerder"));
+    QCOMPARE(form->Records().Mode.Scores[1].Name(), std::string("Eerder"));
 
     form->close();
     std::ifstream in(modePath_, std::ios::binary);
@@ -791,22 +791,22 @@ void Form1Test::modeAndItsListComeFromTheirFileAndGoBackAtTheClose() {
 void Form1Test::closingDuringTheSearchEndsIt() {
     auto form = OpenForm();
     QVERIFY(form);
-    QTRY_VERIFY_WITH_TIMEOUT(form->Ring().IsFull(1), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(form->TheSession().Ring().IsFull(1), 120000);
     // The generator sleeps while all slots are full. The first two boards
     // become boards of lone cells, on which every placement needs a guess; a
     // search that went on would take the third.
     for (int k = 1; k <= 2; ++k) {
         for (int i = FirstSite; i <= LastSite; ++i) {
-            form->Store.Slots[k].Adjacent[i].Fill(0);
+            form->Records().Store.Slots[k].Adjacent[i].Fill(0);
         }
     }
     const TBoard before = form->TheGame().State().GameBoard;
     QTimer::singleShot(0, form.get(), [&form] { form->close(); });
 
-    form->Zondergokken1->trigger();
+    form->WithoutGuessingItem->trigger();
 
     QVERIFY(!form->isVisible());
-    QVERIFY(form->Ring().StopRequested());
+    QVERIFY(form->TheSession().Ring().StopRequested());
     QVERIFY(form->TheGame().State().GameBoard == before);
     QCOMPARE(form->TheGame().GameMode(), PlayMode::Normal);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

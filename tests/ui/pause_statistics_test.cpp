@@ -82,12 +82,12 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 }
 
 // Runs answer on the statistics dialog once it is open, then closes it.
-void WhileStatisticsShow(const std::function<void(TStatisticsForm&)>& answer) {
+void WhileStatisticsShow(const std::function<void(StatisticsDialog&)>& answer) {
     QTimer::singleShot(0, [answer] {
-        QTRY_VERIFY(dynamic_cast<TStatisticsForm*>(QApplication::activeModalWidget()));
-        auto& form = *dynamic_cast<TStatisticsForm*>(QApplication::activeModalWidget());
+        QTRY_VERIFY(dynamic_cast<StatisticsDialog*>(QApplication::activeModalWidget()));
+        auto& form = *dynamic_cast<StatisticsDialog*>(QApplication::activeModalWidget());
         answer(form);
-        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QTest::mouseClick(form.OkButton, Qt::LeftButton);
     });
 }
 
@@ -151,13 +151,13 @@ void PauseStatisticsTest::menuItemsSitBelowTheirNeighboursWithDistinctLetters() 
     auto form = OpenForm();
     QVERIFY(form);
     const QList<QAction*> items = form->Spel1->actions();
-    QCOMPARE(items.indexOf(form->Pauze1), items.indexOf(form->NieuwF21) + 1);
-    QCOMPARE(items.indexOf(form->Statistieken1), items.indexOf(form->Bestetijden1) + 1);
-    QCOMPARE(form->Pauze1->text(), QStringLiteral("&Pauze"));
-    QCOMPARE(form->Statistieken1->text(), QStringLiteral("&Statistieken..."));
-    QVERIFY(form->Pauze1->isCheckable());
-    QVERIFY(!form->Pauze1->isChecked());
-    QCOMPARE(form->Pauze1->shortcuts(),
+    QCOMPARE(items.indexOf(form->PauseItem), items.indexOf(form->NieuwF21) + 1);
+    QCOMPARE(items.indexOf(form->StatisticsItem), items.indexOf(form->Bestetijden1) + 1);
+    QCOMPARE(form->PauseItem->text(), QStringLiteral("&Pauze"));
+    QCOMPARE(form->StatisticsItem->text(), QStringLiteral("&Statistieken..."));
+    QVERIFY(form->PauseItem->isCheckable());
+    QVERIFY(!form->PauseItem->isChecked());
+    QCOMPARE(form->PauseItem->shortcuts(),
              QList<QKeySequence>({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
 
     std::set<QChar> letters;
@@ -191,7 +191,7 @@ void PauseStatisticsTest::pauseHidesTheFieldAndUnpauseBringsItBackExactly() {
     const int leftAtPause = form->Timer1->remainingTime();
     QTest::keyClick(form.get(), Qt::Key_P);
     QVERIFY(form->TheGame().Paused());
-    QVERIFY(form->Pauze1->isChecked());
+    QVERIFY(form->PauseItem->isChecked());
     const QImage paused = Picture(form->WindowBitmap());
     SavePicture(form->grab(), QStringLiteral("pause.png"));
     // Frame, counters and face as they were; the field holds nothing of the
@@ -219,7 +219,7 @@ void PauseStatisticsTest::pauseHidesTheFieldAndUnpauseBringsItBackExactly() {
 
     QTest::keyClick(form.get(), Qt::Key_Pause);
     QVERIFY(!form->TheGame().Paused());
-    QVERIFY(!form->Pauze1->isChecked());
+    QVERIFY(!form->PauseItem->isChecked());
     QCOMPARE(Picture(form->WindowBitmap()), before);
     QVERIFY(form->Timer1->isActive());
     QVERIFY(form->Timer1->interval() <= leftAtPause);
@@ -229,11 +229,11 @@ void PauseStatisticsTest::pauseHidesTheFieldAndUnpauseBringsItBackExactly() {
 
     // By the menu item as well; the question mark switched off meanwhile is
     // gone from the picture that comes back.
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     QVERIFY(form->TheGame().Paused());
     form->Vraagtekenaktiveren1->trigger();
     QCOMPARE(Picture(form->WindowBitmap(), FieldRect), paused.copy(FieldRect));
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     QVERIFY(!form->TheGame().Paused());
     QCOMPARE(state.CellState[question], TCellState::csCovered);
     QVERIFY(Picture(form->WindowBitmap(), FieldRect) != before.copy(FieldRect));
@@ -246,7 +246,7 @@ void PauseStatisticsTest::pausedFieldTakesOnlyTheUnpausingLeftPress() {
     const int safe = CoveredCell(state, false);
     const int mine = CoveredCell(state, true);
     const QImage before = Picture(form->WindowBitmap());
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     const QImage paused = Picture(form->WindowBitmap());
 
     Click(*form, Qt::RightButton, mine);
@@ -269,9 +269,9 @@ void PauseStatisticsTest::ringAndKeysInAPause() {
     auto form = OpenForm();
     QVERIFY(form);
     const GameState& state = form->TheGame().State();
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
     const QImage pausedWithoutRing = Picture(form->WindowBitmap(), FieldRect);
-    form->Pauze1->trigger();
+    form->PauseItem->trigger();
 
     QTest::keyClick(form.get(), Qt::Key_Right);
     QVERIFY(form->TheGame().FocusRingShown());
@@ -309,7 +309,7 @@ void PauseStatisticsTest::minimisingPausesAndRestoringKeepsThePause() {
     QVERIFY(form->TheGame().Paused());
     form->setWindowState(Qt::WindowNoState);
     QVERIFY(form->TheGame().Paused());
-    QVERIFY(form->Pauze1->isChecked());
+    QVERIFY(form->PauseItem->isChecked());
     QTest::keyClick(form.get(), Qt::Key_P);
     QVERIFY(!form->TheGame().Paused());
     QCOMPARE(Picture(form->WindowBitmap()), before);
@@ -318,23 +318,23 @@ void PauseStatisticsTest::minimisingPausesAndRestoringKeepsThePause() {
 void PauseStatisticsTest::pauseIsOffOutsideARunningGameAndANewGameEndsIt() {
     auto form = OpenForm();
     QVERIFY(form);
-    QVERIFY(form->Pauze1->isEnabled());
+    QVERIFY(form->PauseItem->isEnabled());
     Click(*form, Qt::LeftButton, CoveredCell(form->TheGame().State(), true));
     QVERIFY(form->TheGame().State().GameOver);
-    QVERIFY(!form->Pauze1->isEnabled());
+    QVERIFY(!form->PauseItem->isEnabled());
     QTest::keyClick(form.get(), Qt::Key_P);
     form->setWindowState(Qt::WindowMinimized);
     form->setWindowState(Qt::WindowNoState);
     QVERIFY(!form->TheGame().Paused());
 
     QTest::keyClick(form.get(), Qt::Key_F2);
-    QVERIFY(form->Pauze1->isEnabled());
+    QVERIFY(form->PauseItem->isEnabled());
     QTest::keyClick(form.get(), Qt::Key_P);
     QVERIFY(form->TheGame().Paused());
     QTest::keyClick(form.get(), Qt::Key_F2);
     QVERIFY(!form->TheGame().Paused());
-    QVERIFY(!form->Pauze1->isChecked());
-    QVERIFY(form->Pauze1->isEnabled());
+    QVERIFY(!form->PauseItem->isChecked());
+    QVERIFY(form->PauseItem->isEnabled());
     // The new game's field shows, not the pause.
     const QImage shown = Picture(form->WindowBitmap());
     form->DrawBoard(0);
@@ -427,7 +427,7 @@ void PauseStatisticsTest::countTexts() {
     QFETCH(ModeStatistics, counts);
     QFETCH(QStringList, texts);
     for (int row = 0; row < StatisticsRowCount; ++row) {
-        QCOMPARE(TStatisticsForm::CountText(static_cast<StatisticsRow>(row), counts),
+        QCOMPARE(StatisticsDialog::CountText(static_cast<StatisticsRow>(row), counts),
                  texts.at(row));
     }
 }
@@ -447,11 +447,11 @@ void PauseStatisticsTest::dialogShowsTheFileAndItsResetZerosBothModes() {
              WriteOutcome::Written);
 
     bool shown = false;
-    WhileStatisticsShow([&](TStatisticsForm& dialog) {
+    WhileStatisticsShow([&](StatisticsDialog& dialog) {
         shown = true;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistieken"));
-        QCOMPARE(dialog.btnReset->text(), QStringLiteral("Opnieuw beginnen"));
-        QCOMPARE(dialog.btnOK->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog.ResetButton->text(), QStringLiteral("Opnieuw beginnen"));
+        QCOMPARE(dialog.OkButton->text(), QStringLiteral("OK"));
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>()) {
             labels << label->text();
@@ -479,7 +479,7 @@ void PauseStatisticsTest::dialogShowsTheFileAndItsResetZerosBothModes() {
         SavePicture(dialog.grab(), QStringLiteral("statistics.png"));
 
         dialog.ConfirmReset = [] { return true; };
-        QTest::mouseClick(dialog.btnReset, Qt::LeftButton);
+        QTest::mouseClick(dialog.ResetButton, Qt::LeftButton);
         const QStringList zeros = {"0", "0", "-", "0", "0", "-"};
         for (int row = 0; row < StatisticsRowCount; ++row) {
             const auto r = static_cast<StatisticsRow>(row);
@@ -488,7 +488,7 @@ void PauseStatisticsTest::dialogShowsTheFileAndItsResetZerosBothModes() {
         }
         SavePicture(dialog.grab(), QStringLiteral("statistics-reset.png"));
     });
-    form->Statistieken1->trigger();
+    form->StatisticsItem->trigger();
     QVERIFY(shown);
     // Written while the window goes on.
     QTRY_VERIFY(ReadStatisticsFile(statisticsPath_).Record == StatisticsRecord{});
@@ -500,7 +500,7 @@ void PauseStatisticsTest::dialogShowsTheFileAndItsResetZerosBothModes() {
 // The question box comes first; "No" keeps every count, "Yes" zeros them.
 void PauseStatisticsTest::resetAsksFirst() {
     StatisticsRecord record{{4, 2, 1, 2, 50}, {}};
-    TStatisticsForm dialog(record);
+    StatisticsDialog dialog(record);
     int resets = 0;
     dialog.OnReset = [&] {
         ++resets;
@@ -515,7 +515,7 @@ void PauseStatisticsTest::resetAsksFirst() {
             QCOMPARE(box->windowTitle(), QStringLiteral("Statistieken"));
             QTest::mouseClick(box->button(answer), Qt::LeftButton);
         });
-        QTest::mouseClick(dialog.btnReset, Qt::LeftButton);
+        QTest::mouseClick(dialog.ResetButton, Qt::LeftButton);
         QVERIFY(asked);
         if (answer == QMessageBox::No) {
             QCOMPARE(resets, 0);

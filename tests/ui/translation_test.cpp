@@ -29,12 +29,12 @@
 #include "store/store_file.h"
 #include "ui/command_line.h"
 #include "ui/dialog_font.h"
-#include "ui/error_text.h"
 #include "ui/form1.h"
 #include "ui/help_form.h"
 #include "ui/help_pages.h"
 #include "ui/info_form.h"
 #include "ui/launcher_notice.h"
+#include "ui/message_text.h"
 #include "ui/name_prompt.h"
 #include "ui/paint_box.h"
 #include "ui/scores_form.h"
@@ -128,19 +128,19 @@ void TranslationTest::CollectTexts() {
     shown_[QStringLiteral("menu Spel")] = form_->Spel1->title();
     shown_[QStringLiteral("Nieuw")] = form_->NieuwF21->text();
     shown_[QStringLiteral("Vraagteken aktiveren")] = form_->Vraagtekenaktiveren1->text();
-    shown_[QStringLiteral("Zonder gokken")] = form_->Zondergokken1->text();
+    shown_[QStringLiteral("Zonder gokken")] = form_->WithoutGuessingItem->text();
     shown_[QStringLiteral("Beste tijden...")] = form_->Bestetijden1->text();
     shown_[QStringLiteral("Afsluiten")] = form_->Afsluiten1->text();
     shown_[QStringLiteral("menu Hulp")] = form_->Help1->title();
     shown_[QStringLiteral("Hulp-onderwerpen")] = form_->Helponderwerpen1->text();
     shown_[QStringLiteral("Info")] = form_->Info1->text();
-    shown_[QStringLiteral("Pauze")] = form_->Pauze1->text();
-    shown_[QStringLiteral("Statistieken...")] = form_->Statistieken1->text();
+    shown_[QStringLiteral("Pauze")] = form_->PauseItem->text();
+    shown_[QStringLiteral("Statistieken...")] = form_->StatisticsItem->text();
 
     const StatisticsRecord counts{{4, 3, 2, 2, 100}, {7, 3, 1, 2, 47}};
-    TStatisticsForm statistics(counts);
+    StatisticsDialog statistics(counts);
     shown_[QStringLiteral("statistics caption")] = statistics.windowTitle();
-    shown_[QStringLiteral("statistics reset")] = statistics.btnReset->text();
+    shown_[QStringLiteral("statistics reset")] = statistics.ResetButton->text();
     // The row and column names in alphabetical order, and the one cell with a
     // 4 as a screen reader reads it, with its row and column.
     QStringList names;
@@ -156,7 +156,7 @@ void TranslationTest::CollectTexts() {
     shown_[QStringLiteral("statistics average")] =
         statistics.CellText(StatisticsRow::AverageWinTime, PlayMode::Normal);
     CollectButtons(statistics, QStringLiteral("statistics"));
-    CollectModalTexts([&statistics] { statistics.btnReset->click(); },
+    CollectModalTexts([&statistics] { statistics.ResetButton->click(); },
                       QStringLiteral("statistics question"));
     // 3 of 7 and 47 seconds over 3 games: 42.9% and 15.7 seconds.
     shown_[QStringLiteral("statistics rounded percentage")] =
@@ -198,19 +198,15 @@ void TranslationTest::CollectTexts() {
             .replace(QDir::currentPath(), QStringLiteral("<here>"));
 
     // The store's refusal of a link, as the window's error box shows it.
-    shown_[QStringLiteral("refused link")] =
-        TranslatedErrorText(RefusedLinkText("/tmp/gedeeld/zandvonk.cfg"));
-    CollectModalTexts([this] { form_->ReportError(RefusedLinkText("/tmp/gedeeld/zandvonk.cfg")); },
-                      QStringLiteral("error box"));
+    const Message refused{.File = "/tmp/gedeeld/zandvonk.cfg",
+                          .Failure = SaveError::RefusedLink("/tmp/gedeeld/zandvonk.cfg")};
+    shown_[QStringLiteral("refused link")] = MessageText(refused);
+    CollectModalTexts([this, refused] { form_->Tell(refused); }, QStringLiteral("error box"));
 
-    // The game's own words for the third place, as the window passes them on.
-    const QString prompt =
-        TranslatedNamePrompt(QStringLiteral("Je hebt de 3e tijd. Je kunt hier je naam vermelden:"));
-    CollectModalTexts([this, prompt] { AskNameDialog(form_.get(), prompt); },
-                      QStringLiteral("name prompt"));
+    // The game's third place, as the window asks for the name.
+    CollectModalTexts([this] { form_->AskName({.Rank = 3}); }, QStringLiteral("name prompt"));
     for (const int place : {1, 2, 10}) {
-        shown_[QStringLiteral("name prompt rank %1").arg(place)] = TranslatedNamePrompt(
-            QStringLiteral("Je hebt de %1e tijd. Je kunt hier je naam vermelden:").arg(place));
+        shown_[QStringLiteral("name prompt rank %1").arg(place)] = NamePromptText(place);
     }
 }
 
@@ -532,7 +528,7 @@ void TranslationTest::dutchDialogsHaveNoEnglishButtonOfQt() {
 // keys, the item itself or a left click on the field, and a window brought
 // back from the taskbar is still paused.
 void TranslationTest::helpTellsHowAPauseEnds() {
-    const QString item = form_->Pauze1->text().remove(QLatin1Char('&'));
+    const QString item = form_->PauseItem->text().remove(QLatin1Char('&'));
     QString pause;
     for (std::size_t page = 0; page < HelpPageCount && pause.isEmpty(); ++page) {
         const QString text = HelpPageLines(page).join(QLatin1Char(' '));
@@ -548,7 +544,7 @@ void TranslationTest::helpTellsHowAPauseEnds() {
         QString(pause)
             .remove(QLatin1Char('\'') + item + QLatin1Char('\''))
             .split(QRegularExpression(QStringLiteral("[\\s,.:;]+")), Qt::SkipEmptyParts);
-    const QList<QKeySequence> keys = form_->Pauze1->shortcuts();
+    const QList<QKeySequence> keys = form_->PauseItem->shortcuts();
     QCOMPARE(keys.size(), 2);
     for (const QKeySequence& key : keys) {
         const QString name = key.toString(QKeySequence::PortableText);
@@ -603,7 +599,7 @@ void TranslationTest::pictures() {
     TScoresForm list(scores, rank);
     SavePicture(list.grab(), QStringLiteral("english_best_times.png"));
     const StatisticsRecord counts{{12, 7, 2, 4, 1234}, {5, 1, 0, 1, 88}};
-    TStatisticsForm statistics(counts);
+    StatisticsDialog statistics(counts);
     SavePicture(statistics.grab(), QStringLiteral("english_statistics.png"));
 
     Thelpform help;

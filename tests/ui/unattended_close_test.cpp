@@ -120,7 +120,9 @@ TEST_P(UnattendedCloseTest, SignalWithAFailingSaveEndsWithTheErrorOnStandardErro
         fs::create_symlink(precious, store);
         ASSERT_EQ(::lchown(store.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         fs::permissions(dir_.Path(), fs::perms::all | fs::perms::sticky_bit);
-        expected = "zandvonk: zandvonk.cfg: " + RefusedLinkText(store.filename());
+        expected = "zandvonk: zandvonk.cfg: De symbolische link " + store.filename().string() +
+                   " is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet "
+                   "doorheen.";
     }
     const std::string storeBefore = ReadText(store);
 
@@ -174,7 +176,9 @@ TEST_F(UnattendedCloseTest, ACloseHeldUpByAnotherGamesSaveEndsAndSaysSo) {
 
     const std::string err = ReadText(logs_ / "stderr");
     for (const char* file : {"zandvonk.cfg", "zandvonk-zondergokken.cfg"}) {
-        EXPECT_NE(err.find("zandvonk: " + std::string(file) + ": " + LockBusyText() + "\n"),
+        EXPECT_NE(err.find("zandvonk: " + std::string(file) +
+                           ": Een ander spel in dezelfde map bleef bezig met opslaan; Zandvonk "
+                           "heeft niet opgeslagen.\n"),
                   std::string::npos)
             << "standard error:\n"
             << err;

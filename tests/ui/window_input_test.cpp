@@ -156,7 +156,7 @@ void WindowInputTest::aModalDialogHoldsTheReadersActions() {
     QAccessibleInterface* face = image.Part(ImagePart::FaceButton);
     QAccessibleInterface* corner = image.Cell(SafeCornerCell(state.GameBoard));
     QAccessibleInterface* newItem = MenuItem(form.Spel1, form.NieuwF21);
-    QAccessibleInterface* modeItem = MenuItem(form.Spel1, form.Zondergokken1);
+    QAccessibleInterface* modeItem = MenuItem(form.Spel1, form.WithoutGuessingItem);
     QVERIFY(newItem != nullptr && modeItem != nullptr);
 
     GameState atOpening;
@@ -181,7 +181,7 @@ void WindowInputTest::aModalDialogHoldsTheReadersActions() {
             unchanged = state.GameBoard == atOpening.GameBoard &&
                         state.CellState == atOpening.CellState &&
                         state.GameOver == atOpening.GameOver && game.Mode() == PlayMode::Normal &&
-                        !form.Zondergokken1->isChecked();
+                        !form.WithoutGuessingItem->isChecked();
         }
         // The prompt as cancelled, and the list that follows it.
         modal->close();
@@ -196,7 +196,7 @@ void WindowInputTest::aModalDialogHoldsTheReadersActions() {
             }
         }
     } else {
-        form.Statistieken1->trigger();
+        form.StatisticsItem->trigger();
     }
     watcher.stop();
 

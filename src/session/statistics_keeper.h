@@ -13,6 +13,7 @@
 
 #include "game/counted_game.h"
 #include "model/statistics_record.h"
+#include "store/save_error.h"
 
 namespace zandvonk {
 
@@ -54,11 +55,11 @@ public:
     // Both modes back to zero.
     void Reset();
     // Waits until every write asked for is done, or until giveUpAt: a write
-    // still waiting for the lock then gives up, with LockBusyText among the
+    // still waiting for the lock then gives up, with LockBusy among the
     // errors.
     void Finish(Clock::time_point giveUpAt = Clock::time_point::max());
-    // The system's texts for the writes that failed since the last call.
-    std::vector<std::string> TakeErrors();
+    // Why each write failed, of those since the last call.
+    std::vector<SaveError> TakeErrors();
 
 private:
     using Change = std::function<void(StatisticsRecord&)>;
@@ -75,7 +76,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<Change> waiting_;  // the first is being written
-    std::vector<std::string> errors_;
+    std::vector<SaveError> errors_;
     Clock::time_point giveUpAt_ = Clock::time_point::max();
 
     std::jthread writer_;  // last, so it goes first

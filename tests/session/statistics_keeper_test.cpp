@@ -1,7 +1,7 @@
 // The window's statistics keeper: counts go to the file, written while the
 // window goes on, and where the file cannot take them, into this run's
 // counts all the same.
-#include "ui/statistics_keeper.h"
+#include "session/statistics_keeper.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(StatisticsKeeperTest, CountsReachTheFileAndTheResetZerosIt) {
     const StatisticsRecord counted{{1, 1, 1, 1, 30}, {1, 0, 0, 0, 0}};
     EXPECT_EQ(keeper.Record(), counted);
     keeper.Finish();
-    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<SaveError>{});
     EXPECT_EQ(ReadStatisticsFile(folder.File()).Record, counted);
 
     // Another game in the folder counts; the next look sees it.
@@ -77,7 +77,7 @@ TEST(StatisticsKeeperTest, CountsReachTheFileAndTheResetZerosIt) {
     keeper.Reset();
     EXPECT_EQ(keeper.Record(), StatisticsRecord{});
     keeper.Finish();
-    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<SaveError>{});
     const StatisticsFileContent after = ReadStatisticsFile(folder.File());
     EXPECT_TRUE(after.FromFile);
     EXPECT_EQ(after.Record, StatisticsRecord{});
@@ -99,7 +99,7 @@ TEST(StatisticsKeeperTest, AFileThatIsNotOursStaysAndTheRunCountsAllTheSame) {
     keeper.Reset();
     EXPECT_EQ(keeper.Record(), StatisticsRecord{});
     keeper.Finish();
-    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<SaveError>{});
     EXPECT_EQ(Bytes(folder.File()), before);
 }
 
@@ -129,7 +129,7 @@ TEST(StatisticsKeeperTest, ACountGoesOnWithoutWaitingForTheFile) {
     EXPECT_FALSE(fs::exists(folder.File())) << "written while another game held the lock";
     other.Release();
     keeper.Refresh();
-    EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{});
+    EXPECT_EQ(keeper.TakeErrors(), std::vector<SaveError>{});
     const StatisticsRecord counted{{1, 1, 1, 1, 30}, {1, 0, 0, 0, 0}};
     EXPECT_EQ(ReadStatisticsFile(folder.File()).Record, counted);
     EXPECT_EQ(keeper.Record(), counted);
@@ -147,7 +147,7 @@ TEST(StatisticsKeeperTest, AWriteStillWaitingAtTheEndGivesUpAndSaysSo) {
         StatisticsKeeper keeper(folder.File(), [&raised] { ++raised; });
         keeper.Count(Win);
         keeper.Finish(StatisticsKeeper::Clock::now() + std::chrono::milliseconds(100));
-        EXPECT_EQ(keeper.TakeErrors(), std::vector<std::string>{LockBusyText()});
+        EXPECT_EQ(keeper.TakeErrors(), std::vector<SaveError>{SaveError::LockBusy()});
         EXPECT_EQ(keeper.Record().Normal.Played, 1) << "counted here all the same";
     }
     EXPECT_EQ(raised, 1);

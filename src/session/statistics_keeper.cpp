@@ -1,4 +1,4 @@
-#include "ui/statistics_keeper.h"
+#include "session/statistics_keeper.h"
 
 #include <utility>
 
@@ -54,7 +54,7 @@ void StatisticsKeeper::Finish(Clock::time_point giveUpAt) {
     giveUpAt_ = Clock::time_point::max();
 }
 
-std::vector<std::string> StatisticsKeeper::TakeErrors() {
+std::vector<SaveError> StatisticsKeeper::TakeErrors() {
     const std::lock_guard lock(mutex_);
     return std::exchange(errors_, {});
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "store/save_error.h"
+
+namespace zandvonk {
+
+enum class MessageKind {
+    SaveFailed,  // File was not saved, for Failure
+};
+
+// What the session has to tell the player, as a value: its kind and the
+// fields the shell's words need. No sentence is made below the shell.
+struct Message {
+    MessageKind Kind = MessageKind::SaveFailed;
+    std::filesystem::path File;  // the file it concerns
+    SaveError Failure;
+    // False when a box that waits for an answer would only keep the player
+    // waiting longer: the close gave up waiting for another game already.
+    bool WorthABox = true;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+}  // namespace zandvonk
