@@ -2,7 +2,8 @@
 # lacks two C++20 pieces, which every source gets from one header; the page
 # runs on one thread, so nothing links the threads library, and nothing asks
 # for cross-origin isolation.
-add_compile_options(-include ${PROJECT_SOURCE_DIR}/src/web/std_compat.h)
+add_compile_options(-include ${PROJECT_SOURCE_DIR}/src/web/std_compat.h
+                    -isystem ${PROJECT_SOURCE_DIR}/src/web/compat)
 add_library(zandvonk_no_threads INTERFACE)
 add_library(Threads::Threads ALIAS zandvonk_no_threads)
 

@@ -14,6 +14,7 @@ namespace zandvonk {
 
 namespace {
 
+#if defined(SYS_sched_setattr)
 // The slice the idle thread asks for. The scheduler (EEVDF, Linux 6.12 and
 // later) lets a task that becomes runnable run a whole slice, some 3 ms by
 // default, however low its class: at the start, that is a stall of the
@@ -34,6 +35,7 @@ struct SchedAttr {
     uint64_t sched_period;
 };
 static_assert(sizeof(SchedAttr) == 48);
+#endif
 
 }  // namespace
 

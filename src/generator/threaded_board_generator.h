@@ -6,7 +6,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>  // std::jthread with its std::stop_token
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "generator/fast_board_generator.h"

@@ -203,13 +203,31 @@ EMSCRIPTEN_KEEPALIVE int zv_take_saves() {
     }
     return bits;
 }
+// Why the save wrote nothing, for the page to word: "system:" and the
+// system's text, "busy:", or "link:" and the link; nothing when it saved.
 EMSCRIPTEN_KEEPALIVE const char* zv_save(int file) {
-    const std::optional<std::string> error = Shell().Save(static_cast<WebFile>(file));
-    return error ? HandBack(*error) : nullptr;
+    const std::optional<SaveError> error = Shell().Save(static_cast<WebFile>(file));
+    if (!error) {
+        return nullptr;
+    }
+    switch (error->What) {
+        case SaveError::Kind::System:
+            return HandBack("system:" + error->SystemText);
+        case SaveError::Kind::LockBusy:
+            return HandBack("busy:");
+        case SaveError::Kind::RefusedLink:
+            return HandBack("link:" + error->Link.string());
+    }
+    return HandBack("system:");
 }
-EMSCRIPTEN_KEEPALIVE const char* zv_take_prompt() {
-    const std::optional<std::string> prompt = Shell().TakePrompt();
-    return prompt ? HandBack(*prompt) : nullptr;
+// The rank of a new best time whose name is asked for (the bits from 8 on
+// its list's mode), or 0.
+EMSCRIPTEN_KEEPALIVE int zv_take_prompt() {
+    const std::optional<NamePrompt> prompt = Shell().TakePrompt();
+    if (!prompt) {
+        return 0;
+    }
+    return prompt->Rank | ((prompt->Mode == PlayMode::WithoutGuessing ? 1 : 0) << 8);
 }
 EMSCRIPTEN_KEEPALIVE void zv_name_given(const char* name) {
     Shell().NameGiven(name);

@@ -34,15 +34,15 @@ WebShell::WebShell(const std::string& folder, uint32_t minesSeed, uint32_t board
       text_(WebGlyphTable()),
       faces_(MakeFaces()),
       image_(ImageWidth, ImageHeight),
-      game_(*this, ring_, minesRandom_, store_, mode_.Scores, highlightRank_) {
+      game_(*this, ring_, minesRandom_, records_) {
     // As the desktop's start: the files or their defaults, a ready slot that
     // its seeds do not build counting as empty.
-    keeper_.Load(store_);
-    EmptySlotsNotBuiltFromTheirSeeds(store_.Slots);
-    modeKeeper_.Load(mode_);
+    keeper_.Load(records_.Store);
+    EmptySlotsNotBuiltFromTheirSeeds(records_.Store.Slots);
+    modeKeeper_.Load(records_.Mode);
     statistics_ = ReadStatisticsFile(InFolder(folder_, StatisticsFileName)).Record;
     game_.MutableState().QuestionMarks = true;
-    game_.SetPlayMode(mode_.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
+    game_.SetPlayMode(records_.Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
     Canvas image = ImageCanvas();
     DrawFrame(image, FormColour());
     game_.NewGame();
@@ -149,9 +149,9 @@ void WebShell::ShowPause(bool paused) {
 // A page cannot wait for an answer inside a call: the time goes in at once
 // under the default name, as a cancelled prompt gives it, and the page's
 // prompt renames the entry when it is answered (NameGiven).
-std::optional<std::string> WebShell::AskName(const std::string& prompt) {
+std::optional<std::string> WebShell::AskName(const NamePrompt& prompt) {
     prompt_ = prompt;
-    namedList_ = game_.GameMode();
+    namedList_ = prompt.Mode;
     return std::nullopt;
 }
 
@@ -160,8 +160,9 @@ void WebShell::NameGiven(const std::string& name) {
         return;
     }
     const PlayMode list = *std::exchange(namedList_, std::nullopt);
-    if (list == highlightList_ && highlightRank_ >= 1 && highlightRank_ <= ScoreCount) {
-        ScoresOf(list)[highlightRank_].SetNameUtf8(name);
+    const int32_t rank = records_.HighlightRank;
+    if (list == highlightList_ && rank >= 1 && rank <= ScoreCount) {
+        ScoresOf(list)[rank].SetNameUtf8(name);
         BestTimesChanged(list);
     }
 }
@@ -194,7 +195,7 @@ std::vector<WebFile> WebShell::TakeSaves() {
     return std::exchange(saves_, {});
 }
 
-std::optional<std::string> WebShell::TakePrompt() {
+std::optional<NamePrompt> WebShell::TakePrompt() {
     return std::exchange(prompt_, std::nullopt);
 }
 
@@ -207,23 +208,23 @@ std::optional<PlayMode> WebShell::TakeBestTimesShown() {
 }
 
 ScoreList& WebShell::ScoresOf(PlayMode mode) {
-    return mode == PlayMode::WithoutGuessing ? mode_.Scores : store_.Scores;
+    return mode == PlayMode::WithoutGuessing ? records_.Mode.Scores : records_.Store.Scores;
 }
 
-std::optional<std::string> WebShell::Save(WebFile file) {
+std::optional<SaveError> WebShell::Save(WebFile file) {
     int32_t& rank = [&]() -> int32_t& {
         const PlayMode list = file == WebFile::Mode ? PlayMode::WithoutGuessing : PlayMode::Normal;
         if (list == highlightList_) {
-            return highlightRank_;
+            return records_.HighlightRank;
         }
         otherHighlight_ = 0;
         return otherHighlight_;
     }();
     switch (file) {
         case WebFile::Store:
-            return keeper_.Save(store_.Scores, store_.Slots, rank);
+            return keeper_.Save(records_.Store.Scores, records_.Store.Slots, rank);
         case WebFile::Mode:
-            return modeKeeper_.Save(mode_, rank);
+            return modeKeeper_.Save(records_.Mode, rank);
         case WebFile::Statistics: {
             // The games counted since the last write go onto what the file
             // holds now, which other tabs may have added to.
@@ -256,14 +257,14 @@ std::optional<std::string> WebShell::Save(WebFile file) {
 }
 
 void WebShell::SetWithoutGuessing(bool on) {
-    mode_.WithoutGuessing = on;
+    records_.Mode.WithoutGuessing = on;
     game_.SetPlayMode(on ? PlayMode::WithoutGuessing : PlayMode::Normal);
     game_.NewGame();
 }
 
 void WebShell::ResetBestTimes(PlayMode mode) {
     ResetScores(ScoresOf(mode));
-    highlightRank_ = 0;
+    records_.HighlightRank = 0;
     BestTimesChanged(mode);
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/counted_game.h"
 #include "game/game.h"
+#include "game/game_records.h"
 #include "game/game_view.h"
 #include "generator/board_ring.h"
 #include "generator/fast_board_generator.h"
@@ -20,6 +21,7 @@
 #include "render/focus_overlay.h"
 #include "render/glyph_table.h"
 #include "store/mode_keeper.h"
+#include "store/save_error.h"
 #include "store/store_keeper.h"
 
 namespace zandvonk {
@@ -53,23 +55,23 @@ public:
     bool FillOneSlot();
 
     // The page's locked save of one file, after it read the file afresh
-    // from storage into the folder; an error text, or nothing.
-    std::optional<std::string> Save(WebFile file);
+    // from storage into the folder; why it wrote nothing, or nothing.
+    std::optional<SaveError> Save(WebFile file);
     const StatisticsRecord& Statistics() const { return statistics_; }
     ScoreList& ScoresOf(PlayMode mode);
-    int32_t HighlightRank() const { return highlightRank_; }
+    int32_t HighlightRank() const { return records_.HighlightRank; }
     // The name the player gave for the time just entered (under the default
     // name until then): the entry is renamed and saved again.
     void NameGiven(const std::string& name);
     void SetWithoutGuessing(bool on);
-    bool WithoutGuessing() const { return mode_.WithoutGuessing; }
+    bool WithoutGuessing() const { return records_.Mode.WithoutGuessing; }
     void ResetBestTimes(PlayMode mode);
     void ResetStatistics();
     const FieldPicture& Field() const { return field_; }
     // What the shell has for the page since it last asked: the files to
     // save, a name prompt, a best-times list to show.
     std::vector<WebFile> TakeSaves();
-    std::optional<std::string> TakePrompt();
+    std::optional<NamePrompt> TakePrompt();
     std::optional<PlayMode> TakeBestTimesShown();
 
     // GameView on the window image.
@@ -83,7 +85,7 @@ public:
     void DrawBoard(int pressedCell) override;
     void SetBusyCursor(bool /*busy*/) override {}
     void ProcessPendingEvents() override;
-    std::optional<std::string> AskName(const std::string& prompt) override;
+    std::optional<std::string> AskName(const NamePrompt& prompt) override;
     void BestTimesChanged(PlayMode mode) override;
     void ShowBestTimes(PlayMode mode) override;
     void GameCounted(const CountedGame& game) override;
@@ -96,14 +98,12 @@ private:
 
     std::string folder_;
     std::string pauseWord_;
-    TStoreRecord store_;
-    ModeRecord mode_;
+    GameRecords records_;
     StatisticsRecord statistics_;
     std::vector<CountedGame> uncounted_;  // counted games the file has not had yet
     bool resetStatistics_ = false;        // the file's counts go to zero at its next save
     StoreKeeper keeper_;
     ModeKeeper modeKeeper_;
-    int32_t highlightRank_ = 0;
     PlayMode highlightList_ = PlayMode::Normal;
     int32_t otherHighlight_ = 0;
     SeededRandom minesRandom_;
@@ -114,11 +114,11 @@ private:
     FaceBitmaps faces_;
     Bitmap image_;
     FocusOverlay focusOverlay_;
-    BoardRing ring_{store_.Slots};
+    BoardRing ring_{records_.Store.Slots};
     Game game_;
     bool changed_ = true;
     std::vector<WebFile> saves_;
-    std::optional<std::string> prompt_;
+    std::optional<NamePrompt> prompt_;
     std::optional<PlayMode> shownList_;
     std::optional<PlayMode> namedList_;  // the list whose new entry waits for its name
 };
