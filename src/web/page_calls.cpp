@@ -2,6 +2,8 @@
 // A string handed back stays valid until the next call that hands one back.
 #include <emscripten/emscripten.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -10,10 +12,12 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game_state/focus_moves.h"
 #include "game_state/game_state.h"
 #include "generator/fast_board_generator.h"
 #include "model/board_image.h"
 #include "model/store_record.h"
+#include "model/window_layout.h"
 #include "render/render_options.h"
 #include "render/sample_picture.h"
 #include "web/web_glyphs.h"
@@ -132,6 +136,16 @@ EMSCRIPTEN_KEEPALIVE void zv_new_game(int byMouse) {
     game.NewGame();
 }
 
+// The cell under an image pixel, 0 outside the field.
+EMSCRIPTEN_KEEPALIVE int zv_cell_at(int x, int y) {
+    return InFieldArea(x, y) ? Shell().TheGame().CellAt(x, y) : 0;
+}
+
+// A menu command chosen with the mouse takes the keyboard's ring away.
+EMSCRIPTEN_KEEPALIVE void zv_hide_focus_ring() {
+    Shell().TheGame().HideFocusRing();
+}
+
 EMSCRIPTEN_KEEPALIVE void zv_tick() {
     Shell().TheGame().Timer1Timer();
 }
@@ -246,6 +260,10 @@ EMSCRIPTEN_KEEPALIVE const char* zv_score_name(int mode, int rank) {
 EMSCRIPTEN_KEEPALIVE int zv_highlight() {
     return Shell().HighlightRank();
 }
+// The list opened from the menu shows no new entry.
+EMSCRIPTEN_KEEPALIVE void zv_clear_highlight() {
+    Shell().ClearHighlight();
+}
 EMSCRIPTEN_KEEPALIVE void zv_reset_scores(int mode) {
     Shell().ResetBestTimes(ModeOf(mode));
 }
@@ -256,6 +274,10 @@ EMSCRIPTEN_KEEPALIVE int zv_statistic(int mode, int which) {
                           counts.WonSeconds};
     return which >= 0 && which < 5 ? values[which] : 0;
 }
+// The statistics as the file holds them now, other tabs' games included.
+EMSCRIPTEN_KEEPALIVE void zv_reload_statistics() {
+    Shell().ReloadStatistics();
+}
 EMSCRIPTEN_KEEPALIVE void zv_reset_statistics() {
     Shell().ResetStatistics();
 }
@@ -264,6 +286,45 @@ EMSCRIPTEN_KEEPALIVE void zv_reset_statistics() {
 // every slot was full.
 EMSCRIPTEN_KEEPALIVE int zv_fill_slot() {
     return Shell().FillOneSlot() ? 1 : 0;
+}
+
+// For the tests, which play a game by its answers: whether cell is mined.
+EMSCRIPTEN_KEEPALIVE int zv_mined(int cell) {
+    return Shell().TheGame().State().Mined[cell] ? 1 : 0;
+}
+
+// For the tests: where each arrow takes the focus from each cell of the
+// board on screen, 4 numbers a cell (left, right, up, down) from cell 1 on.
+EMSCRIPTEN_KEEPALIVE const int32_t* zv_focus_moves() {
+    static std::array<int32_t, 4 * CellCount> table;
+    WebShell& shell = Shell();
+    const FocusMoves moves =
+        ComputeFocusMoves(shell.TheGame().State().GameBoard, shell.Field().LabelPoints);
+    for (int32_t cell = 1; cell <= CellCount; ++cell) {
+        for (int arrow = 0; arrow < 4; ++arrow) {
+            table[static_cast<std::size_t>((cell - 1) * 4 + arrow)] =
+                moves.Move(cell, static_cast<Arrow>(arrow));
+        }
+    }
+    return table.data();
+}
+
+// Milliseconds of work in the page, for the benchmarks: a board from the
+// generator (kind 0) or a deal without guessing, a board from the ring and
+// its mines searched (kind 1), on the page's own game.
+EMSCRIPTEN_KEEPALIVE double zv_time_deal(int kind, uint32_t seed) {
+    const auto start = std::chrono::steady_clock::now();
+    if (kind == 0) {
+        SeededRandom random(seed);
+        const std::atomic<bool> stop{false};
+        auto generator = std::make_unique<FastBoardGenerator>();
+        generator->GenerateBoard(random, stop);
+    } else {
+        WebShell& shell = Shell();
+        shell.SetWithoutGuessing(true);
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 // For the tests and benchmarks. The boards of a seed, as the desktop's

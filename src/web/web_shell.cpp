@@ -268,6 +268,14 @@ void WebShell::ResetBestTimes(PlayMode mode) {
     BestTimesChanged(mode);
 }
 
+void WebShell::ReloadStatistics() {
+    const StatisticsFileContent content = ReadStatisticsFile(InFolder(folder_, StatisticsFileName));
+    statistics_ = resetStatistics_ ? StatisticsRecord{} : content.Record;
+    for (const CountedGame& game : uncounted_) {
+        CountGame(statistics_, game);
+    }
+}
+
 void WebShell::ResetStatistics() {
     uncounted_.clear();
     resetStatistics_ = true;

@@ -67,6 +67,9 @@ public:
     bool WithoutGuessing() const { return records_.Mode.WithoutGuessing; }
     void ResetBestTimes(PlayMode mode);
     void ResetStatistics();
+    // The counts of the file, with this tab's games that it has not had yet.
+    void ReloadStatistics();
+    void ClearHighlight() { records_.HighlightRank = 0; }
     const FieldPicture& Field() const { return field_; }
     // What the shell has for the page since it last asked: the files to
     // save, a name prompt, a best-times list to show.
