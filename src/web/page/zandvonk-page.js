@@ -23,6 +23,7 @@
   // ---- Texts: the Dutch are the sources, other languages the catalogue's.
 
   let language = "nl";
+  let words = null; // the page's texts in its language (zandvonk-words.js)
 
   function chooseLanguage() {
     // The first of the browser's languages that the game speaks, as the
@@ -297,32 +298,32 @@
     const packed = call("zv_cell", cell);
     switch (packed & 0xff) {
       case 0:
-        return qsTranslate("AccessibleNames", "blanco");
+        return words.blanco;
       case 2:
-        return qsTranslate("AccessibleNames", "vlaggetje");
+        return words.vlaggetje;
       case 3:
-        return qsTranslate("AccessibleNames", "vraagteken");
+        return words.vraagteken;
       case 4:
-        return qsTranslate("AccessibleNames", "mijn");
+        return words.mijn;
       case 5:
-        return qsTranslate("AccessibleNames", "vlaggetje, geen mijn");
+        return words.vlaggetjeGeenMijn;
       case 6:
-        return qsTranslate("AccessibleNames", "ontplofte mijn");
+        return words.ontplofteMijn;
       default:
         break;
     }
     const mines = packed >> 8;
     if (mines === 0) {
-      return qsTranslate("AccessibleNames", "open, geen mijnen ernaast");
+      return words.openGeenMijnenErnaast;
     }
     if (mines === 1) {
-      return qsTranslate("AccessibleNames", "open, 1 mijn ernaast");
+      return words.open1MijnErnaast;
     }
-    return arg(qsTranslate("AccessibleNames", "open, %1 mijnen ernaast"), mines);
+    return arg(words.open1MijnenErnaast, mines);
   }
 
   function cellName(cell) {
-    return arg(qsTranslate("AccessibleNames", "Vakje %1: %2"), cell, cellShows(cell));
+    return arg(words.vakje12, cell, cellShows(cell));
   }
 
   function neighboursOf(cell) {
@@ -340,26 +341,26 @@
     const across = Math.min(Math.max(Math.floor((call("zv_label", cell, 0) * 3) / FieldWidth), 0), 2);
     const up = Math.min(Math.max(Math.floor((call("zv_label", cell, 1) * 3) / FieldHeight), 0), 2);
     const places = [
-      qsTranslate("AccessibleNames", "links onder"),
-      qsTranslate("AccessibleNames", "midden onder"),
-      qsTranslate("AccessibleNames", "rechts onder"),
-      qsTranslate("AccessibleNames", "links"),
-      qsTranslate("AccessibleNames", "midden"),
-      qsTranslate("AccessibleNames", "rechts"),
-      qsTranslate("AccessibleNames", "links boven"),
-      qsTranslate("AccessibleNames", "midden boven"),
-      qsTranslate("AccessibleNames", "rechts boven"),
+      words.linksOnder,
+      words.middenOnder,
+      words.rechtsOnder,
+      words.links,
+      words.midden,
+      words.rechts,
+      words.linksBoven,
+      words.middenBoven,
+      words.rechtsBoven,
     ];
     return places[up * 3 + across];
   }
 
   function cellDescription(cell) {
-    const neighbours = arg(qsTranslate("AccessibleNames", "buren: %1"), neighboursOf(cell).join(", "));
-    return arg(qsTranslate("AccessibleNames", "%1; %2"), cellPlace(cell), neighbours);
+    const neighbours = arg(words.buren1, neighboursOf(cell).join(", "));
+    return arg(words.n12, cellPlace(cell), neighbours);
   }
 
   function makeCells() {
-    fieldElement.setAttribute("aria-label", qsTranslate("AccessibleNames", "Speelveld"));
+    fieldElement.setAttribute("aria-label", words.speelveld);
     for (let cell = 1; cell <= CellCount; ++cell) {
       const element = document.createElement("div");
       element.setAttribute("role", "button");
@@ -414,12 +415,12 @@
   }
 
   function updateCounters() {
-    minesCounter.textContent = arg(qsTranslate("AccessibleNames", "Mijnen over: %1"), call("zv_number", 0));
+    minesCounter.textContent = arg(words.mijnenOver1, call("zv_number", 0));
     const seconds = call("zv_number", 1);
     clockCounter.textContent =
       seconds === 1
-        ? qsTranslate("AccessibleNames", "Tijd: 1 seconde")
-        : arg(qsTranslate("AccessibleNames", "Tijd: %1 seconden"), seconds);
+        ? words.tijd1Seconde
+        : arg(words.tijd1Seconden, seconds);
   }
 
   function announce(text) {
@@ -472,10 +473,10 @@
     if (lastFlags >= 0 && ((lastFlags ^ flags) & 1) !== 0) {
       if (paused) {
         holdClock();
-        announce(qsTranslate("AccessibleNames", "Pauze. P speelt verder"));
+        announce(words.pauzePSpeeltVerder);
       } else {
         startClock(tickLeft);
-        announce(qsTranslate("AccessibleNames", "Verder"));
+        announce(words.verder);
       }
     }
     if (lastFlags >= 0 && (flags & 2) !== 0 && (lastFlags & 2) === 0) {
@@ -483,14 +484,14 @@
       if ((flags & 4) !== 0) {
         announce(
           seconds === 1
-            ? qsTranslate("AccessibleNames", "Gewonnen in 1 seconde")
-            : arg(qsTranslate("AccessibleNames", "Gewonnen in %1 seconden"), seconds),
+            ? words.gewonnenIn1Seconde
+            : arg(words.gewonnenIn1Seconden, seconds),
         );
       } else {
         announce(
           seconds === 1
-            ? qsTranslate("AccessibleNames", "Verloren na 1 seconde")
-            : arg(qsTranslate("AccessibleNames", "Verloren na %1 seconden"), seconds),
+            ? words.verlorenNa1Seconde
+            : arg(words.verlorenNa1Seconden, seconds),
         );
       }
     }
@@ -610,6 +611,10 @@
           }
           try {
             await fetchFile(index);
+            if (window.zandvonkSavePause) {
+              // For the tests: two tabs' saves held at their most exposed point.
+              await new Promise((resume) => setTimeout(resume, window.zandvonkSavePause));
+            }
             const error = callString("zv_save", index);
             if (error !== null) {
               tellSaveFailed(index, error);
@@ -634,20 +639,20 @@
 
   function tellSaveFailed(index, error) {
     const why = error.slice(error.indexOf(":") + 1);
-    tell(arg(qsTranslate("WebPage", "%1 kon niet worden bewaard: %2"), FileNames[index], why));
+    tell(arg(words.n1KonNietWordenBewaard, FileNames[index], why));
   }
 
   function tellStorageFailure(index, failure) {
     if (failure && failure.name === "QuotaExceededError") {
-      tell(arg(qsTranslate("WebPage", "De opslag van de browser is vol: %1 is niet bewaard. Het spel gaat door."), FileNames[index]));
+      tell(arg(words.deOpslagVanDeBrowser, FileNames[index]));
     } else {
-      tell(arg(qsTranslate("WebPage", "%1 kon niet worden bewaard: %2"), FileNames[index], String(failure && failure.message)));
+      tell(arg(words.n1KonNietWordenBewaard, FileNames[index], String(failure && failure.message)));
     }
   }
 
   function tellStorageRefused() {
     storageRefused = true;
-    tell(qsTranslate("WebPage", "De browser staat Zandvonk niet toe iets te bewaren: de tijden en statistieken blijven maar tot deze pagina sluit."));
+    tell(words.deBrowserStaatZandvonkNiet);
   }
 
   async function loadAllFiles() {
@@ -694,7 +699,7 @@
     for (const file of chosen) {
       const index = FileNames.indexOf(file.name);
       if (index < 0) {
-        tell(arg(qsTranslate("WebPage", "%1 is geen bestand van Zandvonk en is niet geladen."), file.name));
+        tell(arg(words.n1IsGeenBestandVan, file.name));
         continue;
       }
       taken.push([index, new Uint8Array(await file.arrayBuffer())]);
@@ -724,20 +729,20 @@
   function menuDefinition() {
     return [
       {
-        title: qsTranslate("TForm1", "&Spel"),
+        title: words.menuSpel,
         items: [
-          { id: "new", text: qsTranslate("TForm1", "&Nieuw"), keys: "F2", run: () => act("zv_new_game", menuByMouse ? 1 : 0) },
-          { id: "pause", text: qsTranslate("TForm1", "&Pauze"), keys: "P", check: true, run: () => act("zv_pause", 2) },
+          { id: "new", text: words.menuNieuw, keys: "F2", run: () => act("zv_new_game", menuByMouse ? 1 : 0) },
+          { id: "pause", text: words.menuPauze, keys: "P", check: true, run: () => act("zv_pause", 2) },
           null,
           {
             id: "marks",
-            text: qsTranslate("TForm1", "&Vraagteken aktiveren"),
+            text: words.menuVraagtekenAktiveren,
             check: true,
             run: () => act("zv_question_marks", (call("zv_flags") & 16) === 0 ? 1 : 0),
           },
           {
             id: "noguess",
-            text: qsTranslate("TForm1", "&Zonder gokken"),
+            text: words.menuZonderGokken,
             check: true,
             run: () => {
               if (menuByMouse) {
@@ -747,21 +752,21 @@
             },
           },
           null,
-          { id: "times", text: qsTranslate("TForm1", "Bes&te tijden..."), run: () => showBestTimes(-1) },
-          { id: "statistics", text: qsTranslate("TForm1", "&Statistieken..."), run: showStatistics },
+          { id: "times", text: words.menuBesteTijden, run: () => showBestTimes(-1) },
+          { id: "statistics", text: words.menuStatistieken, run: showStatistics },
           null,
-          { id: "download", text: qsTranslate("WebPage", "Bestanden &downloaden"), run: downloadFiles },
-          { id: "upload", text: qsTranslate("WebPage", "Bestanden &laden..."), run: () => fileInput.click() },
+          { id: "download", text: words.bestandenDownloaden, run: downloadFiles },
+          { id: "upload", text: words.bestandenLaden, run: () => fileInput.click() },
           null,
-          { id: "quit", text: qsTranslate("TForm1", "&Afsluiten"), run: quit },
+          { id: "quit", text: words.menuAfsluiten, run: quit },
         ],
       },
       {
-        title: qsTranslate("TForm1", "&Hulp"),
+        title: words.menuHulp,
         items: [
-          { id: "help", text: qsTranslate("TForm1", "Hulp-&onderwerpen"), keys: "F1", run: showHelp },
+          { id: "help", text: words.menuHulpOnderwerpen, keys: "F1", run: showHelp },
           null,
-          { id: "info", text: qsTranslate("TForm1", "&Info"), run: showInfo },
+          { id: "info", text: words.menuInfo, run: showInfo },
         ],
       },
     ];
@@ -940,13 +945,13 @@
       return false;
     }
     if (paused) {
-      announce(qsTranslate("AccessibleNames", "Pauze. P speelt verder"));
+      announce(words.pauzePSpeeltVerder);
       return true;
     }
     if (key === "b" || key === "B") {
       const cell = call("zv_number", 2);
-      const around = neighboursOf(cell).map((j) => arg(qsTranslate("AccessibleNames", "%1 %2"), j, cellShows(j)));
-      announce(arg(qsTranslate("AccessibleNames", "Buren van vakje %1: %2"), cell, around.join(", ")));
+      const around = neighboursOf(cell).map((j) => arg(words.n122, j, cellShows(j)));
+      announce(arg(words.burenVanVakje12, cell, around.join(", ")));
       return true;
     }
     fieldFocused = true;
@@ -959,23 +964,23 @@
     if (code <= 3 && after === before) {
       announce(
         [
-          qsTranslate("AccessibleNames", "Geen vakje links"),
-          qsTranslate("AccessibleNames", "Geen vakje rechts"),
-          qsTranslate("AccessibleNames", "Geen vakje erboven"),
-          qsTranslate("AccessibleNames", "Geen vakje eronder"),
+          words.geenVakjeLinks,
+          words.geenVakjeRechts,
+          words.geenVakjeErboven,
+          words.geenVakjeEronder,
         ][code],
       );
     } else if (code === 5 && !wasOver) {
       const count = countOpened() - opened;
       announce(
         count === 0
-          ? qsTranslate("AccessibleNames", "niets geopend")
+          ? words.nietsGeopend
           : count === 1
-            ? qsTranslate("AccessibleNames", "1 vakje geopend")
-            : arg(qsTranslate("AccessibleNames", "%1 vakjes geopend"), count),
+            ? words.n1VakjeGeopend
+            : arg(words.n1VakjesGeopend, count),
       );
     } else if (wasOver && code >= 5) {
-      announce(qsTranslate("AccessibleNames", "Spel voorbij. F2 start een nieuw spel"));
+      announce(words.spelVoorbijF2StartEen);
     }
     return true;
   }
@@ -1016,8 +1021,8 @@
       act("zv_new_game", 0);
       announce(
         (call("zv_number", 3) & 1) !== 0
-          ? qsTranslate("AccessibleNames", "Nieuw spel zonder gokken")
-          : qsTranslate("AccessibleNames", "Nieuw spel"),
+          ? words.nieuwSpelZonderGokken
+          : words.nieuwSpel,
       );
     } else if (event.key === "F1") {
       showHelp();
@@ -1102,25 +1107,25 @@
   }
 
   const Ordinals = () => [
-    qsTranslate("NamePrompt", "1", "rank"),
-    qsTranslate("NamePrompt", "2", "rank"),
-    qsTranslate("NamePrompt", "3", "rank"),
-    qsTranslate("NamePrompt", "4", "rank"),
-    qsTranslate("NamePrompt", "5", "rank"),
-    qsTranslate("NamePrompt", "6", "rank"),
-    qsTranslate("NamePrompt", "7", "rank"),
-    qsTranslate("NamePrompt", "8", "rank"),
-    qsTranslate("NamePrompt", "9", "rank"),
-    qsTranslate("NamePrompt", "10", "rank"),
+    words.rank1,
+    words.rank2,
+    words.rank3,
+    words.rank4,
+    words.rank5,
+    words.rank6,
+    words.rank7,
+    words.rank8,
+    words.rank9,
+    words.rank10,
   ];
 
   function askName(rank) {
     openDialog(
-      qsTranslate("NamePrompt", "Gefeliciteerd"),
+      words.gefeliciteerd,
       (box) => {
         const label = document.createElement("label");
         label.htmlFor = "name";
-        label.textContent = arg(qsTranslate("NamePrompt", "Je hebt de %1e tijd. Je kunt hier je naam vermelden:"), Ordinals()[rank - 1]);
+        label.textContent = arg(words.jeHebtDe1eTijd, Ordinals()[rank - 1]);
         const input = document.createElement("input");
         input.type = "text";
         input.id = "name";
@@ -1131,7 +1136,7 @@
             dialog.close("ok");
           }
         });
-        box.append(label, input, buttons(button(qsTranslate("TInfoForm", "OK"), "ok"), button(qsTranslate("WebPage", "Annuleren"), "cancel")));
+        box.append(label, input, buttons(button(words.ok, "ok"), button(words.annuleren, "cancel")));
         setTimeout(() => input.focus(), 0);
       },
       (answer) => {
@@ -1153,13 +1158,13 @@
       call("zv_clear_highlight");
     }
     const highlight = list < 0 ? 0 : call("zv_highlight");
-    const title = mode === 1 ? qsTranslate("TScoresForm", "Beste tijden (zonder gokken)") : qsTranslate("TScoresForm", "Beste tijden");
+    const title = mode === 1 ? words.besteTijdenZonderGokken : words.besteTijden;
     openDialog(title, (box) => {
       const table = document.createElement("table");
       for (let rank = 1; rank <= 10; ++rank) {
         const row = table.insertRow();
         const name = callString("zv_score_name", mode, rank);
-        const time = arg(qsTranslate("TScoresForm", "%1 sec."), call("zv_score_seconds", mode, rank));
+        const time = arg(words.n1Sec, call("zv_score_seconds", mode, rank));
         row.insertCell().textContent = rank + ".";
         row.insertCell().textContent = name;
         const seconds = row.insertCell();
@@ -1167,14 +1172,14 @@
         seconds.textContent = time;
         if (rank === highlight) {
           row.className = "new";
-          row.setAttribute("aria-label", arg(qsTranslate("TScoresForm", "%1, nieuw"), rank + ". " + name + " " + time));
+          row.setAttribute("aria-label", arg(words.n1Nieuw, rank + ". " + name + " " + time));
         }
       }
       box.append(
         table,
         buttons(
-          button(qsTranslate("TScoresForm", "OK"), "ok"),
-          button(qsTranslate("TScoresForm", "Beginwaarden scores"), "reset", () => {
+          button(words.ok2, "ok"),
+          button(words.beginwaardenScores, "reset", () => {
             call("zv_reset_scores", mode);
             afterCall();
             showBestTimes(-1);
@@ -1190,14 +1195,14 @@
 
   function showStatistics() {
     const rowNames = [
-      qsTranslate("TStatisticsForm", "Gespeeld"),
-      qsTranslate("TStatisticsForm", "Gewonnen"),
-      qsTranslate("TStatisticsForm", "Percentage gewonnen"),
-      qsTranslate("TStatisticsForm", "Huidige reeks"),
-      qsTranslate("TStatisticsForm", "Langste reeks"),
-      qsTranslate("TStatisticsForm", "Gemiddelde winsttijd"),
+      words.gespeeld,
+      words.gewonnen,
+      words.percentageGewonnen,
+      words.huidigeReeks,
+      words.langsteReeks,
+      words.gemiddeldeWinsttijd,
     ];
-    const columnNames = [qsTranslate("TStatisticsForm", "Gewoon"), qsTranslate("TStatisticsForm", "Zonder gokken")];
+    const columnNames = [words.gewoon, words.zonderGokken];
     const text = (row, mode) => {
       const played = call("zv_statistic", mode, 0);
       const won = call("zv_statistic", mode, 1);
@@ -1207,18 +1212,18 @@
         case 1:
           return String(won);
         case 2:
-          return played === 0 ? "-" : arg(qsTranslate("TStatisticsForm", "%1%"), roundedQuotient(won * 100, played));
+          return played === 0 ? "-" : arg(words.n1, roundedQuotient(won * 100, played));
         case 3:
           return String(call("zv_statistic", mode, 2));
         case 4:
           return String(call("zv_statistic", mode, 3));
         default:
-          return won === 0 ? "-" : arg(qsTranslate("TStatisticsForm", "%1 sec."), roundedQuotient(call("zv_statistic", mode, 4), won));
+          return won === 0 ? "-" : arg(words.n1Sec2, roundedQuotient(call("zv_statistic", mode, 4), won));
       }
     };
     const refresh = () => (database === null ? Promise.resolve() : withLock(() => fetchFile(2))).then(() => call("zv_reload_statistics"));
     refresh().then(() =>
-      openDialog(qsTranslate("TStatisticsForm", "Statistieken"), (box) => {
+      openDialog(words.statistieken, (box) => {
         const table = document.createElement("table");
         table.id = "statistics";
         const head = table.insertRow();
@@ -1235,14 +1240,14 @@
             const cell = line.insertCell();
             cell.className = "number";
             cell.textContent = text(row, mode);
-            cell.setAttribute("aria-label", arg(qsTranslate("TStatisticsForm", "%1, %2: %3"), rowNames[row], columnNames[mode], cell.textContent));
+            cell.setAttribute("aria-label", arg(words.n123, rowNames[row], columnNames[mode], cell.textContent));
           }
         }
         box.append(
           table,
           buttons(
-            button(qsTranslate("TStatisticsForm", "OK"), "ok"),
-            button(qsTranslate("TStatisticsForm", "Opnieuw beginnen"), "reset", () => confirmReset()),
+            button(words.ok3, "ok"),
+            button(words.opnieuwBeginnen, "reset", () => confirmReset()),
           ),
         );
       }),
@@ -1250,14 +1255,14 @@
   }
 
   function confirmReset() {
-    openDialog(qsTranslate("TStatisticsForm", "Statistieken"), (box) => {
+    openDialog(words.statistieken, (box) => {
       const question = document.createElement("p");
-      question.textContent = qsTranslate("TStatisticsForm", "De statistieken van Gewoon en van Zonder gokken op nul zetten?");
-      const no = button(qsTranslate("TStatisticsForm", "&Nee"), "no", () => showStatistics());
+      question.textContent = words.deStatistiekenVanGewoonEn;
+      const no = button(words.nee, "no", () => showStatistics());
       box.append(
         question,
         buttons(
-          button(qsTranslate("TStatisticsForm", "&Ja"), "yes", () => {
+          button(words.ja, "yes", () => {
             act("zv_reset_statistics");
             saving.then(showStatistics);
           }),
@@ -1269,32 +1274,32 @@
   }
 
   function showInfo() {
-    openDialog(qsTranslate("TInfoForm", "Info"), (box) => {
+    openDialog(words.info, (box) => {
       const lines = [
         "Zandvonk",
-        qsTranslate("TInfoForm", "versie 2007.0"),
-        qsTranslate("TInfoForm", "Gemaakt door het Zandvonk-team"),
+        words.versie20070,
+        words.gemaaktDoorHetZandvonkTeam,
         "",
-        qsTranslate("TInfoForm", "Copyright © 2026 het Zandvonk-team. MIT-licentie:"),
-        qsTranslate("TInfoForm", "iedereen mag dit programma vrij gebruiken, kopiëren,"),
-        qsTranslate("TInfoForm", "wijzigen en verspreiden, als deze copyrightregel en deze"),
-        qsTranslate("TInfoForm", "toestemming in elke kopie staan. Zonder enige garantie;"),
-        qsTranslate("TInfoForm", "de makers zijn niet aansprakelijk voor schade."),
+        words.copyright2026HetZandvonkTeam,
+        words.iedereenMagDitProgrammaVrij,
+        words.wijzigenEnVerspreidenAlsDeze,
+        words.toestemmingInElkeKopieStaan,
+        words.deMakersZijnNietAansprakelijk,
       ];
       const text = document.createElement("pre");
       text.textContent = lines.join("\n");
-      box.append(text, buttons(button(qsTranslate("TInfoForm", "OK"), "ok")));
+      box.append(text, buttons(button(words.ok, "ok")));
     });
   }
 
   function showHelp() {
     const tabs = [
-      qsTranslate("Thelpform", "doel van het spel"),
-      qsTranslate("Thelpform", "het spel spelen"),
-      qsTranslate("Thelpform", "tips"),
-      qsTranslate("Thelpform", "technische informatie"),
+      words.doelVanHetSpel,
+      words.hetSpelSpelen,
+      words.tips,
+      words.technischeInformatie,
     ];
-    openDialog(qsTranslate("Thelpform", "Zandvonk Hulp"), (box) => {
+    openDialog(words.zandvonkHulp, (box) => {
       const list = document.createElement("div");
       list.setAttribute("role", "tablist");
       const page = document.createElement("pre");
@@ -1314,7 +1319,7 @@
         tab.addEventListener("click", () => show(index));
         list.append(tab);
       });
-      box.append(list, page, buttons(button(qsTranslate("TInfoForm", "OK"), "ok")));
+      box.append(list, page, buttons(button(words.ok, "ok")));
       show(0);
     });
   }
@@ -1324,6 +1329,7 @@
   function applyLanguage() {
     language = chooseLanguage();
     document.documentElement.lang = language;
+    words = ZandvonkWords(qsTranslate);
   }
 
   applyLanguage();
@@ -1341,14 +1347,14 @@
       "zv_start",
       null,
       ["string", "number", "number", "string"],
-      [Folder, seed(), seed(), qsTranslate("TForm1", "Pauze")],
+      [Folder, seed(), seed(), words.menuPauze2],
     );
     placeCells();
     paint();
     afterCall();
     startClock(ClockInterval);
     // For the tests: the page's own calls, and the moment it is ready.
-    window.zandvonk = { call: call, callString: callString, act: act, saved: () => saving, texts: qsTranslate };
+    window.zandvonk = { module: Module, call: call, callString: callString, act: act, saved: () => saving, texts: qsTranslate };
     document.documentElement.dataset.ready = "1";
   });
 })();
