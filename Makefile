@@ -23,7 +23,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all install-missing deps-run deps-test deps-deb deps-web build run deb web serve-web \
-        test test-default test-web test-sanitizers bench clean
+        test test-default test-web test-sanitizers bench bench-web clean
 
 all: build
 
@@ -108,6 +108,11 @@ test-sanitizers: deps-test
 
 bench: build
 	./build/bench/zandvonk-bench
+
+# The browser page's sizes and times in headless Chromium, beside the
+# desktop's for the same work.
+bench-web: build web
+	/usr/bin/python3 bench/web/page_bench.py build-web build
 
 clean:
 	rm -rf build build-run build-tsan build-asan build-emscripten build-web

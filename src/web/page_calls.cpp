@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/deal_timing.h"
 #include "game/game.h"
 #include "game_state/focus_moves.h"
 #include "game_state/game_state.h"
@@ -309,22 +310,13 @@ EMSCRIPTEN_KEEPALIVE const int32_t* zv_focus_moves() {
     return table.data();
 }
 
-// Milliseconds of work in the page, for the benchmarks: a board from the
-// generator (kind 0) or a deal without guessing, a board from the ring and
-// its mines searched (kind 1), on the page's own game.
-EMSCRIPTEN_KEEPALIVE double zv_time_deal(int kind, uint32_t seed) {
-    const auto start = std::chrono::steady_clock::now();
-    if (kind == 0) {
-        SeededRandom random(seed);
-        const std::atomic<bool> stop{false};
-        auto generator = std::make_unique<FastBoardGenerator>();
-        generator->GenerateBoard(random, stop);
-    } else {
-        WebShell& shell = Shell();
-        shell.SetWithoutGuessing(true);
-    }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+// For the benchmarks: the desktop benchmark's timings (deal_timing.h) in
+// the page, count milliseconds from kind 0 boards or 1 deals without
+// guessing; they stay until the next call.
+EMSCRIPTEN_KEEPALIVE const double* zv_time_work(int kind, uint32_t seed, int count) {
+    static std::vector<double> millis;
+    millis = kind == 0 ? TimeBoards(seed, count) : TimeDealsWithoutGuessing(seed, count);
+    return millis.data();
 }
 
 // For the tests and benchmarks. The boards of a seed, as the desktop's

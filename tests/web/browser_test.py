@@ -577,6 +577,26 @@ class Accessibility(PageTest):
         return found
 
 
+class English(PageTest):
+    language = "en-US"
+
+    def test_english_from_the_browsers_languages(self):
+        self.open_page()
+        menus = [e.get_attribute("aria-label") for e in self.driver.find_elements(By.CSS_SELECTOR, "#menubar button.menu")]
+        self.assertEqual(menus, ["Game", "Help"])
+        self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#field [role='button']").get_attribute("aria-label"),
+                         "Cell 1: covered")
+        # The access keys are the English ones: Alt+G, then B for the best times.
+        self.alt("g")
+        self.keys("b")
+        self.wait_for(lambda: (self.dialog_text() or "").startswith("Best times"), "no English best times")
+        self.close_dialog()
+        # The help's pages are the catalogue's English ones.
+        self.keys(Keys.F1)
+        self.wait_for(lambda: (self.dialog_text() or "").startswith("Zandvonk Help"), "no English help")
+        self.assertIn("Some of the cells hide a mine", self.dialog_text())
+
+
 def main():
     global SITE, NATIVE
     SITE, NATIVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
