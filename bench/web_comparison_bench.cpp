@@ -12,7 +12,9 @@ namespace zandvonk {
 namespace {
 
 constexpr uint32_t ComparisonSeed = 12345;
-constexpr int Pieces = 100;
+constexpr int Boards = 100;
+// Deals are short beside the page's clock: many more of them.
+constexpr int Deals = 1000;
 
 void ReportMean(benchmark::State& state, const std::vector<double>& millis) {
     state.counters["mean_ms"] =
@@ -22,7 +24,7 @@ void ReportMean(benchmark::State& state, const std::vector<double>& millis) {
 void BM_WebComparisonBoard(benchmark::State& state) {
     std::vector<double> millis;
     for (auto _ : state) {
-        millis = TimeBoards(ComparisonSeed, Pieces);
+        millis = TimeBoards(ComparisonSeed, Boards);
     }
     ReportTimes(state, millis);
     ReportMean(state, millis);
@@ -32,7 +34,7 @@ BENCHMARK(BM_WebComparisonBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_WebComparisonDealWithoutGuessing(benchmark::State& state) {
     std::vector<double> millis;
     for (auto _ : state) {
-        millis = TimeDealsWithoutGuessing(ComparisonSeed, Pieces);
+        millis = TimeDealsWithoutGuessing(ComparisonSeed, Deals);
     }
     ReportTimes(state, millis);
     ReportMean(state, millis);

@@ -84,24 +84,26 @@ def main():
         driver.get(server.url)
         WebDriverWait(driver, 60).until(lambda d: d.execute_script("return document.documentElement.dataset.ready === '1'"))
         page = {}
-        for kind, name in ((0, "board"), (1, "deal without guessing")):
+        # As many as the desktop's benchmark times (web_comparison_bench.cpp).
+        for kind, name, count in ((0, "board", 100), (1, "deal without guessing", 1000)):
             page[name] = driver.execute_script(
-                "const p = zandvonk.call('zv_time_work', arguments[0], 12345, 100) >> 3;"
-                "return Array.from(zandvonk.module.HEAPF64.subarray(p, p + 100));", kind)
+                "const p = zandvonk.call('zv_time_work', arguments[0], 12345, arguments[1]) >> 3;"
+                "return Array.from(zandvonk.module.HEAPF64.subarray(p, p + arguments[1]));", kind, count)
         out = subprocess.run([os.path.join(native, "bench", "zandvonk-bench"), "--benchmark_filter=WebComparison",
                               "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
         desktop = {}
         for bench in json.loads(out)["benchmarks"]:
             name = "board" if bench["name"].startswith("BM_WebComparisonBoard") else "deal without guessing"
-            desktop[name] = (bench["median_ms"], bench["mean_ms"])
+            desktop[name] = (bench["median_ms"], bench["mean_ms"], bench["max_ms"])
         # The page's clock is coarse (0.1 ms without cross-origin isolation),
         # so the mean over the hundred pieces is the fairer of the two.
-        print("3. The page against the desktop, 100 pieces from seed 12345:")
+        print("3. The page against the desktop, 100 boards and 1000 deals from seed 12345:")
         for name in ("board", "deal without guessing"):
             median, mean = statistics.median(page[name]), statistics.mean(page[name])
             print("   %-22s median page %7.3f ms, desktop %7.3f ms (%.2fx); mean page %7.3f ms, desktop %7.3f ms"
                   " (%.2fx; goal within 2x)" % (name, median, desktop[name][0], median / desktop[name][0], mean,
                                                  desktop[name][1], mean / desktop[name][1]))
+            print("   %-22s longest page %7.2f ms, desktop %7.2f ms" % ("", max(page[name]), desktop[name][2]))
     finally:
         driver.quit()
         server.close()
