@@ -18,9 +18,9 @@
 #include "model/random_source.h"
 #include "model/store_record.h"
 #include "render/bitmap.h"
-#include "ui/accessible_game.h"
-#include "ui/accessible_names.h"
-#include "ui/window_image.h"
+#include "ui/accessibility/accessible_game.h"
+#include "ui/accessibility/accessible_names.h"
+#include "ui/widgets/window_image.h"
 
 namespace zandvonk {
 namespace {
@@ -84,7 +84,8 @@ void BM_AccessibleChangeCheck(benchmark::State& state) {
     MidGame(game.MutableState());
     Bitmap picture(ImageWidth, ImageHeight);
     WindowImage image(nullptr, picture);
-    AccessibleGame accessible(game, image);
+    const CellArray<TFieldPoint> labels{};
+    AccessibleGame accessible(game, image, labels);
     TCellState& changing = game.MutableState().CellState[CellCount];
     for (auto _ : state) {
         changing =

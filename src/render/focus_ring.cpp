@@ -7,7 +7,7 @@
 
 namespace zandvonk {
 
-PixelBox CellPixelBox(const TBoard& board, int32_t Cell) {
+PixelBox CellOutlineBox(const TBoard& board, int32_t Cell) {
     const int n = std::clamp(board.VertexCounts[Cell], 0, MaxVertices);
     PixelBox box{FieldWidth, FieldHeight, 0, 0};
     for (int i = 0; i < n; ++i) {
@@ -21,6 +21,11 @@ PixelBox CellPixelBox(const TBoard& board, int32_t Cell) {
         box.Right = std::max(box.Right, p.X + 1);
         box.Bottom = std::max(box.Bottom, p.Y + 1);
     }
+    return box;
+}
+
+PixelBox CellPixelBox(const TBoard& board, int32_t Cell) {
+    PixelBox box = CellOutlineBox(board, Cell);
     box.Left = std::max(box.Left, 0);
     box.Top = std::max(box.Top, 0);
     box.Right = std::min(box.Right, static_cast<int>(FieldWidth));

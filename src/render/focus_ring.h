@@ -28,6 +28,9 @@ inline constexpr Color FocusRingLightColor = Rgb(255, 255, 255);
 // pixels (rectangle rule, so the last row and column are included), cut to
 // the bitmap. Empty for a cell without a finite vertex.
 PixelBox CellPixelBox(const TBoard& board, int32_t Cell);
+// The same box before the cut: a vertex on the field's right or bottom edge
+// keeps its pixel just beyond the bitmap, where the outline is drawn.
+PixelBox CellOutlineBox(const TBoard& board, int32_t Cell);
 
 // Draws the ring of Cell into target, where board-bitmap pixel (c, r) is
 // target pixel (origin.X + c, origin.Y + r): the window image with the

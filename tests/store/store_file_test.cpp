@@ -15,6 +15,7 @@
 #include "model/store_image.h"
 #include "store/store_file.h"
 #include "store_fixtures.h"
+#include "support/write_limit.h"
 
 namespace zandvonk {
 namespace {
@@ -25,6 +26,7 @@ using testing::PlayedStore;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
+using testing::WriteLimit;
 
 namespace fs = std::filesystem;
 
@@ -217,31 +219,6 @@ TEST_F(StoreFile, AFolderInPlaceOfTheFileIsLeftAlone) {
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_THAT(folder.Names(), ElementsAre(std::string(StoreFileName)));
 }
-
-// Makes writes beyond a few bytes fail, as a full disk would, for the life of
-// the object. The size limit binds root too.
-class WriteLimit {
-public:
-    explicit WriteLimit(rlim_t bytes) {
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        active_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    WriteLimit(const WriteLimit&) = delete;
-    WriteLimit& operator=(const WriteLimit&) = delete;
-    ~WriteLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-    bool Active() const { return active_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool active_ = false;
-};
 
 TEST_F(StoreFile, FailedWriteIsReportedAndLeavesTheOldFileIntact) {
     const std::vector<uint8_t> old = FileImage(Leftover());
