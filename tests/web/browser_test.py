@@ -256,6 +256,31 @@ class PageTest(unittest.TestCase):
         self.close_dialog()
 
 
+    def cell_points(self):
+        """A viewport point well inside each cell, from the page's own lookup."""
+        return self.driver.execute_script("""
+            const sums = {};
+            for (let y = 0; y < 433; y += 2) for (let x = 0; x < 589; x += 2) {
+              const c = zandvonk.call('zv_cell_at', x, y);
+              if (c === 0) continue;
+              const s = sums[c] || (sums[c] = [0, 0, 0, []]);
+              s[0] += x; s[1] += y; s[2] += 1; s[3].push([x, y]);
+            }
+            const box = document.getElementById('image').getBoundingClientRect();
+            const out = {};
+            for (const c in sums) {
+              const s = sums[c];
+              let best = s[3][0], far = -1;
+              const cx = s[0] / s[2], cy = s[1] / s[2];
+              for (const [x, y] of s[3]) {
+                // Nearest the cell's middle, of the pixels that are the cell's.
+                const d = -Math.hypot(x - cx, y - cy);
+                if (d > far || far === -1) { far = d; best = [x, y]; }
+              }
+              out[c] = [box.left + best[0] + 0.5, box.top + best[1] + 0.5];
+            }
+            return out;""")
+
     def load_files(self, *paths):
         field = self.driver.find_element(By.ID, "load-files")
         self.driver.execute_script("arguments[0].hidden = false", field)
@@ -354,31 +379,6 @@ class Play(PageTest):
         self.win_and_name("Muis")
         self.check_kept("Muis", seconds, "Zonder gokken")
 
-    def cell_points(self):
-        """A viewport point well inside each cell, from the page's own lookup."""
-        return self.driver.execute_script("""
-            const sums = {};
-            for (let y = 0; y < 433; y += 2) for (let x = 0; x < 589; x += 2) {
-              const c = zandvonk.call('zv_cell_at', x, y);
-              if (c === 0) continue;
-              const s = sums[c] || (sums[c] = [0, 0, 0, []]);
-              s[0] += x; s[1] += y; s[2] += 1; s[3].push([x, y]);
-            }
-            const box = document.getElementById('image').getBoundingClientRect();
-            const out = {};
-            for (const c in sums) {
-              const s = sums[c];
-              let best = s[3][0], far = -1;
-              const cx = s[0] / s[2], cy = s[1] / s[2];
-              for (const [x, y] of s[3]) {
-                // Nearest the cell's middle, of the pixels that are the cell's.
-                const d = -Math.hypot(x - cx, y - cy);
-                if (d > far || far === -1) { far = d; best = [x, y]; }
-              }
-              out[c] = [box.left + best[0] + 0.5, box.top + best[1] + 0.5];
-            }
-            return out;""")
-
     def click(self, points, cell, button):
         x, y = points[str(cell)]
         actions = ActionBuilder(self.driver)
@@ -457,6 +457,18 @@ class Storage(PageTest):
         self.assertIn("opslag van de browser is vol", self.driver.find_element(By.ID, "notice").text)
         self.act("zv_new_game", 0)
         self.assertFalse(self.flags() & 2)
+
+    def test_the_mode_is_saved_when_the_tab_is_hidden(self):
+        self.open_page()
+        self.switch_without_guessing_by_keys()
+        page = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.switch_to.window(page)
+        self.saved()
+        self.driver.refresh()
+        self.wait_ready()
+        self.assertTrue(self.flags() & 8, "the mode chosen was lost")
+        self.assertEqual(self.call("zv_number", 3), 1)
 
     def test_files_load_back_from_the_desktops_tools(self):
         store = os.path.join(self.work, "zandvonk.cfg")
@@ -575,6 +587,35 @@ class Accessibility(PageTest):
                 description = node.get("description", {}).get("value", "")
                 found.append((int(name.split()[1].rstrip(":")), name, description, bool(properties.get("focused"))))
         return found
+
+
+class Touch(PageTest):
+    def touch(self, points, cell, hold=0.0):
+        x, y = points[str(cell)]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+        if hold:
+            time.sleep(hold)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def test_tap_opens_long_press_marks_tap_on_a_number_opens_around(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        self.open_page()
+        mines = self.mined()
+        around = {int(k): v for k, v in self.neighbours().items()}
+        points = self.cell_points()
+        # A safe cell with mines and safe cells beside it.
+        cell = next(c for c in range(1, CellCount + 1) if c not in mines
+                    and any(n in mines for n in around[c]) and any(n not in mines for n in around[c]))
+        self.touch(points, cell)
+        self.assertEqual(self.cell_state(cell), 1, "a tap did not open")
+        for mine in (n for n in around[cell] if n in mines):
+            self.touch(points, mine, hold=1.0)
+            self.assertEqual(self.cell_state(mine), 2, "a long press did not mark")
+        waiting = [n for n in around[cell] if n not in mines and self.cell_state(n) == 0]
+        self.touch(points, cell)
+        self.assertTrue(all(self.cell_state(n) == 1 for n in waiting), "a tap on the number did not open around")
+        self.assertFalse(self.flags() & 2 and not self.flags() & 4, "the game was lost")
 
 
 class English(PageTest):

@@ -1046,11 +1046,18 @@
     fieldFocused = false;
   });
 
-  // A hidden tab pauses a running game, as a minimised window does.
+  // A hidden tab pauses a running game, as a minimised window does. It is
+  // also the last moment a page is sure to have before it closes, so the
+  // store and mode files are saved then, as the desktop saves them at its
+  // close (the mode chosen, the ring's boards).
   document.addEventListener("visibilitychange", () => {
-    if (document.hidden && Module !== null && (call("zv_flags") & 3) === 0) {
+    if (!document.hidden || Module === null) {
+      return;
+    }
+    if ((call("zv_flags") & 3) === 0) {
       act("zv_pause", 1);
     }
+    saveFiles(3);
   });
 
   // ---- The dialogs, as HTML.
