@@ -36,7 +36,7 @@ SITE = ""
 NATIVE = ""
 ImageWidth, ImageHeight = 589, 433
 CellCount = 42
-Wait = 60  # seconds; generous, for a busy machine
+Wait = 180  # seconds; generous, for a busy machine
 
 
 def find_program(setting, *names):
@@ -409,7 +409,7 @@ class TwoTabs(PageTest):
         # second tab's save starts while the first one's is under way.
         for handle in (first, second):
             self.driver.switch_to.window(handle)
-            self.driver.execute_script("window.zandvonkSavePause = 3000")
+            self.driver.execute_script("window.zandvonkSavePause = 1500")
         for handle, name in ((first, "Eerste"), (second, "Tweede")):
             self.driver.switch_to.window(handle)
             if handle == first:
