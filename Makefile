@@ -72,13 +72,15 @@ deb: deps-deb
 	sh desktop/make_deb.sh build-run
 
 # The browser version: build-web/ is the whole site, static files only. The
-# desktop build's glyph tool records the field's texts from Qt's font first.
-# Debian's emscripten runs its optimiser under node and finds Debian's acorn
-# only through NODE_PATH, which a node from elsewhere first on PATH lacks.
-web serve-web test-web: export NODE_PATH := /usr/share/nodejs
+# desktop's glyph tool, built in build-run/, records the field's texts from
+# Qt's font first. Debian's emscripten runs its optimiser under node and
+# finds Debian's acorn only through NODE_PATH, which a node from elsewhere
+# first on PATH lacks.
+NATIVE_TOOLS := zandvonk-glyphs zandvonk-boards zandvonk-render
+web serve-web test-web bench-web: export NODE_PATH := /usr/share/nodejs
 web: deps-web
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target zandvonk-glyphs zandvonk-boards zandvonk-render
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS) --target $(NATIVE_TOOLS)
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 
@@ -88,13 +90,12 @@ serve-web: web
 
 test: build test-default test-web test-sanitizers
 
-# The core's tests under node, the boards against the desktop's, and the page
-# in headless Chromium.
-test-web: web
+# The core's tests under node, the boards against the desktop's and the
+# page in headless Chromium, with the tools of the test build.
+test-web: build deps-web
+	cmake --preset web -DZANDVONK_NATIVE_BUILD=$(CURDIR)/build
+	cmake --build --preset web -j $(JOBS)
 	ctest --preset web -j $(JOBS)
-
-test-default: build
-	ctest --preset default -j $(JOBS)
 
 # The engine, generator and store tests again under ThreadSanitizer and under
 # AddressSanitizer with UndefinedBehaviorSanitizer.
@@ -111,7 +112,7 @@ bench: build
 
 # The browser page's sizes and times in headless Chromium, beside the
 # desktop's for the same work.
-bench-web: build web
+bench-web: build test-web
 	/usr/bin/python3 bench/web/page_bench.py build-web build
 
 clean:
