@@ -26,7 +26,9 @@
 namespace zandvonk {
 namespace {
 
-constexpr std::array<Arrow, 4> Arrows = {Arrow::Right, Arrow::Down, Arrow::Left, Arrow::Up};
+// The order in which the walk below tries the arrows.
+constexpr std::array<Arrow, ArrowCount> TurnOrder = {Arrow::Right, Arrow::Down, Arrow::Left,
+                                                     Arrow::Up};
 
 int Area(const PixelBox& box) {
     return (box.Right - box.Left) * (box.Bottom - box.Top);
@@ -96,13 +98,13 @@ void BM_ArrowMove(benchmark::State& state) {
     int32_t at = game.FocusCell();
     std::size_t turn = 0;
     for (int step = 0; step < 1000; ++step) {
-        for (std::size_t k = 0; k < Arrows.size(); ++k) {
-            const Arrow arrow = Arrows[(turn + k) % Arrows.size()];
+        for (std::size_t k = 0; k < TurnOrder.size(); ++k) {
+            const Arrow arrow = TurnOrder[(turn + k) % TurnOrder.size()];
             const int32_t to = moves.Move(at, arrow);
             if (to != at) {
                 walk.push_back(arrow);
                 at = to;
-                turn = (turn + k + 1) % Arrows.size();
+                turn = (turn + k + 1) % TurnOrder.size();
                 break;
             }
         }

@@ -21,8 +21,8 @@ int32_t RankFor(const ScoreList& scores, int32_t seconds) {
 
 void Game::EnterBestTime() {
     const int32_t seconds = state_.Seconds;
-    // 1. 999 is the clock's end, never a time.
-    if (seconds >= 999) {
+    // 1. The clock's end is never a time.
+    if (seconds >= ClockEnd) {
         return;
     }
     // 2, 3. Its rank, unless it is not better than the tenth.

@@ -3,10 +3,10 @@
 namespace zandvonk {
 
 // The timer runs free; the clock counts only in a running game that has
-// seen its first press and is not paused, and stops at 999.
+// seen its first press and is not paused, and stops at ClockEnd.
 void Game::Timer1Timer() {
     GameState& s = state_;
-    if (s.ClockRunning && !s.GameOver && !paused_ && s.Seconds < 999) {
+    if (s.ClockRunning && !s.GameOver && !paused_ && s.Seconds < ClockEnd) {
         ++s.Seconds;
         view_.DrawCounter(Counter::Clock, s.Seconds);
     }

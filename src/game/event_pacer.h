@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace zandvonk {
 
@@ -19,7 +20,7 @@ class EventPacer {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit EventPacer(const Clock& clock) : clock_(clock), last_(clock()) {}
+    explicit EventPacer(Clock clock) : clock_(std::move(clock)), last_(clock_()) {}
 
     // Reads the clock; true, starting the next interval, when this one is over.
     bool Due() {
@@ -34,7 +35,7 @@ public:
     void Restart() { last_ = clock_(); }
 
 private:
-    const Clock& clock_;
+    Clock clock_;
     std::chrono::steady_clock::time_point last_;
 };
 

@@ -44,7 +44,6 @@ public:
 
     // Play rules
     void OpenCell(int32_t c);
-    void OpenRegion(int32_t a);
     void OpenAround(int32_t c);
     void CycleMark(int32_t c);
     void WinGame();

@@ -7,16 +7,6 @@
 
 namespace zandvonk {
 
-namespace {
-
-// A cell named from outside the game, as by assistive technology, may be
-// no cell at all; such a call does nothing.
-bool IsCell(int32_t cell) {
-    return cell >= 1 && cell <= CellCount;
-}
-
-}  // namespace
-
 // Not before the first game, nor in a pause, whose hidden field takes no key
 // (P and Pause, the menu's, end it).
 bool Game::KeysReachField() const {
@@ -33,6 +23,8 @@ void Game::SetFocus(int32_t cell, bool ringShown) {
 }
 
 void Game::SetFocusCell(int32_t cell) {
+    // A cell named from outside the game, as by assistive technology, may be
+    // no cell at all; such a call (here and below) does nothing.
     if (!KeysReachField() || !IsCell(cell)) {
         return;
     }

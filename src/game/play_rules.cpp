@@ -55,10 +55,6 @@ void Game::OpenCell(int32_t c) {
     }
 }
 
-void Game::OpenRegion(int32_t a) {
-    zandvonk::OpenRegion(state_, a);
-}
-
 void Game::OpenAround(int32_t c) {
     GameState& s = state_;
     const bool wasRunning = !s.GameOver;

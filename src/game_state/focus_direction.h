@@ -5,6 +5,7 @@
 
 #include "model/board.h"
 #include "model/field_point.h"
+#include "model/range_array.h"
 
 namespace zandvonk {
 
@@ -16,6 +17,10 @@ enum class Arrow : uint8_t {
     Up,
     Down,
 };
+inline constexpr int ArrowCount = 4;
+// Each arrow at its index in FocusMoves::To.
+inline constexpr IndexArray<Arrow, ArrowCount> Arrows = {
+    {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}};
 
 // A neighbour as the direction rule sees it from another cell's label point.
 struct DirectionCandidate {

@@ -7,8 +7,6 @@ namespace zandvonk {
 
 namespace {
 
-constexpr IndexArray<Arrow, 4> Arrows = {{Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}};
-
 constexpr int Opposite(int arrow) {
     return arrow ^ 1;  // Left-Right, Up-Down
 }
@@ -66,10 +64,10 @@ int32_t StrongPartSize(const FocusMoves& moves) {
 
 FocusMoves ComputeFocusMoves(const TBoard& board, const CellArray<TFieldPoint>& LabelPoints) {
     // The rule's choice first; every other candidate is a possible mend.
-    CellArray<IndexArray<std::vector<DirectionCandidate>, 4>> candidates;
+    CellArray<IndexArray<std::vector<DirectionCandidate>, ArrowCount>> candidates;
     FocusMoves moves;
     for (int32_t c = 1; c <= CellCount; ++c) {
-        for (int a = 0; a < 4; ++a) {
+        for (int a = 0; a < ArrowCount; ++a) {
             candidates[c][a] = CandidatesInDirection(board, LabelPoints, c, Arrows[a]);
             moves.To[c][a] = candidates[c][a].empty() ? c : candidates[c][a].front().Cell;
         }
@@ -89,7 +87,7 @@ FocusMoves ComputeFocusMoves(const TBoard& board, const CellArray<TFieldPoint>& 
     };
     std::vector<Change> changes;
     for (int32_t c = 1; c <= CellCount; ++c) {
-        for (int a = 0; a < 4; ++a) {
+        for (int a = 0; a < ArrowCount; ++a) {
             for (const DirectionCandidate& k : candidates[c][a]) {
                 const double single = candidates[c][a].front().Cosine - k.Cosine;
                 if (k.Cell != rule.To[c][a]) {
@@ -131,7 +129,7 @@ FocusMoves ComputeFocusMoves(const TBoard& board, const CellArray<TFieldPoint>& 
     }
 
     for (int32_t c = 1; c <= CellCount; ++c) {
-        for (int a = 0; a < 4; ++a) {
+        for (int a = 0; a < ArrowCount; ++a) {
             moves.Mended += moves.To[c][a] != rule.To[c][a] ? 1 : 0;
         }
     }

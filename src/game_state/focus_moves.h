@@ -25,8 +25,8 @@ namespace zandvonk {
 // label points are not numbers may stay partly unreachable; generated boards
 // never do.
 struct FocusMoves {
-    CellArray<IndexArray<int32_t, 4>> To{};  // [cell][arrow]; the cell itself: no move
-    int32_t Mended = 0;                      // moves that differ from the rule's
+    CellArray<IndexArray<int32_t, ArrowCount>> To{};  // [cell][arrow]; the cell itself: no move
+    int32_t Mended = 0;                               // moves that differ from the rule's
 
     int32_t Move(int32_t cell, Arrow arrow) const { return To[cell][static_cast<int>(arrow)]; }
 };

@@ -18,6 +18,10 @@ enum class TCellState : uint8_t {
     csExploded = 6,   // a mine that lost the game, drawn red
 };
 
+// The clock stops here; a game won at it took no time the clock can show,
+// and enters no best time.
+inline constexpr int32_t ClockEnd = 999;
+
 // Everything one game knows. Only the user-interface thread touches it. The
 // rules that need no screen work on it directly (opening.h,
 // mine_placement.h), so they can run without a window or a Game.
@@ -31,7 +35,7 @@ struct GameState {
     int32_t MinesUnflagged = 0;
     int32_t FalseFlags = 0;
     int32_t SafeLeft = 0;
-    int32_t Seconds = 0;
+    int32_t Seconds = 0;  // 0..ClockEnd
 
     bool ClockRunning = false;
     bool GameOver = true;  // also before the first game is set up

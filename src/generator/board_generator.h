@@ -7,10 +7,12 @@
 
 namespace zandvonk {
 
-// Builds one board at a time into its private WorkBoard: 42 spaced seeds,
-// the Voronoi cell of each inside the field (the borders enter as mirror
-// images of the seed), the adjacency of cells and borders, the rejection of
-// boards with an edge of 6.0 or less, and the vertex merge.
+// Builds one board at a time into WorkBoard, open to its callers, who take
+// the board from there, and to the faster generators and the tests, which
+// run its steps one by one: 42 spaced seeds, the Voronoi cell of each inside
+// the field (the borders enter as mirror images of the seed), the adjacency
+// of cells and borders, the rejection of boards with an edge of 6.0 or less,
+// and the vertex merge.
 //
 // Exact double comparisons throughout; every minimum search scans upwards and
 // replaces the best only on a strictly smaller value, so ties go to the

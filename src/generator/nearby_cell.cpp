@@ -46,6 +46,7 @@ constexpr double AlreadyKept = -2.0;
 
 // Beyond every other round: the nearest site again, closing the walk.
 constexpr double ClosingRound = 4.0;
+constexpr double BeyondClosing = 5.0;
 
 // Beyond every distance and every square of one on the field: where the
 // searches for a nearest start, and the radius that takes in all sites.
@@ -67,20 +68,48 @@ inline double DotOf(TFieldPoint a, TFieldPoint b) {
 // direction by at least 5.6e-7, far beyond the rounding of these few
 // operations, so different directions get different numbers in the right
 // order; vectors in one direction get exactly the same number.
-inline double RoundFrom(TFieldPoint from, TFieldPoint to) {
+//
+// The opposite direction -to comes from the same division with the same
+// bits as on its own: its dot and cross products are exactly -x and -y, so
+// its u is exactly -u, and 1 - u is 1 + (-u).
+struct Rounds {
+    double Round = 0.0;
+    double Opposite = 0.0;  // of -to
+};
+
+inline Rounds RoundsFrom(TFieldPoint from, TFieldPoint to) {
     const double x = DotOf(from, to);
     const double y = CrossOf(from, to);
     const double u = x / (std::fabs(x) + std::fabs(y));
     // -0.0 counts as the first half.
     const double half = static_cast<double>(2 * static_cast<int>(y < 0) - 1);
-    return 2 + half * (1 + u);
+    const double oppositeHalf = static_cast<double>(2 * static_cast<int>(y > 0) - 1);
+    return {2 + half * (1 + u), 2 + oppositeHalf * (1 - u)};
+}
+
+// Below this round, and above the site's own, lie the sites less than a
+// half-turn further round from it: those with a positive cross product. The
+// round of the opposite direction is the one a site in that direction gets,
+// and rounds are exact between directions, so a site lies below it exactly
+// when it lies less than a half-turn round, and one in that very direction
+// gets the same round and is left out. When the half-turn reaches past the
+// nearest site's direction (the opposite round lies below the site's own),
+// every later site is less than a half-turn round, the closing one too,
+// unless the opposite direction is the nearest site's own (round 0): then
+// the closing one lies exactly a half-turn round.
+inline double HalfTurnLimit(Rounds rounds) {
+    if (rounds.Opposite > rounds.Round) {
+        return rounds.Opposite;
+    }
+    return rounds.Opposite == 0 ? ClosingRound : BeyondClosing;
 }
 
 }  // namespace
 
 void NearbyWalk::SetSeeds(const SiteArray<TFieldPoint>& points) {
     for (int i = 1; i <= CellCount; ++i) {
-        site_[i] = points[i];
+        siteX_[i] = points[i].X;
+        siteY_[i] = points[i].Y;
     }
 }
 
@@ -89,18 +118,18 @@ void NearbyWalk::BuildCell(int c, CellOutline& cell) {
 }
 
 bool NearbyWalk::HasShortEdge(int c, CellOutline& cell) {
-    return WalkAround(c, true, cell) || cell.Shortest <= MinEdgeLength;
+    return WalkAround(c, true, cell);
 }
 
 // BuildCell's steps over the kept sites, widening the circle whenever a step
-// cannot be proven and taking that step again. True when stopAtShortEdge
-// ended the walk at an edge of MinEdgeLength or less.
+// cannot be proven and taking that step again. With stopAtShortEdge, true
+// when the cell has an edge of MinEdgeLength or less, and steps 8 and 9 are
+// left out.
 bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     FindSites(c);
-    Widen(FirstRadius);
     cell.Widenings = 0;
     const TFieldPoint S = seed_;
-    const TFieldPoint PN = site_[nearest_];
+    const TFieldPoint PN = Site(nearest_);
     int n = 0;
 
     // 1. Start at the midpoint towards the nearest site, on its bisector.
@@ -153,12 +182,17 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     }
     cell.AllSites = !leftOut_;
 
-    // 7. Zeros beyond the count, as BuildCell leaves them.
+    // 7. Every other edge was measured on the way, as step 8 measures it.
+    if (stopAtShortEdge) {
+        return n > 0 && Distance(cell.Polygon[n - 1], cell.Polygon[0]) <= MinEdgeLength;
+    }
+
+    // 8. Zeros beyond the count, as BuildCell leaves them.
     for (int k = n; k < MaxVertices; ++k) {
         cell.Polygon[k] = TFieldPoint{};
     }
 
-    // 8. The shortest edge, the closing edge (n - 1, 0) included.
+    // 9. The shortest edge, the closing edge (n - 1, 0) included.
     cell.Shortest = Unbounded;
     for (int k = 1; k <= n; ++k) {
         const double d = Distance(cell.Polygon[k - 1], cell.Polygon[k % n]);
@@ -182,9 +216,10 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 // positive. A site in the current direction or the opposite one has a
 // parallel bisector (equal slopes from proportional whole numbers, or both
 // vertical), which IntersectLines passes over. So a step's candidates are
-// the kept sites after the current one in the order (RoundFrom, exact
-// between directions) with a positive cross product, and a tie in distance
-// goes to the one earlier in the order.
+// the kept sites after the current one in the order (RoundsFrom, exact
+// between directions) with a positive cross product, which are those below
+// the current one's HalfTurnLimit, and a tie in distance goes to the one
+// earlier in the order.
 //
 // Sites in one direction need no order among themselves, nor the turn of
 // SortNeighbours' step 4 for those in the nearest site's direction: of two
@@ -202,8 +237,8 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 [[gnu::always_inline]] inline NearbyWalk::Crossing NearbyWalk::NearestCrossing(
     int cur, TFieldPoint M) const {
     const TLineEq L = line_[cur];
-    const TFieldPoint along = direction_[cur];
     const double curRound = round_[cur];
+    const double limit = limit_[cur];
 
     // Branch-free for speed, in the walk's hottest loop: every kept site is
     // written and the count advances only over the candidates, since the two
@@ -211,9 +246,9 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     IndexArray<int, MaxKept> candidates;
     int count = 0;
     for (int k = 1; k < kept_; ++k) {
+        const double round = round_[k];
         candidates[count] = k;
-        count += static_cast<int>(round_[k] > curRound) &
-                 static_cast<int>(CrossOf(along, direction_[k]) > 0);
+        count += static_cast<int>(round > curRound) & static_cast<int>(round < limit);
     }
 
     Crossing best;
@@ -281,8 +316,10 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
     return reach;
 }
 
-// SortNeighbours' steps 1 and 2 on squared distances, and the nearest site
-// kept twice: where the walk starts and where it closes.
+// SortNeighbours' steps 1 and 2 on squared distances, the nearest site kept
+// twice (where the walk starts and where it closes), and the first circle.
+// One pass over the distances does the nearest site and the first circle:
+// the passes over 46 sites cost as much as all the sites they take in.
 //
 // Same nearest site. Seeds and mirror images have whole coordinates, so a
 // squared distance is an exact whole number below 2^22; sqrt is correctly
@@ -290,25 +327,39 @@ bool NearbyWalk::WalkAround(int c, bool stopAtShortEdge, CellOutline& cell) {
 // that size, so squared distances pick the nearest site, ties included.
 void NearbyWalk::FindSites(int c) {
     cell_ = c;
-    const TFieldPoint S = site_[c];
+    const TFieldPoint S = Site(c);
     seed_ = S;
-    site_[BorderRight] = {2.0 * FieldWidth - S.X, S.Y};
-    site_[BorderBottom] = {S.X, -S.Y};
-    site_[BorderLeft] = {-S.X, S.Y};
-    site_[BorderTop] = {S.X, 2.0 * FieldHeight - S.Y};
+    SetSite(BorderRight, {2.0 * FieldWidth - S.X, S.Y});
+    SetSite(BorderBottom, {S.X, -S.Y});
+    SetSite(BorderLeft, {-S.X, S.Y});
+    SetSite(BorderTop, {S.X, 2.0 * FieldHeight - S.Y});
 
+    // Coordinates in two rows, so this loop runs two sites at a time.
     for (int i = FirstSite; i <= LastSite; ++i) {
-        const double dx = S.X - site_[i].X;
-        const double dy = S.Y - site_[i].Y;
+        const double dx = S.X - siteX_[i];
+        const double dy = S.Y - siteY_[i];
         squared_[i] = dx * dx + dy * dy;
     }
-    squared_[c] = Unbounded;  // never nearest
+    squared_[c] = Unbounded;  // never nearest, never within a circle
+
+    // The first circle is gathered on the way, as Widen(FirstRadius) takes
+    // sites in: in index order, the nearest one not again; a nearest site
+    // beyond the circle counts as left out, as it does there.
+    constexpr double FirstSquared = FirstRadius * FirstRadius;
     double nearest = Unbounded;
     SiteIndex N = c;
+    IndexArray<SiteIndex, MaxKept> taken;
+    int count = 0;
+    double leftOutSquared = Unbounded;
     for (int i = FirstSite; i <= LastSite; ++i) {
-        const bool nearer = squared_[i] < nearest;
-        nearest = nearer ? squared_[i] : nearest;
+        const double d = squared_[i];
+        const bool nearer = d < nearest;
+        nearest = nearer ? d : nearest;
         N = nearer ? i : N;
+        const bool within = d <= FirstSquared;
+        taken[count] = i;
+        count += static_cast<int>(within);
+        leftOutSquared = std::min(leftOutSquared, within ? Unbounded : d);
     }
     nearest_ = N;
     // Both are kept from the start (the seed as never), so Widen passes them
@@ -320,13 +371,20 @@ void NearbyWalk::FindSites(int c) {
 
     for (const int k : {Start, Closing}) {
         keptSite_[k] = N;
-        direction_[k] = {site_[N].X - S.X, site_[N].Y - S.Y};
+        direction_[k] = {Site(N).X - S.X, Site(N).Y - S.Y};
         round_[k] = k == Start ? 0.0 : ClosingRound;
-        line_[k] = Bisector(S, site_[N]);
+        // The opposite direction's round is 2; the closing site is never
+        // the current one.
+        limit_[k] = 2.0;
+        line_[k] = Bisector(S, Site(N));
     }
     kept_ = 2;
-    keptRadius_ = 0.0;
-    keptSquared_ = -1.0;
+    for (int m = 0; m < count; ++m) {
+        if (taken[m] != N) {
+            Keep(taken[m]);
+        }
+    }
+    SetCircle(FirstRadius, leftOutSquared);
 }
 
 // At least the growth step, and every site from AllSitesRadius on.
@@ -356,8 +414,12 @@ void NearbyWalk::Widen(double radius) {
     for (int m = 0; m < count; ++m) {
         Keep(taken[m]);
     }
+    SetCircle(radius, leftOutSquared);
+}
+
+void NearbyWalk::SetCircle(double radius, double leftOutSquared) {
     keptRadius_ = radius;
-    keptSquared_ = squared;
+    keptSquared_ = radius * radius;
     leftOut_ = leftOutSquared != Unbounded;
     halfLeftOut_ = leftOut_ ? std::sqrt(leftOutSquared) / 2 : Unbounded;
 }
@@ -368,9 +430,11 @@ void NearbyWalk::Widen(double radius) {
     const TFieldPoint S = seed_;
     const int k = kept_++;
     keptSite_[k] = i;
-    direction_[k] = {site_[i].X - S.X, site_[i].Y - S.Y};
-    line_[k] = Bisector(S, site_[i]);
-    round_[k] = RoundFrom(direction_[Start], direction_[k]);
+    direction_[k] = {Site(i).X - S.X, Site(i).Y - S.Y};
+    line_[k] = Bisector(S, Site(i));
+    const Rounds rounds = RoundsFrom(direction_[Start], direction_[k]);
+    round_[k] = rounds.Round;
+    limit_[k] = HalfTurnLimit(rounds);
 }
 
 // The order of the full walk's positions between sites in different

@@ -37,8 +37,9 @@ public:
 
     // Whether cell c has an edge of MinEdgeLength or less, as BuildCell
     // finds it. A true answer may come before the walk is done, and cell
-    // then holds only its first vertices; after a false one, cell is the
-    // whole cell.
+    // then holds only its first vertices; after a false one, cell holds the
+    // whole cell's vertices and neighbours, but neither the zeros beyond
+    // them nor Shortest: most cells are walked for the answer alone.
     bool HasShortEdge(int c, CellOutline& cell);
 
 private:
@@ -63,24 +64,34 @@ private:
     void FindSites(int c);
     void Widen(double radius);
     void WidenTo(double radius);
+    void SetCircle(double radius, double leftOutSquared);
     void Keep(SiteIndex i);
     bool Before(int a, int b) const;
+    TFieldPoint Site(int i) const { return {siteX_[i], siteY_[i]}; }
+    void SetSite(int i, TFieldPoint p) {
+        siteX_[i] = p.X;
+        siteY_[i] = p.Y;
+    }
 
-    // The seed, the sites with the seed's mirror images, their exact squared
-    // distances from the seed, and its nearest site.
+    // The seed, the sites with the seed's mirror images (x and y apart),
+    // their exact squared distances from the seed, and its nearest site.
     int cell_ = 0;
     TFieldPoint seed_;
-    SiteArray<TFieldPoint> site_;
+    SiteArray<double> siteX_;
+    SiteArray<double> siteY_;
     SiteArray<double> squared_;
     SiteIndex nearest_ = 0;
     double nearestSquared_ = 0.0;
 
     // The kept sites as they came in, the nearest site first and again as
     // the closing one: direction from the seed (whole numbers), how far round
-    // from the nearest site, and the bisector.
+    // from the nearest site, the round below which a site lies less than a
+    // half-turn further round (worked out as the site comes in, since a
+    // step that worked it out would wait on its division), and the bisector.
     IndexArray<SiteIndex, MaxKept> keptSite_;
     IndexArray<TFieldPoint, MaxKept> direction_;
     IndexArray<double, MaxKept> round_;
+    IndexArray<double, MaxKept> limit_;
     IndexArray<TLineEq, MaxKept> line_;
     int kept_ = 0;
 

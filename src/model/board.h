@@ -14,6 +14,11 @@ using SiteArray = RangeArray<T, FirstSite, LastSite>;  // -3..42
 template <typename T>
 using CellArray = RangeArray<T, 1, CellCount>;  // 1..42
 
+// Whether c names a cell; 0 (no cell) and the borders' numbers do not.
+constexpr bool IsCell(int32_t c) {
+    return CellArray<bool>::Contains(c);
+}
+
 using TPolygon = RangeArray<TFieldPoint, 0, MaxVertices - 1>;  // vertices 0..45
 
 // TBoard, TMinefield and the other T-prefixed types follow the original

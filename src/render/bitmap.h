@@ -12,15 +12,6 @@ using Color = uint32_t;
 constexpr Color Rgb(uint8_t r, uint8_t g, uint8_t b) {
     return 0xFF000000u | (uint32_t{r} << 16) | (uint32_t{g} << 8) | uint32_t{b};
 }
-constexpr uint8_t RedOf(Color c) {
-    return static_cast<uint8_t>(c >> 16);
-}
-constexpr uint8_t GreenOf(Color c) {
-    return static_cast<uint8_t>(c >> 8);
-}
-constexpr uint8_t BlueOf(Color c) {
-    return static_cast<uint8_t>(c);
-}
 
 // An off-screen 32-bit pixel surface: storage only. Drawing is the Canvas's.
 class Bitmap {

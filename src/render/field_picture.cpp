@@ -49,7 +49,7 @@ void FieldPicture::DrawBoard(const GameState& game, int32_t PressedCell, Bitmap&
     // chord shows it flat with the covered cells around.
     CellArray<bool> Pressed;
     Pressed.Fill(false);
-    if (PressedCell > 0 && PressedCell <= CellCount) {
+    if (IsCell(PressedCell)) {
         if (game.CellState[PressedCell] != TCellState::csQuestion) {
             Pressed[PressedCell] = true;
         }

@@ -52,7 +52,7 @@ void DrawFocusRingOverField(const FieldPicture& field, const TBoard& board, int3
 
 PixelBox FocusOverlay::Draw(const FieldPicture& field, const TBoard& board, Bitmap& image) {
     drawn_ = {};
-    if (!shown_ || cell_ < 1 || cell_ > CellCount) {
+    if (!shown_ || !IsCell(cell_)) {
         return drawn_;
     }
     DrawFocusRingOverField(field, board, cell_, image, glyphs_);

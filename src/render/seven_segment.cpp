@@ -83,7 +83,7 @@ void DrawCounter(Canvas& image, Counter Which, int Value) {
     const int X = Which == Counter::Mines ? LeftCounterX : RightCounterX;
 
     // 2. Digits, leading zeros shown, a minus sign in front of negatives.
-    const int clamped = std::clamp(Value, -99, 999);
+    const int clamped = std::clamp(Value, CounterLowest, CounterHighest);
     const int M = clamped < 0 ? -clamped : clamped;
     IndexArray<int, 3> digits = {{M / 100, (M % 100) / 10, M % 10}};
     if (clamped < 0) {

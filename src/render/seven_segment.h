@@ -5,6 +5,11 @@
 
 namespace zandvonk {
 
+// What a counter's three digits can show: a minus sign and two digits at
+// the least.
+inline constexpr int CounterLowest = -99;
+inline constexpr int CounterHighest = 999;
+
 // The minus sign's digit value.
 inline constexpr int MinusDigit = 10;
 
@@ -16,7 +21,7 @@ void DrawSegment(Canvas& image, int Dx, int Segment);
 void DrawDigit(Canvas& image, int Dx, int Digit);
 
 // The mine counter on the left, the clock (or any other value of Which) on the
-// right. Value is clamped to -99..999 and shown with leading zeros, red on
+// right. Value is clamped to CounterLowest..CounterHighest and shown with leading zeros, red on
 // black; the pen is left red and the brush black.
 void DrawCounter(Canvas& image, Counter Which, int Value);
 

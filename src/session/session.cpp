@@ -201,14 +201,15 @@ void Session::SaveStoreFile() {
     std::unique_ptr<BoardRefill::Slots> scratch;
     const BoardRefill::Slots& boards = refill_->SlotsToSave(scratch);
     if (const std::optional<SaveError> error =
-            storeKeeper_.Save(records_.Store.Scores, boards, HighlightFor(PlayMode::Normal))) {
+            ErrorToTell(storeKeeper_.Save(records_.Store.Scores, boards,
+                                          HighlightFor(PlayMode::Normal)))) {
         TellSaveFailed(storeKeeper_.Path(), *error);
     }
 }
 
 void Session::SaveModeFile() {
     if (const std::optional<SaveError> error =
-            modeKeeper_.Save(records_.Mode, HighlightFor(PlayMode::WithoutGuessing))) {
+            ErrorToTell(modeKeeper_.Save(records_.Mode, HighlightFor(PlayMode::WithoutGuessing)))) {
         TellSaveFailed(modeKeeper_.Path(), *error);
     }
 }

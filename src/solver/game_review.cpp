@@ -39,7 +39,7 @@ GameReview ReviewGame(const TBoard& board, const CellArray<bool>& mines, int32_t
     game->Mined = mines;
     game->CellState.Fill(TCellState::csCovered);
     game->SafeLeft = CellCount - CellsIn(mined);
-    const CellSet knownSafe = start >= 1 && start <= CellCount ? CellBit(start) : 0;
+    const CellSet knownSafe = IsCell(start) ? CellBit(start) : 0;
     int32_t number = 0;
     for (const PlayedMove move : moves) {
         ++number;

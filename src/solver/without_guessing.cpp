@@ -24,7 +24,7 @@ void TakeInOpenedCells(const GameState& state, VisiblePosition& position) {
 }  // namespace
 
 ReasonedPlay PlayByReasoning(GameState& state, const NeighbourSets& neighbours, int32_t start) {
-    assert(start >= 1 && start <= CellCount && !state.Mined[start]);
+    assert(IsCell(start) && !state.Mined[start]);
     int32_t mines = 0;
     for (int32_t c = 1; c <= CellCount; ++c) {
         mines += state.Mined[c] ? 1 : 0;

@@ -218,4 +218,11 @@ WriteResult WriteImageFile(const std::filesystem::path& path, std::span<const ui
     }
 }
 
+std::optional<SaveError> ErrorToTell(const WriteResult& result) {
+    if (result.Outcome == WriteOutcome::Failed) {
+        return result.Error;
+    }
+    return std::nullopt;
+}
+
 }  // namespace zandvonk

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace zandvonk {
 // in place where the folder takes no new file or the file may not be
 // replaced, follow links by the rule of shared folders, keep the old file's
 // owner and permissions, survive a file-size limit, merge other games' times
-// and take turns with them under a lock (see merged_save.h, file_lock.h).
+// and take turns with them under a lock (see locked_update.h, merged_save.h,
+// file_lock.h).
 
 // Fills image from the file at path when the file is usable: a regular file
 // (links followed as a write follows them: a link the write refuses reads as
@@ -67,6 +69,11 @@ struct WriteResult {
     WriteOutcome Outcome = WriteOutcome::Written;
     SaveError Error;
 };
+
+// What a save has to tell the player: why, when it failed; std::nullopt when the file was written, and also when it could
+// not be created or replaced at all (as with a read-only file, there is
+// nothing to tell).
+std::optional<SaveError> ErrorToTell(const WriteResult& result);
 
 // One step of a write in place: Bytes at Offset, and the file synced after
 // it when SyncAfter, so that the steps before it reach the disk first.

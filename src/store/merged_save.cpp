@@ -4,32 +4,26 @@
 
 namespace zandvonk {
 
-std::optional<SaveError> SaveMergedBestTimes(ScoreList& base, ScoreList& scores,
-                                             int32_t& highlightRank,
-                                             const std::optional<ScoreList>& onDisk,
-                                             const std::function<WriteResult()>& write) {
-    // 1. The times other games saved since this one last read or wrote.
-    if (onDisk) {
-        const MergedBestTimes merged = MergeBestTimes(base, scores, *onDisk);
+void MergeSavedBestTimes(const ScoreList& base, ScoreList& scores, int32_t& highlightRank,
+                         const std::optional<ScoreList>& scoresRead) {
+    // The times other games saved since this one last read or wrote.
+    if (scoresRead) {
+        const MergedBestTimes merged = MergeBestTimes(base, scores, *scoresRead);
         scores = merged.Scores;
         if (merged.RankOfOurs.Contains(highlightRank)) {
             highlightRank = merged.RankOfOurs[highlightRank];
         }
     }
+}
 
-    // 2. The whole file.
-    const WriteResult result = write();
-
-    // 3. What the file holds now is the next save's base.
-    if (result.Outcome == WriteOutcome::Written) {
+void RebaseBestTimes(ScoreList& base, const ScoreList& scores,
+                     const std::optional<ScoreList>& scoresRead, WriteOutcome outcome) {
+    // What the file holds now is the next save's base.
+    if (outcome == WriteOutcome::Written) {
         base = scores;
-    } else if (onDisk) {
-        base = *onDisk;
+    } else if (scoresRead) {
+        base = *scoresRead;
     }
-    if (result.Outcome == WriteOutcome::Failed) {
-        return result.Error;
-    }
-    return std::nullopt;
 }
 
 }  // namespace zandvonk

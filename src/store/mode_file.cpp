@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "store/link_chain.h"
+#include "store/locked_update.h"
 #include "store/posix_file.h"
 #include "store/score_check.h"
 
@@ -17,18 +18,23 @@ namespace {
 
 using ModeImage = std::array<uint8_t, ModeFileSize>;
 
-// The record as read, made safe to index with; std::nullopt when the file
-// cannot be used.
-std::optional<ModeRecord> ReadModeFile(const std::filesystem::path& path) {
-    ModeImage image;
-    if (!ReadImageFile(path, image)) {
-        return std::nullopt;
-    }
+// The record an image holds, made safe to index with; std::nullopt when it
+// is not a mode file of ours.
+std::optional<ModeRecord> CheckedMode(const ModeImage& image) {
     std::optional<ModeRecord> mode = ReadModeImage(image);
     if (mode) {
         CheckScores(mode->Scores);
     }
     return mode;
+}
+
+// The record as read; std::nullopt when the file cannot be used.
+std::optional<ModeRecord> ReadModeFile(const std::filesystem::path& path) {
+    ModeImage image;
+    if (!ReadImageFile(path, image)) {
+        return std::nullopt;
+    }
+    return CheckedMode(image);
 }
 
 }  // namespace
@@ -75,6 +81,28 @@ WriteResult WriteModeFile(const ModeRecord& mode, const std::filesystem::path& p
     ModeImage image;
     WriteModeImage(mode, image);
     return WriteImageFile(path, image, kind);
+}
+
+WriteResult UpdateModeFile(const std::filesystem::path& path, const ModeChange& change,
+                           const LockWait& wait) {
+    ModeImage image{};
+    return UpdateImageFile(
+        path, image,
+        [&](bool read) {
+            std::optional<ScoreList> scoresRead;
+            if (read) {
+                if (const std::optional<ModeRecord> mode = CheckedMode(image)) {
+                    scoresRead = mode->Scores;
+                }
+            }
+            ModeRecord record;
+            if (!change(scoresRead, record)) {
+                return false;
+            }
+            WriteModeImage(record, image);
+            return true;
+        },
+        {}, TemporaryKind::Unnamed, wait);
 }
 
 }  // namespace zandvonk

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "model/mode_record.h"
+#include "store/file_lock.h"
 #include "store/image_file.h"
 
 namespace zandvonk {
@@ -36,5 +38,18 @@ std::optional<ScoreList> ReadStoredModeScores(const std::filesystem::path& path)
 // WriteImageFile.
 WriteResult WriteModeFile(const ModeRecord& mode, const std::filesystem::path& path,
                           TemporaryKind kind = TemporaryKind::Unnamed);
+
+// Makes from the best times in the mode file (std::nullopt when the file
+// cannot be used) the whole record the file is to hold, or returns false to
+// leave the file as it is.
+using ModeChange =
+    std::function<bool(const std::optional<ScoreList>& scoresRead, ModeRecord& record)>;
+
+// One change of the mode file under the folder's lock (UpdateImageFile): the
+// file is read under the rules of LoadModeFile, change makes the record from
+// what was read, and the record is written as WriteModeFile writes it. The
+// lock is waited for as wait allows.
+WriteResult UpdateModeFile(const std::filesystem::path& path, const ModeChange& change,
+                           const LockWait& wait = {});
 
 }  // namespace zandvonk

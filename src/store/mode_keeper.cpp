@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "store/file_lock.h"
 #include "store/merged_save.h"
 #include "store/mode_file.h"
 
@@ -19,18 +18,24 @@ void ModeKeeper::Load(ModeRecord& mode) {
     newer_ = IsNewerModeFile(path_);
 }
 
-std::optional<SaveError> ModeKeeper::Save(ModeRecord& mode, int32_t& highlightRank) {
-    const FileLock lock(path_, wait_);
-    if (lock.GaveUp()) {
-        return SaveError::LockBusy();
-    }
-    // A newer game's file, now or at the start, is not ours to write.
-    newer_ = newer_ || IsNewerModeFile(path_);
-    if (newer_) {
-        return std::nullopt;
-    }
-    return SaveMergedBestTimes(base_, mode.Scores, highlightRank, ReadStoredModeScores(path_),
-                               [&] { return WriteModeFile(mode, path_); });
+WriteResult ModeKeeper::Save(ModeRecord& mode, int32_t& highlightRank) {
+    std::optional<ScoreList> scoresRead;
+    WriteResult result = UpdateModeFile(
+        path_,
+        [&](const std::optional<ScoreList>& read, ModeRecord& record) {
+            // A newer game's file, now or at the start, is not ours to write.
+            newer_ = newer_ || IsNewerModeFile(path_);
+            if (newer_) {
+                return false;
+            }
+            scoresRead = read;
+            MergeSavedBestTimes(base_, mode.Scores, highlightRank, read);
+            record = mode;
+            return true;
+        },
+        wait_);
+    RebaseBestTimes(base_, mode.Scores, scoresRead, result.Outcome);
+    return result;
 }
 
 }  // namespace zandvonk

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 
 #include "model/mode_record.h"
 #include "store/file_lock.h"
-#include "store/save_error.h"
+#include "store/image_file.h"
 
 namespace zandvonk {
 
@@ -25,15 +23,14 @@ public:
     // LoadModeFile, and the best times read (or the defaults) become the base.
     void Load(ModeRecord& mode);
 
-    // Under the file's FileLock, merges into mode.Scores the times other
-    // games saved since this one last read or wrote the file, with
-    // highlightRank following its entry, then writes the whole record.
-    // Returns why when the write failed,
-    // std::nullopt when it was written and when the file could not be
-    // created or replaced at all. A file of a newer version (IsNewerModeFile),
-    // found at Load or at any save, is never written in this run. When the
-    // wait for the lock gave up, nothing is written: LockBusy.
-    std::optional<SaveError> Save(ModeRecord& mode, int32_t& highlightRank);
+    // One save in the file's locked update (UpdateModeFile): merges into
+    // mode.Scores the times other games saved since this one last read or
+    // wrote the file, with highlightRank following its entry, then writes
+    // the whole record, and returns what WriteModeFile returns. A file of a
+    // newer version (IsNewerModeFile), found at Load or at any save, is
+    // never written in this run: LeftAlone. When the wait for the lock gave
+    // up, nothing is written: Failed with LockBusy.
+    WriteResult Save(ModeRecord& mode, int32_t& highlightRank);
 
 private:
     std::filesystem::path path_;

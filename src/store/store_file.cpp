@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/store_image.h"
+#include "store/locked_update.h"
 #include "store/store_check.h"
 
 namespace zandvonk {
@@ -14,16 +15,20 @@ namespace {
 
 using StoreImage = std::array<uint8_t, StoreFileSize>;
 
-// The record as read, made safe to index with; nullptr when the file
-// cannot be used.
+// The record an image holds, made safe to index with.
+std::unique_ptr<TStoreRecord> CheckedStore(const StoreImage& image) {
+    auto store = std::make_unique<TStoreRecord>(ReadStoreImage(image));
+    CheckStoreContent(*store);
+    return store;
+}
+
+// The record as read; nullptr when the file cannot be used.
 std::unique_ptr<TStoreRecord> ReadStoreFile(const std::filesystem::path& path) {
     auto image = std::make_unique<StoreImage>();
     if (!ReadImageFile(path, *image)) {
         return nullptr;
     }
-    auto store = std::make_unique<TStoreRecord>(ReadStoreImage(*image));
-    CheckStoreContent(*store);
-    return store;
+    return CheckedStore(*image);
 }
 
 // A write in place that is killed leaves the file part old, part new. In
@@ -79,13 +84,35 @@ WriteResult WriteStoreFile(const TStoreRecord& store, const std::filesystem::pat
     return WriteImageFile(path, *image, kind, StoreInPlaceOrder(*image));
 }
 
+WriteResult UpdateStoreFile(const std::filesystem::path& path, const StoreChange& change,
+                            const LockWait& wait) {
+    auto image = std::make_unique<StoreImage>();
+    // The steps point into image, which holds the new record by the time
+    // they are written.
+    const std::vector<InPlaceWrite> inPlaceOrder = StoreInPlaceOrder(*image);
+    return UpdateImageFile(
+        path, *image,
+        [&](bool read) {
+            std::optional<ScoreList> scoresRead;
+            if (read) {
+                scoresRead = CheckedStore(*image)->Scores;
+            }
+            auto record = std::make_unique<TStoreRecord>();
+            if (!change(scoresRead, *record)) {
+                return false;
+            }
+            // From zeros, as WriteStoreFile writes it: no byte of the old
+            // file stays that the record does not set.
+            image->fill(0);
+            WriteStoreImage(*record, *image);
+            return true;
+        },
+        inPlaceOrder, TemporaryKind::Unnamed, wait);
+}
+
 std::optional<SaveError> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
                                    TemporaryKind kind) {
-    const WriteResult result = WriteStoreFile(store, path, kind);
-    if (result.Outcome == WriteOutcome::Failed) {
-        return result.Error;
-    }
-    return std::nullopt;
+    return ErrorToTell(WriteStoreFile(store, path, kind));
 }
 
 }  // namespace zandvonk

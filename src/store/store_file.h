@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/store_record.h"
+#include "store/file_lock.h"
 #include "store/image_file.h"
 
 namespace zandvonk {
@@ -32,11 +34,21 @@ std::optional<ScoreList> ReadStoredScores(const std::filesystem::path& path);
 WriteResult WriteStoreFile(const TStoreRecord& store, const std::filesystem::path& path,
                            TemporaryKind kind = TemporaryKind::Unnamed);
 
-// WriteStoreFile, for the player: std::nullopt when the file was written and
-// also when it could not be created or replaced at all (then nothing is
-// written and, as with a read-only store, there is nothing to tell); why,
-// when writing, syncing, closing or replacing it failed, which the caller
-// tells the player.
+// Makes from the best times in the store file (std::nullopt when the file
+// cannot be used) the whole record the file is to hold, or returns false to
+// leave the file as it is.
+using StoreChange =
+    std::function<bool(const std::optional<ScoreList>& scoresRead, TStoreRecord& record)>;
+
+// One change of the store file under the folder's lock (UpdateImageFile):
+// the file is read under the rules of LoadStore, change makes the record
+// from what was read, and the record is written as WriteStoreFile writes it.
+// The lock is waited for as wait allows.
+WriteResult UpdateStoreFile(const std::filesystem::path& path, const StoreChange& change,
+                            const LockWait& wait = {});
+
+// WriteStoreFile, for the player: what it has to tell (ErrorToTell), which
+// the caller shows.
 std::optional<SaveError> SaveStore(const TStoreRecord& store, const std::filesystem::path& path,
                                    TemporaryKind kind = TemporaryKind::Unnamed);
 

@@ -1,9 +1,7 @@
 #include "store/store_keeper.h"
 
-#include <memory>
 #include <utility>
 
-#include "store/file_lock.h"
 #include "store/merged_save.h"
 #include "store/store_file.h"
 
@@ -19,21 +17,22 @@ void StoreKeeper::Load(TStoreRecord& store) {
     base_ = store.Scores;
 }
 
-std::optional<SaveError> StoreKeeper::Save(ScoreList& scores,
-                                           const RangeArray<TMinefield, 1, SlotCount>& slots,
-                                           int32_t& highlightRank) {
-    // Another game's read-merge-write may not fall between ours.
-    const FileLock lock(path_, wait_);
-    if (lock.GaveUp()) {
-        return SaveError::LockBusy();
-    }
-    // The whole record, slots and all.
-    return SaveMergedBestTimes(base_, scores, highlightRank, ReadStoredScores(path_), [&] {
-        auto record = std::make_unique<TStoreRecord>();
-        record->Scores = scores;
-        record->Slots = slots;
-        return WriteStoreFile(*record, path_);
-    });
+WriteResult StoreKeeper::Save(ScoreList& scores, const RangeArray<TMinefield, 1, SlotCount>& slots,
+                              int32_t& highlightRank) {
+    std::optional<ScoreList> scoresRead;
+    WriteResult result = UpdateStoreFile(
+        path_,
+        [&](const std::optional<ScoreList>& read, TStoreRecord& record) {
+            scoresRead = read;
+            MergeSavedBestTimes(base_, scores, highlightRank, read);
+            // The whole record, slots and all.
+            record.Scores = scores;
+            record.Slots = slots;
+            return true;
+        },
+        wait_);
+    RebaseBestTimes(base_, scores, scoresRead, result.Outcome);
+    return result;
 }
 
 }  // namespace zandvonk

@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 
 #include "model/board.h"
 #include "model/range_array.h"
 #include "model/store_record.h"
 #include "store/file_lock.h"
-#include "store/save_error.h"
+#include "store/image_file.h"
 
 namespace zandvonk {
 
@@ -27,16 +25,16 @@ public:
     // LoadStore, and the best times read (or the defaults) become the base.
     void Load(TStoreRecord& store);
 
-    // Under the file's FileLock, reads the best times in the file again and,
-    // when another game has saved since, merges them into scores, with
-    // highlightRank (1..10, else left as it is) following its entry. Then
-    // writes scores and slots as one store record, as SaveStore does, and
-    // returns what SaveStore returns. What the file holds afterwards is the
-    // next save's base. When the wait for the lock gave up, nothing is read
-    // or written, and the error is LockBusy.
-    std::optional<SaveError> Save(ScoreList& scores,
-                                  const RangeArray<TMinefield, 1, SlotCount>& slots,
-                                  int32_t& highlightRank);
+    // One save in the file's locked update (UpdateStoreFile): reads the
+    // best times in the file again and, when another game has saved since,
+    // merges them into scores, with highlightRank (1..10, else left as it
+    // is) following its entry (MergeSavedBestTimes). Then writes scores and
+    // slots as one store record, as WriteStoreFile does, and returns what it
+    // returns. What the file holds afterwards is the next save's base. When
+    // the wait for the lock gave up, nothing is read or written, and the
+    // result is Failed with LockBusy.
+    WriteResult Save(ScoreList& scores, const RangeArray<TMinefield, 1, SlotCount>& slots,
+                     int32_t& highlightRank);
 
 private:
     std::filesystem::path path_;

@@ -21,7 +21,6 @@ namespace {
 constexpr uint32_t FirstSeed = 17000;
 constexpr uint32_t SeedRanges = 10;
 constexpr uint32_t BoardCount = 100;  // per range
-constexpr IndexArray<Arrow, 4> Arrows = {{Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down}};
 
 class FocusReach : public ::testing::TestWithParam<uint32_t> {};
 
@@ -62,7 +61,7 @@ TEST_P(FocusReach, EveryCellReachesEveryOtherOnGeneratedBoards) {
         mended += changed;
         FocusMoves rule = moves;
         for (int32_t c = 1; c <= CellCount; ++c) {
-            for (int a = 0; a < 4; ++a) {
+            for (int a = 0; a < ArrowCount; ++a) {
                 rule.To[c][a] = CellInDirection(board, labels, c, Arrows[a]);
             }
         }

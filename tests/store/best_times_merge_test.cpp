@@ -125,7 +125,7 @@ struct GameSide {
         highlightRank = r;
     }
     std::optional<SaveError> Save() {
-        return keeper.Save(store.Scores, store.Slots, highlightRank);
+        return ErrorToTell(keeper.Save(store.Scores, store.Slots, highlightRank));
     }
 
     StoreKeeper keeper;

@@ -84,9 +84,9 @@ public:
     std::optional<SaveError> Save() {
         int32_t rank = 0;
         if (kind == Kind::Store) {
-            return store.Save(record.Scores, record.Slots, rank);
+            return ErrorToTell(store.Save(record.Scores, record.Slots, rank));
         }
-        return mode.Save(modeRecord, rank);
+        return ErrorToTell(mode.Save(modeRecord, rank));
     }
 
 private:
@@ -318,7 +318,7 @@ TEST(ConcurrentSave, ASlowSaveElsewhereIsWaitedForAndLosesNothing) {
             case SlowSave::BestTime: {
                 int32_t rank = 0;
                 EnterTime(ours.Scores, 20, "Wachter");
-                EXPECT_EQ(keeper.Save(ours.Scores, ours.Slots, rank), std::nullopt);
+                EXPECT_EQ(ErrorToTell(keeper.Save(ours.Scores, ours.Slots, rank)), std::nullopt);
                 break;
             }
         }
@@ -363,13 +363,13 @@ TEST(ConcurrentSave, ALockHeldElsewhereIsWaitedForUntilTheWaitGivesUp) {
         ASSERT_TRUE(held.Held());
         const FileLock second(file, WaitAtMost(std::chrono::milliseconds(50)));
         EXPECT_TRUE(second.GaveUp());
-        EXPECT_EQ(keeper.Save(store.Scores, store.Slots, rank), SaveError::LockBusy());
+        EXPECT_EQ(ErrorToTell(keeper.Save(store.Scores, store.Slots, rank)), SaveError::LockBusy());
         EXPECT_EQ(testing::ReadBytes(file), before);
     }
     StoreKeeper patient(file);
     patient.Load(store);
     EnterTime(store.Scores, 42, "Wachter");
-    EXPECT_EQ(patient.Save(store.Scores, store.Slots, rank), std::nullopt);
+    EXPECT_EQ(ErrorToTell(patient.Save(store.Scores, store.Slots, rank)), std::nullopt);
     EXPECT_EQ(ReadList(Kind::Store, file)[1].Name(), "Wachter");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{std::string(StoreFileName)});
 }

@@ -169,8 +169,8 @@ TEST_F(ModeFile, TwoGamesKeepEachOthersTimesAndTheirOwnOption) {
     bram.Scores[1].SetName("Bram");
     int32_t annaRank = 1;
     int32_t bramRank = 1;
-    ASSERT_EQ(annaKeeper.Save(anna, annaRank), std::nullopt);
-    ASSERT_EQ(bramKeeper.Save(bram, bramRank), std::nullopt);
+    ASSERT_EQ(ErrorToTell(annaKeeper.Save(anna, annaRank)), std::nullopt);
+    ASSERT_EQ(ErrorToTell(bramKeeper.Save(bram, bramRank)), std::nullopt);
 
     ModeRecord onDisk;
     LoadModeFile(onDisk, file);
@@ -183,7 +183,7 @@ TEST_F(ModeFile, TwoGamesKeepEachOthersTimesAndTheirOwnOption) {
     EXPECT_EQ(bramRank, 1);
 
     // Anna's next save keeps her option and now shows her time below Bram's.
-    ASSERT_EQ(annaKeeper.Save(anna, annaRank), std::nullopt);
+    ASSERT_EQ(ErrorToTell(annaKeeper.Save(anna, annaRank)), std::nullopt);
     LoadModeFile(onDisk, file);
     EXPECT_TRUE(onDisk.WithoutGuessing);
     EXPECT_EQ(anna.Scores, onDisk.Scores);

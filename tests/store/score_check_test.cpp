@@ -224,8 +224,8 @@ TEST(NewerModeFile, IsReadAsTheDefaultsAndNeverWritten) {
         mode.WithoutGuessing = !mode.WithoutGuessing;
         mode.Scores[1].Seconds = 3;
         int32_t rank = 1;
-        EXPECT_EQ(keeper.Save(mode, rank), std::nullopt);
-        EXPECT_EQ(keeper.Save(mode, rank), std::nullopt);
+        EXPECT_EQ(ErrorToTell(keeper.Save(mode, rank)), std::nullopt);
+        EXPECT_EQ(ErrorToTell(keeper.Save(mode, rank)), std::nullopt);
         if (c.newer) {
             EXPECT_EQ(ReadBytes(file), bytes);
         } else {
@@ -248,10 +248,10 @@ TEST(NewerModeFile, ANewerFileWrittenDuringTheRunIsKept) {
     newer[mode_offset::Version] = ModeVersion + 1;
     WriteBytes(file, newer);
     int32_t rank = 0;
-    EXPECT_EQ(keeper.Save(mode, rank), std::nullopt);
+    EXPECT_EQ(ErrorToTell(keeper.Save(mode, rank)), std::nullopt);
     EXPECT_EQ(ReadBytes(file), newer);
     fs::remove(file);
-    EXPECT_EQ(keeper.Save(mode, rank), std::nullopt);
+    EXPECT_EQ(ErrorToTell(keeper.Save(mode, rank)), std::nullopt);
     EXPECT_FALSE(fs::exists(file)) << "nothing written for the rest of the run";
 }
 

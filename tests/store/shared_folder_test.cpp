@@ -341,7 +341,7 @@ TEST(SharedFolder, AnotherUserCannotHoldTheLock) {
         TStoreRecord store;
         keeper.Load(store);
         int32_t rank = 0;
-        EXPECT_EQ(keeper.Save(store.Scores, store.Slots, rank), std::nullopt);
+        EXPECT_EQ(ErrorToTell(keeper.Save(store.Scores, store.Slots, rank)), std::nullopt);
         std::cout
             << "[ measure ] a lock and a save with another user holding the folder: "
             << std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()

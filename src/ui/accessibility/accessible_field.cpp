@@ -239,7 +239,7 @@ public:
     }
 
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= CellCount) {
+        if (!IsCell(index + 1)) {
             return nullptr;
         }
         QAccessible::Id& id = cells_[static_cast<std::size_t>(index)];

@@ -125,7 +125,7 @@ void AccessibleGame::NewGame() {
 
 void AccessibleGame::TellFocus() {
     WindowImageAccessible* image = Interface();
-    if (image != nullptr && focus_ >= 1 && focus_ <= CellCount) {
+    if (image != nullptr && IsCell(focus_)) {
         Send(image->Cell(focus_), QAccessible::Focus);
     }
 }
@@ -141,7 +141,7 @@ void AccessibleGame::FocusMoved(int32_t cell, bool ringShown) {
     }
     focus_ = cell;
     WindowImageAccessible* image = Interface();
-    if (image != nullptr && cell >= 1 && cell <= CellCount) {
+    if (image != nullptr && IsCell(cell)) {
         Send(image->Cell(cell), QAccessible::Focus);
     }
 }

@@ -4,14 +4,15 @@
 #include <algorithm>
 
 #include "model/constants.h"
+#include "render/seven_segment.h"
 
 namespace zandvonk {
 
 namespace {
 
-// The counters' three digits reach from minus 99 to 999.
+// As the counters' three digits show it.
 int AsShown(int value) {
-    return std::clamp(value, -99, 999);
+    return std::clamp(value, CounterLowest, CounterHighest);
 }
 
 }  // namespace

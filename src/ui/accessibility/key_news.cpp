@@ -1,5 +1,6 @@
 #include "ui/accessibility/key_news.h"
 
+#include "game/game.h"
 #include "ui/accessibility/accessible_game.h"
 #include "ui/accessibility/accessible_names.h"
 
@@ -90,6 +91,25 @@ QString KeyNews(FieldKey key, const FieldBefore& before, const AccessibleGame& g
     }
     return AccessibleNames::Joined(
         {name, AccessibleNames::MineCounter(game.CounterValue(Counter::Mines))});
+}
+
+void PlayFieldKey(Game& game, AccessibleGame& reader, FieldKey key,
+                  const CellArray<TFieldPoint>& labels) {
+    const FieldBefore before = FieldBefore::Of(reader);
+    // The hidden field of a pause takes no key; the counters may still be
+    // asked for, and every other key hears why it did nothing.
+    if (game.Paused()) {
+        const bool told = key == FieldKey::MinesLeft || key == FieldKey::Time;
+        reader.Announce(told ? KeyNews(key, before, reader) : AccessibleNames::Paused());
+        return;
+    }
+    PressFieldKey(game, key, labels);
+    // Home answers where it leads even when the focus is there already, for
+    // the screen readers that read a focus told again.
+    if (key == FieldKey::Home && game.FocusCell() == before.Focus) {
+        reader.TellFocus();
+    }
+    reader.Announce(KeyNews(key, before, reader));
 }
 
 }  // namespace zandvonk

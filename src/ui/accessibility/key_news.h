@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "game_state/game_state.h"
+#include "model/field_point.h"
 #include "ui/accessibility/field_keys.h"
 
 namespace zandvonk {
 
 class AccessibleGame;
+class Game;
 
 // The field as a key found it: what the key's news is measured against.
 struct FieldBefore {
@@ -25,5 +27,11 @@ struct FieldBefore {
 // and neighbours asked for. Empty when the focus event says it all, or the
 // end of the game is told instead.
 QString KeyNews(FieldKey key, const FieldBefore& before, const AccessibleGame& game);
+
+// A field key from the window: played on game (the arrows over labels),
+// unless a pause hides the field, and answered with its news, so that a
+// screen reader never meets silence and no move can be taken for lag.
+void PlayFieldKey(Game& game, AccessibleGame& reader, FieldKey key,
+                  const CellArray<TFieldPoint>& labels);
 
 }  // namespace zandvonk

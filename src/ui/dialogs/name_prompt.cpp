@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "model/constants.h"
+#include "model/store_record.h"
 #include "ui/widgets/screen_centre.h"
 
 namespace zandvonk {
@@ -55,7 +56,7 @@ std::optional<QString> AskNameDialog(QWidget* parent, const QString& prompt) {
     dialog.setWindowTitle(QCoreApplication::translate("NamePrompt", "Gefeliciteerd"));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
-    dialog.setTextValue(QStringLiteral("Anoniem"));
+    dialog.setTextValue(QString::fromUtf8(DefaultName));
     dialog.setOkButtonText(QCoreApplication::translate(QtButtonContext, "OK"));
     dialog.setCancelButtonText(QCoreApplication::translate(QtButtonContext, "Cancel"));
     if (auto* edit = dialog.findChild<QLineEdit*>()) {

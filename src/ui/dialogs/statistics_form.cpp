@@ -15,7 +15,8 @@ namespace zandvonk {
 
 namespace {
 
-constexpr IndexArray<PlayMode, 2> Columns = {{PlayMode::Normal, PlayMode::WithoutGuessing}};
+constexpr IndexArray<PlayMode, StatisticsColumnCount> Columns = {
+    {PlayMode::Normal, PlayMode::WithoutGuessing}};
 
 int IndexOf(StatisticsRow row) {
     return static_cast<int>(row);
@@ -40,7 +41,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsRecord& record, QWidget* pare
 
     auto* table = new QGridLayout;
     table->setHorizontalSpacing(16);
-    for (int column = 0; column < 2; ++column) {
+    for (int column = 0; column < StatisticsColumnCount; ++column) {
         auto* heading = new QLabel(columnNames_[column]);
         QFont bold = heading->font();
         bold.setBold(true);
@@ -50,7 +51,7 @@ StatisticsDialog::StatisticsDialog(const StatisticsRecord& record, QWidget* pare
     }
     for (int row = 0; row < StatisticsRowCount; ++row) {
         table->addWidget(new QLabel(rowNames_[row]), row + 1, 0);
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < StatisticsColumnCount; ++column) {
             auto* cell = new QLabel;
             cell->setAlignment(Qt::AlignRight);
             cells_[row][column] = cell;
@@ -114,7 +115,7 @@ QString StatisticsDialog::CountText(StatisticsRow row, const ModeStatistics& cou
 
 void StatisticsDialog::ShowCounts() {
     for (int row = 0; row < StatisticsRowCount; ++row) {
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < StatisticsColumnCount; ++column) {
             const QString text =
                 CountText(static_cast<StatisticsRow>(row), StatisticsOf(record_, Columns[column]));
             QLabel* cell = cells_[row][column];

@@ -24,6 +24,8 @@ enum class StatisticsRow {
     AverageWinTime,
 };
 inline constexpr int StatisticsRowCount = 6;
+// A column per play mode: "Gewoon", "Zonder gokken".
+inline constexpr int StatisticsColumnCount = 2;
 
 // "Statistieken": a table with a column per mode and a row per count, the
 // counts of the record it is given (the window's), and a button that puts
@@ -58,9 +60,9 @@ public:
 
 private:
     const StatisticsRecord& record_;
-    IndexArray<IndexArray<QLabel*, 2>, StatisticsRowCount> cells_{};
+    IndexArray<IndexArray<QLabel*, StatisticsColumnCount>, StatisticsRowCount> cells_{};
     IndexArray<QString, StatisticsRowCount> rowNames_;
-    IndexArray<QString, 2> columnNames_;
+    IndexArray<QString, StatisticsColumnCount> columnNames_;
 };
 
 }  // namespace zandvonk

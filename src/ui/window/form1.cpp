@@ -12,7 +12,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -23,14 +22,12 @@
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
 #include "ui/accessibility/accessible_game.h"
-#include "ui/accessibility/accessible_names.h"
 #include "ui/accessibility/field_keys.h"
 #include "ui/accessibility/key_news.h"
 #include "ui/dialogs/info_form.h"
 #include "ui/dialogs/name_prompt.h"
 #include "ui/dialogs/scores_form.h"
-#include "ui/help/help_form.h"
-#include "ui/help/help_place.h"
+#include "ui/help/help_window.h"
 #include "ui/widgets/input_gate.h"
 #include "ui/widgets/screen_centre.h"
 #include "ui/widgets/window_image.h"
@@ -67,7 +64,7 @@ TForm1::~TForm1() {
     FormDestroy();
     // Screen readers find no game in the image as it goes.
     accessibility_.reset();
-    delete helpform;  // its destructor clears helpform
+    DeleteHelpWindow();
     // Image1 shows windowBitmap_, which goes before the child widgets would.
     delete Image1;
     Image1 = nullptr;
@@ -212,9 +209,7 @@ void TForm1::DisplayLost() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     FormDestroy();
-    if (helpform != nullptr) {
-        helpform->close();
-    }
+    CloseHelpWindow();
     event->accept();
 }
 
@@ -255,29 +250,7 @@ void TForm1::Afsluiten1Click() {
 }
 
 void TForm1::Helponderwerpen1Click() {
-    if (helpform == nullptr) {
-        // A window of its own, not one kept above the game; it goes when the
-        // game closes (closeEvent, destructor).
-        helpform = new Thelpform(nullptr, accessibility_->KeysInUse());
-        helpform->setWindowIcon(windowIcon());
-        PlaceHelpWindow(*helpform);
-    }
-    helpform->show();
-    helpform->raise();
-    helpform->activateWindow();
-}
-
-// Beside the game when the screen has room for it, else where it was designed.
-void TForm1::PlaceHelpWindow(QWidget& help) const {
-    const QScreen* screen = this->screen();
-    if (screen == nullptr) {
-        return;
-    }
-    // The help window has no frame until it is shown; it gets the same one
-    // as this window.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    help.move(HelpWindowPlace(frameGeometry(), help.size() + frame, screen->availableGeometry(),
-                              screen->geometry().topLeft() + HelpDesignedPosition));
+    ShowHelpWindow(*this, accessibility_->KeysInUse());
 }
 
 void TForm1::Info1Click() {
@@ -377,24 +350,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const FieldBefore before = FieldBefore::Of(*accessibility_);
-    // The hidden field of a pause takes no key; the counters may still be
-    // asked for, and every other key hears why it did nothing.
-    if (TheGame().Paused()) {
-        const bool told = *key == FieldKey::MinesLeft || *key == FieldKey::Time;
-        accessibility_->Announce(told ? KeyNews(*key, before, *accessibility_)
-                                      : AccessibleNames::Paused());
-        return;
-    }
-    PressFieldKey(TheGame(), *key, field_->LabelPoints);
-    // Home answers where it leads even when the focus is there already, for
-    // the screen readers that read a focus told again.
-    if (*key == FieldKey::Home && TheGame().FocusCell() == before.Focus) {
-        accessibility_->TellFocus();
-    }
-    // Every key is answered, so that a screen reader never meets silence
-    // and no move can be taken for lag.
-    accessibility_->Announce(KeyNews(*key, before, *accessibility_));
+    PlayFieldKey(TheGame(), *accessibility_, *key, field_->LabelPoints);
 }
 
 // Nested calls (the start-up's hourglass around the first new game) keep one

@@ -132,7 +132,6 @@ private:
     std::function<void()> Command(QAction* item, void (TForm1::*handler)());
     void FormCreate();
     void FormDestroy();
-    void PlaceHelpWindow(QWidget& help) const;
     // A pause holds the clock's timer within its second; the unpause goes on
     // from there.
     void HoldClockTimer();

@@ -22,8 +22,13 @@
 #include <memory>
 #include <vector>
 
+#include "game/game.h"
+#include "game/game_records.h"
 #include "game_state/mine_placement.h"
+#include "generator/board_ring.h"
+#include "model/random_source.h"
 #include "model/window_layout.h"
+#include "render/bitmap.h"
 #include "store/store_file.h"
 #include "support/ready_store.h"
 #include "ui/accessibility/accessible_field.h"
@@ -147,6 +152,7 @@ private Q_SLOTS:
 
     void fieldHasTheCellsInOrderWithTheirNeighbours();
     void cellBoxesAndHitsAreOnScreen();
+    void anImageOutsideTheMainWindowIsReadAsWell();
     void openingNamesTheOpenedCellsAndNoOthers();
     void marksCycleInTheNamesAndTheMineCounter();
     void clockIsToldEveryTenSecondsWhileItRuns();
@@ -254,6 +260,43 @@ void AccessibilityTest::fieldHasTheCellsInOrderWithTheirNeighbours() {
         found = found || window->child(i) == &image;
     }
     QVERIFY(found);
+}
+
+// The accessible image takes its game from the image itself, whatever
+// window holds it: another shell's image reads as the main window's does.
+void AccessibilityTest::anImageOutsideTheMainWindowIsReadAsWell() {
+    struct QuietView final : GameView {
+        void ShowFace(Face) override {}
+        void RaiseFaceButton() override {}
+        void PressFaceButton() override {}
+        void DrawCounter(Counter, int) override {}
+        void ComputeLabelPoints() override {}
+        void ClearBoardBitmap() override {}
+        void DrawBorders() override {}
+        void DrawBoard(int) override {}
+        void SetBusyCursor(bool) override {}
+        void ProcessPendingEvents() override {}
+        std::optional<std::string> AskName(const NamePrompt&) override { return std::nullopt; }
+        void ShowBestTimes(PlayMode) override {}
+    } view;
+    auto records = std::make_unique<GameRecords>();
+    records->Store = ready_;
+    BoardRing ring(records->Store.Slots);
+    SeededRandom random(5);
+    Game game(view, ring, random, *records);
+    game.NewGame();
+    Bitmap picture(ImageWidth, ImageHeight);
+    QWidget holder;
+    auto* image = new WindowImage(&holder, picture);
+    const CellArray<TFieldPoint> labels{};
+    {
+        AccessibleGame accessible(game, *image, labels);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(image);
+        QVERIFY(read);
+        QCOMPARE(read->childCount(), ImagePartCount);
+        QCOMPARE(read->child(static_cast<int>(ImagePart::Field))->childCount(), CellCount);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(image)->childCount(), 0);
 }
 
 // Run at several scale factors: the boxes are logical pixels on the screen,
