@@ -220,11 +220,17 @@ std::optional<SaveError> WebShell::Save(WebFile file) {
         otherHighlight_ = 0;
         return otherHighlight_;
     }();
+    const auto failure = [](const WriteResult& result) -> std::optional<SaveError> {
+        if (result.Outcome == WriteOutcome::Failed) {
+            return result.Error;
+        }
+        return std::nullopt;
+    };
     switch (file) {
         case WebFile::Store:
-            return keeper_.Save(records_.Store.Scores, records_.Store.Slots, rank);
+            return failure(keeper_.Save(records_.Store.Scores, records_.Store.Slots, rank));
         case WebFile::Mode:
-            return modeKeeper_.Save(records_.Mode, rank);
+            return failure(modeKeeper_.Save(records_.Mode, rank));
         case WebFile::Statistics: {
             // The games counted since the last write go onto what the file
             // holds now, which other tabs may have added to.
