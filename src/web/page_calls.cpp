@@ -337,7 +337,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_boards_hash(uint32_t seed, int count) {
 }
 
 // The render tool's picture of the board on screen, drawn over the window
-// image: open 0 covered, 1 all, 2 won; focus rings 0 none, 1 all.
+// image: open 0 covered, 1 all, 2 won, 3 lost; focus rings 0 none, 1 all.
 EMSCRIPTEN_KEEPALIVE void zv_draw_sample(int open, uint32_t minesSeed, int clock, int focus) {
     render_tool::RenderOptions options;
     options.open = static_cast<render_tool::RenderOptions::Opened>(open);

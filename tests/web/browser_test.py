@@ -500,6 +500,7 @@ class Pictures(PageTest):
         ("covered", [], (0, 1, 0, 0)),
         ("all opened", ["--open", "all", "--mines-seed", "5", "--clock", "123"], (1, 5, 123, 0)),
         ("won", ["--open", "won", "--mines-seed", "8", "--clock", "47"], (2, 8, 47, 0)),
+        ("lost, every kind of cell", ["--open", "lost", "--mines-seed", "6", "--clock", "12"], (3, 6, 12, 0)),
         ("focus rings", ["--focus", "sample", "--mines-seed", "3", "--clock", "999"], (0, 3, 999, 1)),
     ]
 
@@ -534,7 +535,7 @@ class PicturesAtTwice(Pictures):
         # Every image pixel a sharp 2 x 2 block.
         self.open_page()
         self.load_files(self.store)
-        for name, options, sample in self.States[1:3]:
+        for name, options, sample in self.States[1:4]:
             with self.subTest(state=name):
                 self.act("zv_draw_sample", *sample)
                 width, height, rgb = self.canvas_rgb()

@@ -2,6 +2,7 @@
 
 #include "game_state/game_state.h"
 #include "game_state/mine_placement.h"
+#include "model/constants.h"
 #include "model/random_source.h"
 #include "model/window_layout.h"
 #include "render/canvas.h"
@@ -12,6 +13,46 @@
 #include "render/window_frame.h"
 
 namespace zandvonk::render_tool {
+
+namespace {
+
+// Every kind of cell a lost game shows, in cell order: the first mine
+// exploded, the second flagged, the other mines shown, a wrong flag and a
+// question mark on the first two safe cells; the rest stay opened.
+void MarkLostGame(GameState& game) {
+    int32_t mines = 0;
+    int32_t safe = 0;
+    for (int32_t j = 1; j <= CellCount; ++j) {
+        if (game.Mined[j]) {
+            game.CellState[j] = mines == 0   ? TCellState::csExploded
+                                : mines == 1 ? TCellState::csFlagged
+                                             : TCellState::csMineShown;
+            ++mines;
+        } else {
+            if (safe == 0) {
+                game.CellState[j] = TCellState::csWrongFlag;
+            } else if (safe == 1) {
+                game.CellState[j] = TCellState::csQuestion;
+            }
+            ++safe;
+        }
+    }
+}
+
+// What the mine counter shows: the mines less the flags, right or wrong.
+int MinesUnflagged(const RenderOptions& options) {
+    using Opened = RenderOptions::Opened;
+    switch (options.open) {
+        case Opened::Won:
+            return 0;
+        case Opened::Lost:
+            return MineCount - 2;
+        default:
+            return MineCount;
+    }
+}
+
+}  // namespace
 
 Bitmap DrawSamplePicture(const TBoard& board, const RenderOptions& options, const TextSource& text,
                          Color formColour, FocusSample& sample) {
@@ -34,6 +75,9 @@ Bitmap DrawSamplePicture(const TBoard& board, const RenderOptions& options, cons
             }
         }
     }
+    if (options.open == Opened::Lost) {
+        MarkLostGame(game);
+    }
     if (options.focus != FocusRings::None) {
         SeededRandom random(options.minesSeed);
         sample = SetUpFocusSample(game, random);
@@ -42,13 +86,14 @@ Bitmap DrawSamplePicture(const TBoard& board, const RenderOptions& options, cons
     Bitmap image(ImageWidth, ImageHeight);
     Canvas imageCanvas(image, &text);
     DrawFrame(imageCanvas, formColour);
-    const bool won = options.open == Opened::Won;
-    DrawCounter(imageCanvas, Counter::Mines, won ? 0 : MineCount);
+    DrawCounter(imageCanvas, Counter::Mines, MinesUnflagged(options));
     DrawCounter(imageCanvas, Counter::Clock, options.clock);
     const FaceBitmaps faces = MakeFaces();
     RaiseFaceButton(imageCanvas, faces);
-    if (won) {
+    if (options.open == Opened::Won) {
         ShowFace(imageCanvas, faces, Face::Won);
+    } else if (options.open == Opened::Lost) {
+        ShowFace(imageCanvas, faces, Face::Lost);
     }
 
     FieldPicture field(&text);
