@@ -265,6 +265,11 @@
       }
       return;
     }
+    // As the desktop's window image, which follows the mouse only while a
+    // button is down.
+    if ((event.buttons & 7) === 0 && held === 0) {
+      return;
+    }
     mouseEvent(event);
   });
   canvas.addEventListener("pointerup", (event) => {
@@ -326,14 +331,35 @@
     return arg(words.vakje12, cell, cellShows(cell));
   }
 
-  function neighboursOf(cell) {
-    const list = [];
-    for (let j = 1; j <= CellCount; ++j) {
-      if (call("zv_neighbours", cell, j)) {
-        list.push(j);
-      }
+  // The board's neighbours and descriptions change only with the board.
+  let boardKey = "";
+  let neighbourLists = [];
+  let descriptions = [];
+
+  function knowBoard() {
+    const key = [1, CellCount].map((cell) => call("zv_label", cell, 0) + "," + call("zv_label", cell, 1)).join(";");
+    if (key === boardKey) {
+      return;
     }
-    return list;
+    boardKey = key;
+    neighbourLists = [];
+    for (let cell = 1; cell <= CellCount; ++cell) {
+      const list = [];
+      for (let j = 1; j <= CellCount; ++j) {
+        if (call("zv_neighbours", cell, j)) {
+          list.push(j);
+        }
+      }
+      neighbourLists[cell] = list;
+    }
+    descriptions = [];
+    for (let cell = 1; cell <= CellCount; ++cell) {
+      descriptions[cell] = cellDescription(cell);
+    }
+  }
+
+  function neighboursOf(cell) {
+    return neighbourLists[cell] || [];
   }
 
   function cellPlace(cell) {
@@ -396,6 +422,7 @@
   let fieldFocused = false;
 
   function updateCells() {
+    knowBoard();
     const focus = call("zv_number", 2);
     for (let cell = 1; cell <= CellCount; ++cell) {
       const element = cellElements[cell - 1];
@@ -403,7 +430,7 @@
       if (element.getAttribute("aria-label") !== name) {
         element.setAttribute("aria-label", name);
       }
-      const description = cellDescription(cell);
+      const description = descriptions[cell];
       if (element.getAttribute("aria-description") !== description) {
         element.setAttribute("aria-description", description);
       }
