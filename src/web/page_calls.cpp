@@ -289,6 +289,11 @@ EMSCRIPTEN_KEEPALIVE int zv_fill_slot() {
     return Shell().FillOneSlot() ? 1 : 0;
 }
 
+// For the tests: how many of the ring's slots hold a ready board.
+EMSCRIPTEN_KEEPALIVE int zv_ready_boards() {
+    return Shell().ReadyBoards();
+}
+
 // For the tests, which play a game by its answers: whether cell is mined.
 EMSCRIPTEN_KEEPALIVE int zv_mined(int cell) {
     return Shell().TheGame().State().Mined[cell] ? 1 : 0;

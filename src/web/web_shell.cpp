@@ -75,6 +75,14 @@ bool WebShell::FillOneSlot() {
     return false;
 }
 
+int WebShell::ReadyBoards() const {
+    int ready = 0;
+    for (int k = 1; k <= SlotCount; ++k) {
+        ready += ring_.IsFull(k) ? 1 : 0;
+    }
+    return ready;
+}
+
 // The page has no events to hand out from inside a call; what the game
 // waits for here is a board, and one is built at once.
 void WebShell::ProcessPendingEvents() {

@@ -53,6 +53,7 @@ public:
 
     // One board into an empty slot of the ring; false when all were full.
     bool FillOneSlot();
+    int ReadyBoards() const;
 
     // The page's locked save of one file, after it read the file afresh
     // from storage into the folder; why it wrote nothing, or nothing.

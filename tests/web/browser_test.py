@@ -619,6 +619,20 @@ class Touch(PageTest):
         self.assertFalse(self.flags() & 2 and not self.flags() & 4, "the game was lost")
 
 
+class Boards(PageTest):
+    def test_the_ring_fills_while_the_page_idles_and_a_new_game_never_waits_for_more_than_one(self):
+        self.open_page()
+        self.wait_for(lambda: self.call("zv_ready_boards") == 3, "the ring did not fill while the page idled")
+        # Four new games at once: three from the ring, the fourth from the
+        # one board built for it; then the ring fills again.
+        self.driver.execute_script("for (let k = 0; k < 4; ++k) zandvonk.call('zv_new_game', 0);")
+        self.assertEqual(self.call("zv_ready_boards"), 0)
+        self.assertFalse(self.flags() & 2, "no game after the ring ran dry")
+        self.act("zv_new_game", 0)
+        self.assertFalse(self.flags() & 2)
+        self.wait_for(lambda: self.call("zv_ready_boards") == 3, "the ring did not fill again")
+
+
 class English(PageTest):
     language = "en-US"
 
