@@ -759,4 +759,35 @@ the package &apos;zandvonk&apos;. The files in &apos;~/.local/share/zandvonk&apo
 stay behind; delete them if you no longer need them.</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>%1 kon niet worden bewaard: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>De opslag van de browser is vol: %1 is niet bewaard. Het spel gaat door.</source>
+        <translation>The browser&apos;s storage is full: %1 was not saved. The game goes on.</translation>
+    </message>
+    <message>
+        <source>De browser staat Zandvonk niet toe iets te bewaren: de tijden en statistieken blijven maar tot deze pagina sluit.</source>
+        <translation>The browser does not let Zandvonk keep anything: the times and statistics last only until this page closes.</translation>
+    </message>
+    <message>
+        <source>%1 is geen bestand van Zandvonk en is niet geladen.</source>
+        <translation>%1 is not a Zandvonk file and was not loaded.</translation>
+    </message>
+    <message>
+        <source>Bestanden &amp;downloaden</source>
+        <translation>&amp;Download files</translation>
+    </message>
+    <message>
+        <source>Bestanden &amp;laden...</source>
+        <translation>&amp;Load files...</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>
