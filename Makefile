@@ -1,6 +1,7 @@
-# The Debian packages each command needs on a fresh machine, in three lists:
+# The Debian packages each command needs on a fresh machine, in four lists:
 # `make run` installs RUN_PACKAGES (building and running the game),
-# `make test` adds TEST_PACKAGES and `make deb` DEB_PACKAGES. Each installs
+# `make test` adds TEST_PACKAGES and WEB_PACKAGES, `make deb` DEB_PACKAGES
+# and `make web` WEB_PACKAGES (the browser version and its browser tests). Each installs
 # only what is missing, without the packages apt merely recommends, and does
 # nothing when all of it is there. Run as root it installs them itself;
 # otherwise through sudo, and where there is no sudo, or it fails, it says
@@ -16,16 +17,19 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev qt6-qpa-plugins \
                  qt6-base-private-dev python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus-daemon \
                  clang-tidy orca speech-dispatcher
 DEB_PACKAGES  := dpkg-dev librsvg2-bin
+WEB_PACKAGES  := emscripten python3 chromium chromium-driver python3-selenium
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all install-missing deps-run deps-test deps-deb build run deb test test-default test-sanitizers bench clean
+.PHONY: all install-missing deps-run deps-test deps-deb deps-web build run deb web serve-web \
+        test test-default test-web test-sanitizers bench bench-web clean
 
 all: build
 
 deps-run: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES)"
-deps-test: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(TEST_PACKAGES)"
+deps-test: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(TEST_PACKAGES) $(WEB_PACKAGES)"
+deps-web: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(WEB_PACKAGES)"
 deps-deb: ; @$(MAKE) --no-print-directory install-missing PACKAGES="$(RUN_PACKAGES) $(DEB_PACKAGES)"
 
 install-missing:
@@ -67,10 +71,31 @@ deb: deps-deb
 	cmake --build --preset run -j $(JOBS)
 	sh desktop/make_deb.sh build-run
 
-test: build test-default test-sanitizers
+# The browser version: build-web/ is the whole site, static files only. The
+# desktop's glyph tool, built in build-run/, records the field's texts from
+# Qt's font first. Debian's emscripten runs its optimiser under node and
+# finds Debian's acorn only through NODE_PATH, which a node from elsewhere
+# first on PATH lacks.
+NATIVE_TOOLS := zandvonk-glyphs zandvonk-boards zandvonk-render
+web serve-web test-web bench-web: export NODE_PATH := /usr/share/nodejs
+web: deps-web
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS) --target $(NATIVE_TOOLS)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
 
-test-default: build
-	ctest --preset default -j $(JOBS)
+# Plays it at http://localhost:8000/ until Ctrl-C.
+serve-web: web
+	python3 -m http.server --bind 127.0.0.1 --directory build-web 8000
+
+test: build test-default test-web test-sanitizers
+
+# The core's tests under node, the boards against the desktop's and the
+# page in headless Chromium, with the tools of the test build.
+test-web: build deps-web
+	cmake --preset web -DZANDVONK_NATIVE_BUILD=$(CURDIR)/build
+	cmake --build --preset web -j $(JOBS)
+	ctest --preset web -j $(JOBS)
 
 # The engine, generator and store tests again under ThreadSanitizer and under
 # AddressSanitizer with UndefinedBehaviorSanitizer.
@@ -85,5 +110,10 @@ test-sanitizers: deps-test
 bench: build
 	./build/bench/zandvonk-bench
 
+# The browser page's sizes and times in headless Chromium, beside the
+# desktop's for the same work.
+bench-web: build test-web
+	/usr/bin/python3 bench/web/page_bench.py build-web build
+
 clean:
-	rm -rf build build-run build-tsan build-asan
+	rm -rf build build-run build-tsan build-asan build-emscripten build-web

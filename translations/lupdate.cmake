@@ -12,10 +12,10 @@
 # cmake -DMODE=... -DLUPDATE=<lupdate> -DSOURCE_DIR=<repository>
 #       [-DWORK_DIR=<folder for the copies>] -P lupdate.cmake
 
-# Every user-visible text lives in the window code. The catalogues keep no
+# Every user-visible text lives in the window code and the browser page. The catalogues keep no
 # line numbers, so an edit elsewhere in a file leaves them unchanged.
 set(options -locations none -source-language nl -I ${SOURCE_DIR}/src)
-set(sources ${SOURCE_DIR}/src/ui)
+set(sources ${SOURCE_DIR}/src/ui ${SOURCE_DIR}/src/web/page/zandvonk-words.js)
 file(GLOB catalogues ${SOURCE_DIR}/translations/*.ts)
 
 if(MODE STREQUAL "update")

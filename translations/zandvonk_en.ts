@@ -917,4 +917,35 @@ statistics either. &apos;Size&apos; in the View menu makes the window
 larger; the game remembers it, and whether the odds are shown.</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>%1 kon niet worden bewaard: %2</source>
+        <translation>%1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>De opslag van de browser is vol: %1 is niet bewaard. Het spel gaat door.</source>
+        <translation>The browser&apos;s storage is full: %1 was not saved. The game goes on.</translation>
+    </message>
+    <message>
+        <source>De browser staat Zandvonk niet toe iets te bewaren: de tijden en statistieken blijven maar tot deze pagina sluit.</source>
+        <translation>The browser does not let Zandvonk keep anything: the times and statistics last only until this page closes.</translation>
+    </message>
+    <message>
+        <source>%1 is geen bestand van Zandvonk en is niet geladen.</source>
+        <translation>%1 is not a Zandvonk file and was not loaded.</translation>
+    </message>
+    <message>
+        <source>Bestanden &amp;downloaden</source>
+        <translation>&amp;Download files</translation>
+    </message>
+    <message>
+        <source>Bestanden &amp;laden...</source>
+        <translation>&amp;Load files...</translation>
+    </message>
+    <message>
+        <source>Annuleren</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,7 @@ namespace zandvonk {
 
 namespace {
 
+#if defined(SYS_sched_setattr)
 // The slice the idle thread asks for. The scheduler (EEVDF, Linux 6.12 and
 // later) lets a task that becomes runnable run a whole slice, some 3 ms by
 // default, however low its class: at the start, that is a stall of the
@@ -34,10 +35,12 @@ struct SchedAttr {
     uint64_t sched_period;
 };
 static_assert(sizeof(SchedAttr) == 48);
+#endif
 
 }  // namespace
 
 bool LowerThisThread() {
+#if defined(SYS_sched_setattr)
     SchedAttr attributes{};
     attributes.size = sizeof attributes;
     attributes.sched_policy = SCHED_OTHER;
@@ -51,6 +54,11 @@ bool LowerThisThread() {
     }
     // On Linux, PRIO_PROCESS with a thread id sets that thread's nice alone.
     return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), LowestNice) == 0;
+#else
+    // A system without the call (the browser build, which starts no
+    // threads) has no class to lower the thread to.
+    return false;
+#endif
 }
 
 void IdleWorker::Post(std::function<void()> job) {

@@ -7,13 +7,14 @@ set(store ${WORK_DIR}/render_tool_store.cfg)
 set(covered ${WORK_DIR}/render_tool_covered.png)
 set(opened ${WORK_DIR}/render_tool_opened.png)
 set(won ${WORK_DIR}/render_tool_won.png)
+set(lost ${WORK_DIR}/render_tool_lost.png)
 set(focus ${WORK_DIR}/render_tool_focus.png)
 set(kinds covered numbered flagged)
 set(rings_alone)
 foreach(kind ${kinds})
   list(APPEND rings_alone ${WORK_DIR}/render_tool_focus_${kind}.png)
 endforeach()
-file(REMOVE ${store} ${covered} ${opened} ${won} ${focus} ${rings_alone})
+file(REMOVE ${store} ${covered} ${opened} ${won} ${lost} ${focus} ${rings_alone})
 execute_process(COMMAND ${BOARDS} --seed 2007 --store ${store}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 if(NOT rc EQUAL 0)
@@ -43,6 +44,17 @@ file(SHA256 ${opened} opened_hash)
 file(SHA256 ${won} won_hash)
 if(opened_hash STREQUAL won_hash)
   message(FATAL_ERROR "the won picture is the opened one")
+endif()
+# The same mines lost: exploded, shown and wrongly flagged cells, so another
+# picture again.
+execute_process(COMMAND ${RENDER} --store ${store} --slot 3 --out ${lost} --open lost
+  RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zandvonk-render (lost) exited with ${rc}")
+endif()
+file(SHA256 ${lost} lost_hash)
+if(lost_hash STREQUAL opened_hash OR lost_hash STREQUAL won_hash)
+  message(FATAL_ERROR "the lost picture is the opened or the won one")
 endif()
 execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${focus} --focus sample
   RESULT_VARIABLE rc OUTPUT_VARIABLE rings)
@@ -83,7 +95,7 @@ foreach(png ${covered} ${opened} ${won} ${focus} ${rings_alone})
 endforeach()
 
 foreach(refused "--slot;4" "--clock;1000" "--clock;-1" "--open;some" "--focus;mine"
-                "--open;all;--focus;sample" "--open;won;--focus;sample")
+                "--open;all;--focus;sample" "--open;won;--focus;sample" "--open;lost;--focus;sample")
   execute_process(COMMAND ${RENDER} --store ${store} --slot 1 --out ${covered} ${refused}
     RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 2)

@@ -13,7 +13,7 @@ constexpr int MaxClock = 999;
 }  // namespace
 
 const char* const Usage =
-    "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all|won]\n"
+    "usage: zandvonk-render --store FILE --slot K --out FILE.png [--open all|won|lost]\n"
     "                       [--mines-seed N] [--clock N]\n"
     "                       [--focus sample|covered|numbered|flagged]\n"
     "\n"
@@ -30,6 +30,10 @@ const char* const Usage =
     "  --open all      draw every cell opened instead of covered\n"
     "  --open won      draw the game won: the safe cells opened, every mine\n"
     "                  flagged, the mine counter 0 and the won face\n"
+    "  --open lost     draw the game lost, with every kind of cell: the first\n"
+    "                  mine exploded, the second flagged, the others shown, a\n"
+    "                  wrong flag and a question mark on the first two safe\n"
+    "                  cells, the rest opened, and the lost face\n"
     "  --mines-seed N  seed of the ten mines whose counts the opened cells show,\n"
     "                  0..4294967295 (default 1)\n"
     "  --clock N       the seconds the clock shows, 0..999 (default 0)\n"
@@ -55,8 +59,10 @@ std::optional<std::string> ParseOptions(std::span<char* const> args, RenderOptio
                  options.open = RenderOptions::Opened::All;
              } else if (value == "won") {
                  options.open = RenderOptions::Opened::Won;
+             } else if (value == "lost") {
+                 options.open = RenderOptions::Opened::Lost;
              } else {
-                 return "--open takes 'all' or 'won', not '" + std::string(value) + "'";
+                 return "--open takes 'all', 'won' or 'lost', not '" + std::string(value) + "'";
              }
              return std::nullopt;
          }},

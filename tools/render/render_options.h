@@ -22,9 +22,9 @@ struct RenderOptions {
     std::string storePath;
     int slot = 0;  // 1..3
     std::string outPath;
-    // Every cell covered, every cell opened, or a won game: the safe cells
-    // opened and every mine flagged.
-    enum class Opened { None, All, Won };
+    // Every cell covered, every cell opened, a won game (the safe cells
+    // opened and every mine flagged), or a lost game with every kind of cell.
+    enum class Opened { None, All, Won, Lost };
     Opened open = Opened::None;
     uint32_t minesSeed = 1;
     int clock = 0;  // 0..999
