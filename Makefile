@@ -90,6 +90,9 @@ serve-web: web
 
 test: build test-default test-web test-sanitizers
 
+test-default: build
+	ctest --preset default -j $(JOBS)
+
 # The core's tests under node, the boards against the desktop's and the
 # page in headless Chromium, with the tools of the test build.
 test-web: build deps-web
