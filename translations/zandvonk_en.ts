@@ -231,6 +231,10 @@
         <source>%1, mijnen in vakjes %2</source>
         <translation>%1, mines in cells %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -259,6 +263,89 @@ See zandvonk(6).
     <message>
         <source>onbekend argument &apos;%1&apos;</source>
         <translation>unknown argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWords</name>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Het spel is gepauzeerd; er is geen hint.</source>
+        <translation>The game is paused; there is no hint.</translation>
+    </message>
+    <message>
+        <source>Er is geen spel bezig; er is geen hint.</source>
+        <translation>No game is running; there is no hint.</translation>
+    </message>
+    <message>
+        <source>Geen vakje is zeker; vakje %1 heeft de kleinste kans op een mijn: %2 %</source>
+        <translation>No cell is certain; cell %1 is the least likely to hide a mine: %2%</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat volgt uit het aantal mijnen.</source>
+        <translation>Cell %1 is certainly safe: the number of mines says so.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: het spel begint op een vakje zonder mijn.</source>
+        <translation>Cell %1 is certainly safe: the game starts on a cell without a mine.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat toont het getal van vakje %2, samen met het aantal mijnen.</source>
+        <translation>Cell %1 is certainly safe: the number of cell %2 shows it, together with the number of mines.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat toont het getal van vakje %2.</source>
+        <translation>Cell %1 is certainly safe: the number of cell %2 shows it.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat tonen de getallen van vakjes %2, samen met het aantal mijnen.</source>
+        <translation>Cell %1 is certainly safe: the numbers of cells %2 show it, together with the number of mines.</translation>
+    </message>
+    <message>
+        <source>Vakje %1 is zeker veilig: dat tonen de getallen van vakjes %2.</source>
+        <translation>Cell %1 is certainly safe: the numbers of cells %2 show it.</translation>
+    </message>
+    <message>
+        <source>%1 % kans op een mijn</source>
+        <translation>%1% chance of a mine</translation>
+    </message>
+    <message>
+        <source>zet %1: vakje %2, %3</source>
+        <translation>move %1: cell %2, %3</translation>
+    </message>
+    <message>
+        <source>vakje %1 had %2 %</source>
+        <translation>cell %1 had %2%</translation>
+    </message>
+    <message>
+        <source>geen vakje had minder</source>
+        <translation>no cell had less</translation>
+    </message>
+    <message>
+        <source>%1; %2; daar lag een mijn</source>
+        <translation>%1; %2; a mine was there</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Geen enkele zet was een gok.</source>
+        <translation>No move was a guess.</translation>
+    </message>
+    <message>
+        <source>Dit veld was niet zonder gokken te winnen.</source>
+        <translation>This board could not be won without guessing.</translation>
+    </message>
+    <message>
+        <source>Dit veld was zonder gokken te winnen.</source>
+        <translation>This board could be won without guessing.</translation>
+    </message>
+    <message>
+        <source>Spel, Terugblik laat zien welke zetten een gok waren.</source>
+        <translation>Game, Look back shows which moves were guesses.</translation>
     </message>
 </context>
 <context>
@@ -320,139 +407,6 @@ See zandvonk(6).
         <source>10</source>
         <comment>rank</comment>
         <translation>10th</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>&amp;Spel</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>&amp;Nieuw</source>
-        <translation>&amp;New game</translation>
-    </message>
-    <message>
-        <source>&amp;Vraagteken aktiveren</source>
-        <translation>Use question &amp;marks</translation>
-    </message>
-    <message>
-        <source>&amp;Zonder gokken</source>
-        <translation>No &amp;guessing</translation>
-    </message>
-    <message>
-        <source>Bes&amp;te tijden...</source>
-        <translation>&amp;Best times...</translation>
-    </message>
-    <message>
-        <source>&amp;Afsluiten</source>
-        <translation>&amp;Quit</translation>
-    </message>
-    <message>
-        <source>&amp;Hulp</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Hulp-&amp;onderwerpen</source>
-        <translation>Help &amp;topics</translation>
-    </message>
-    <message>
-        <source>&amp;Info</source>
-        <translation>&amp;About Zandvonk</translation>
-    </message>
-    <message>
-        <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
-        <translation>%1 is a symbolic link owned by another user in a shared folder, so Zandvonk will not write through it.</translation>
-    </message>
-    <message>
-        <source>&amp;Pauze</source>
-        <translation>&amp;Pause</translation>
-    </message>
-    <message>
-        <source>&amp;Statistieken...</source>
-        <translation>&amp;Statistics...</translation>
-    </message>
-    <message>
-        <source>Pauze</source>
-        <translation>Paused</translation>
-    </message>
-    <message>
-        <source>Een ander spel in dezelfde map bleef bezig met opslaan; Zandvonk heeft niet opgeslagen.</source>
-        <translation>Another game in the same folder kept on saving; Zandvonk has not saved.</translation>
-    </message>
-    <message>
-        <source>De map %1 kon niet worden aangemaakt of is niet alleen van jou. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
-        <translation>Could not create the folder %1, or it is not yours alone, so for now Zandvonk keeps the best times in the temporary folder %2.</translation>
-    </message>
-    <message>
-        <source>De map %1 kon niet worden aangemaakt of is niet alleen van jou, en een tijdelijke map kon ook niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de map %2, waar het is gestart.</source>
-        <translation>Could not create the folder %1, or it is not yours alone, and no temporary folder could be made either, so for now Zandvonk keeps the best times in %2, the folder it was started in.</translation>
-    </message>
-</context>
-<context>
-    <name>TInfoForm</name>
-    <message>
-        <source>versie 2007.0</source>
-        <translation>Version 2007.0</translation>
-    </message>
-    <message>
-        <source>Gemaakt door het Zandvonk-team</source>
-        <translation>Made by the Zandvonk team</translation>
-    </message>
-    <message>
-        <source>Copyright © 2026 het Zandvonk-team. MIT-licentie:</source>
-        <translation>Copyright © 2026 the Zandvonk team. MIT License:</translation>
-    </message>
-    <message>
-        <source>iedereen mag dit programma vrij gebruiken, kopiëren,</source>
-        <translation>Anyone may use, copy, modify and distribute this</translation>
-    </message>
-    <message>
-        <source>wijzigen en verspreiden, als deze copyrightregel en deze</source>
-        <translation>program free of charge, as long as this copyright notice</translation>
-    </message>
-    <message>
-        <source>toestemming in elke kopie staan. Zonder enige garantie;</source>
-        <translation>and this permission notice appear in every copy. It comes</translation>
-    </message>
-    <message>
-        <source>de makers zijn niet aansprakelijk voor schade.</source>
-        <translation>with no warranty; the authors are not liable for damages.</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>About Zandvonk</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>TScoresForm</name>
-    <message>
-        <source>Beste tijden</source>
-        <translation>Best times</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Beginwaarden scores</source>
-        <translation>Reset best times</translation>
-    </message>
-    <message>
-        <source>%1 sec.</source>
-        <translation>%1 sec.</translation>
-    </message>
-    <message>
-        <source>Beste tijden (zonder gokken)</source>
-        <translation>Best times (no guessing)</translation>
-    </message>
-    <message>
-        <source>%1, nieuw</source>
-        <translation>%1, new</translation>
     </message>
 </context>
 <context>
@@ -527,6 +481,179 @@ See zandvonk(6).
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Spel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nieuw</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>&amp;Vraagteken aktiveren</source>
+        <translation>Use question &amp;marks</translation>
+    </message>
+    <message>
+        <source>&amp;Zonder gokken</source>
+        <translation>No &amp;guessing</translation>
+    </message>
+    <message>
+        <source>Bes&amp;te tijden...</source>
+        <translation>&amp;Best times...</translation>
+    </message>
+    <message>
+        <source>&amp;Afsluiten</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Hulp</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Hulp-&amp;onderwerpen</source>
+        <translation>Help &amp;topics</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;About Zandvonk</translation>
+    </message>
+    <message>
+        <source>De symbolische link %1 is van een andere gebruiker in een gedeelde map; Zandvonk schrijft er niet doorheen.</source>
+        <translation>%1 is a symbolic link owned by another user in a shared folder, so Zandvonk will not write through it.</translation>
+    </message>
+    <message>
+        <source>&amp;Pauze</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Statistieken...</source>
+        <translation>&amp;Statistics...</translation>
+    </message>
+    <message>
+        <source>Pauze</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Een ander spel in dezelfde map bleef bezig met opslaan; Zandvonk heeft niet opgeslagen.</source>
+        <translation>Another game in the same folder kept on saving; Zandvonk has not saved.</translation>
+    </message>
+    <message>
+        <source>De map %1 kon niet worden aangemaakt of is niet alleen van jou. Zandvonk bewaart de beste tijden deze keer in de tijdelijke map %2.</source>
+        <translation>Could not create the folder %1, or it is not yours alone, so for now Zandvonk keeps the best times in the temporary folder %2.</translation>
+    </message>
+    <message>
+        <source>De map %1 kon niet worden aangemaakt of is niet alleen van jou, en een tijdelijke map kon ook niet worden aangemaakt. Zandvonk bewaart de beste tijden deze keer in de map %2, waar het is gestart.</source>
+        <translation>Could not create the folder %1, or it is not yours alone, and no temporary folder could be made either, so for now Zandvonk keeps the best times in %2, the folder it was started in.</translation>
+    </message>
+    <message>
+        <source>&amp;Passend op het scherm</source>
+        <translation>&amp;Fit the screen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Zelfde veld &amp;opnieuw</source>
+        <translation>Same board &amp;again</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Show a &amp;hint</translation>
+    </message>
+    <message>
+        <source>Terug&amp;blik...</source>
+        <translation>&amp;Look back...</translation>
+    </message>
+    <message>
+        <source>&amp;Beeld</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Kansen tonen</source>
+        <translation>Show the &amp;odds</translation>
+    </message>
+    <message>
+        <source>&amp;Grootte</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>Terugblik</source>
+        <translation>Look back</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoForm</name>
+    <message>
+        <source>versie 2007.0</source>
+        <translation>Version 2007.0</translation>
+    </message>
+    <message>
+        <source>Gemaakt door het Zandvonk-team</source>
+        <translation>Made by the Zandvonk team</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 het Zandvonk-team. MIT-licentie:</source>
+        <translation>Copyright © 2026 the Zandvonk team. MIT License:</translation>
+    </message>
+    <message>
+        <source>iedereen mag dit programma vrij gebruiken, kopiëren,</source>
+        <translation>Anyone may use, copy, modify and distribute this</translation>
+    </message>
+    <message>
+        <source>wijzigen en verspreiden, als deze copyrightregel en deze</source>
+        <translation>program free of charge, as long as this copyright notice</translation>
+    </message>
+    <message>
+        <source>toestemming in elke kopie staan. Zonder enige garantie;</source>
+        <translation>and this permission notice appear in every copy. It comes</translation>
+    </message>
+    <message>
+        <source>de makers zijn niet aansprakelijk voor schade.</source>
+        <translation>with no warranty; the authors are not liable for damages.</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>About Zandvonk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TScoresForm</name>
+    <message>
+        <source>Beste tijden</source>
+        <translation>Best times</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Beginwaarden scores</source>
+        <translation>Reset best times</translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <translation>%1 sec.</translation>
+    </message>
+    <message>
+        <source>Beste tijden (zonder gokken)</source>
+        <translation>Best times (no guessing)</translation>
+    </message>
+    <message>
+        <source>%1, nieuw</source>
+        <translation>%1, new</translation>
+    </message>
+</context>
+<context>
     <name>Thelpform</name>
     <message>
         <source>Zandvonk Hulp</source>
@@ -566,93 +693,6 @@ the best times!
 played and won, how long your winning streaks are and how long you
 take to win on average, separately for normal games and for games
 with no guessing.</translation>
-    </message>
-    <message>
-        <source>Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de
-rechtermuisknop op dat vakje: de mijn zal met een vlaggetje worden aangegeven.
-Ook wordt het aantal mijnen dat nog gemarkeerd moet worden, met één verminderd;
-dit kun je in de linkerbovenhoek zien. (Dit gebeurt allemaal óók wanneer je je
-hebt vergist en er toch geen mijn ligt!)
-Klik je met de linkerknop op een blanco vakje, dan kunnen er verschillende
-dingen gebeuren:
-als er een mijn ligt, dan heb je jezelf opgeblazen en is het spel voorbij;
-is het een veilig vakje, dan komt er een getal te staan dat voorstelt hoeveel
-mijnen er in totaal in de aangrenzende vakjes te vinden zijn. Dit is de
-informatie die je moet gebruiken om uit te maken waar de mijnen liggen.
-Een vakje waar helemaal geen mijn aan grenst wordt blanco weergegeven; omdat
-wel duidelijk is dat alle vakjes eromheen veilig zijn, opent het programma die
-vakjes alvast.
-Als je bij een bepaald vakje wilt aangeven dat er misschien een mijn ligt,
-klik je twee keer achter elkaar met rechts: na de eerste keer verschijnt het
-vlaggetje, na de tweede keer een vraagteken. Klik nog een keer met rechts
-om het vakje weer blanco te maken, klik links als je denkt dat het vakje
-veilig is.
-Een hulpmiddel om het spel sneller te spelen is het gelijktijdig vasthouden
-van de linker- en rechtermuisknop op een veilig vakje waarvan je ook de
-aangrenzende mijnen al met vlaggetjes hebt aangegeven: alle blanco vakjes die
-aan het veilige vakje grenzen worden dan in één keer geopend. Dit betekent wel
-dat als je je had vergist met de vlaggetjes, je het spel verliest.
-Je kunt te allen tijde een nieuw spelletje beginnen door op de knop met het
-gezichtje te klikken, of via het menu of de toets F2.
-Je kunt ook met het toetsenbord spelen. Eén vakje van het veld heeft steeds de
-focus; zodra je een toets gebruikt, staat er een ring om dat vakje.
-Met de pijltjestoetsen ga je naar het aangrenzende vakje dat het meest in de
-richting van de pijl ligt, met Home naar het veilige vakje linksboven.
-Met de spatiebalk of Enter open je het vakje met de focus; is dat vakje al
-open, dan worden de vakjes eromheen geopend, net als met beide muisknoppen.
-Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje
-weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit
-een venster.
-Een schermlezer zegt na elke toets wat die deed. Met M hoor je hoeveel mijnen
-er nog over zijn, met T hoe lang je al speelt en met B de buren van het vakje
-met de focus, met wat elk ervan laat zien.
-Moet je even weg? Kies dan &apos;Pauze&apos; in het menu Spel, of druk op P of op de
-toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het
-venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster
-terug, dan blijft het gepauzeerd. Verder spelen doe je weer met P, met Pause
-of met &apos;Pauze&apos; in het menu, of met een klik met de linkerknop op het veld.</source>
-        <translation>If you think a cell hides a mine, click it with the right mouse button:
-a flag marks the mine.
-The mine counter in the top left corner also goes down by one. (All
-of this happens even when you are wrong and there is no mine there!)
-When you click a covered cell with the left button, one of two things
-happens:
-if there is a mine under it, you have blown yourself up and the game
-is over;
-if the cell is safe, a number appears on it: the number of mines in
-all the cells next to it. This is the information you use to work out
-where the mines are.
-A cell with no mines next to it at all is shown empty; since all the
-cells around it are clearly safe, the game opens them for you straight
-away.
-If you only suspect that a cell hides a mine, right-click it twice: the
-first click puts a flag on it, the second a question mark. Right-click
-it once more to take the mark off again, or left-click it if you think
-the cell is safe.
-To play faster, hold down the left and right mouse buttons together on
-an opened cell whose neighbouring mines you have all flagged: every
-covered cell next to it opens at once. If one of your flags was wrong,
-though, you lose the game.
-You can start a new game at any time by clicking the face button, from
-the menu, or with F2.
-You can also play with the keyboard. One cell of the field always has
-the focus; as soon as you press one of the keys, a ring shows around it.
-The arrow keys move the focus to the neighbouring cell that lies most
-nearly in the direction of the arrow; Home moves it to the safe cell in
-the top left corner.
-Space or Enter opens the cell with the focus; if it is open already,
-the cells around it open, just as with both mouse buttons.
-F puts a flag on it, then a question mark, and then takes the mark off
-again, just as the right mouse button does. F1 opens this help, and
-Esc closes a window.
-A screen reader says what each key did. M tells how many mines are
-left, T how long you have been playing, and B the neighbours of the
-focus cell with what each of them shows.
-Need a break? Choose &apos;Pause&apos; in the Game menu, or press P or the
-Pause key: the clock stops and the field is hidden. Minimising the
-window pauses the game too, and the game stays paused when you
-bring the window back. To play on, press P or Pause again, choose
-&apos;Pause&apos; in the menu again, or click the field with the left button.</translation>
     </message>
     <message>
         <source>Het vakje linksboven is altijd veilig.
@@ -757,6 +797,124 @@ and install it with &apos;sudo apt install ./build-run/zandvonk_*.deb&apos;,
 or build and start the game with &apos;make run&apos;. Removing: remove
 the package &apos;zandvonk&apos;. The files in &apos;~/.local/share/zandvonk&apos;
 stay behind; delete them if you no longer need them.</translation>
+    </message>
+    <message>
+        <source>Als je denkt dat er onder een bepaald vakje een mijn ligt, klik dan met de
+rechtermuisknop op dat vakje: de mijn zal met een vlaggetje worden aangegeven.
+Ook wordt het aantal mijnen dat nog gemarkeerd moet worden, met één verminderd;
+dit kun je in de linkerbovenhoek zien. (Dit gebeurt allemaal óók wanneer je je
+hebt vergist en er toch geen mijn ligt!)
+Klik je met de linkerknop op een blanco vakje, dan kunnen er verschillende
+dingen gebeuren:
+als er een mijn ligt, dan heb je jezelf opgeblazen en is het spel voorbij;
+is het een veilig vakje, dan komt er een getal te staan dat voorstelt hoeveel
+mijnen er in totaal in de aangrenzende vakjes te vinden zijn. Dit is de
+informatie die je moet gebruiken om uit te maken waar de mijnen liggen.
+Een vakje waar helemaal geen mijn aan grenst wordt blanco weergegeven; omdat
+wel duidelijk is dat alle vakjes eromheen veilig zijn, opent het programma die
+vakjes alvast.
+Als je bij een bepaald vakje wilt aangeven dat er misschien een mijn ligt,
+klik je twee keer achter elkaar met rechts: na de eerste keer verschijnt het
+vlaggetje, na de tweede keer een vraagteken. Klik nog een keer met rechts
+om het vakje weer blanco te maken, klik links als je denkt dat het vakje
+veilig is.
+Een hulpmiddel om het spel sneller te spelen is het gelijktijdig vasthouden
+van de linker- en rechtermuisknop op een veilig vakje waarvan je ook de
+aangrenzende mijnen al met vlaggetjes hebt aangegeven: alle blanco vakjes die
+aan het veilige vakje grenzen worden dan in één keer geopend. Dit betekent wel
+dat als je je had vergist met de vlaggetjes, je het spel verliest.
+Je kunt te allen tijde een nieuw spelletje beginnen door op de knop met het
+gezichtje te klikken, of via het menu of de toets F2.
+Je kunt ook met het toetsenbord spelen. Eén vakje van het veld heeft steeds de
+focus; zodra je een toets gebruikt, staat er een ring om dat vakje.
+Met de pijltjestoetsen ga je naar het aangrenzende vakje dat het meest in de
+richting van de pijl ligt, met Home naar het veilige vakje linksboven.
+Met de spatiebalk of Enter open je het vakje met de focus; is dat vakje al
+open, dan worden de vakjes eromheen geopend, net als met beide muisknoppen.
+Met F zet je er een vlaggetje op, dan een vraagteken, en daarna is het vakje
+weer blanco, net als met de rechtermuisknop. F1 opent deze hulp en Esc sluit
+een venster.
+Een schermlezer zegt na elke toets wat die deed. Met M hoor je hoeveel mijnen
+er nog over zijn, met T hoe lang je al speelt en met B de buren van het vakje
+met de focus, met wat elk ervan laat zien.
+Moet je even weg? Kies dan &apos;Pauze&apos; in het menu Spel, of druk op P of op de
+toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het
+venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster
+terug, dan blijft het gepauzeerd. Verder spelen doe je weer met P, met Pause
+of met &apos;Pauze&apos; in het menu, of met een klik met de linkerknop op het veld.
+Wil je beter worden? Kies dan &apos;Hint&apos; in het menu Spel, of druk op H: de ring
+gaat naar een vakje dat zeker veilig is, en onder het veld staat waarom, met de
+vakjes waarvan de getallen het laten zien. Is geen vakje zeker, dan wijst de
+hint het vakje met de kleinste kans op een mijn aan, met die kans erbij.
+Met &apos;Kansen tonen&apos; in het menu Beeld, of met K, zie je op elk blanco vakje de
+kans op een mijn in procenten, precies uitgerekend uit de getallen die je ziet
+en het aantal mijnen; een schermlezer noemt die kans bij het vakje.
+Na een verloren spel laat &apos;Terugblik&apos; in het menu Spel de zetten zien die een
+gok waren, met hun kans en het veiligste vakje van dat moment, en of het veld
+zonder gokken te winnen was. Met &apos;Zelfde veld opnieuw&apos; speel je hetzelfde veld
+met dezelfde mijnen nog eens. Een spel waarin je een hint, de kansen of de
+terugblik hebt gebruikt, komt niet bij de beste tijden; een herhaald veld komt
+ook niet in de statistieken. Met &apos;Grootte&apos; in het menu Beeld maak je het
+venster groter; het spel onthoudt dat, en ook of de kansen te zien zijn.</source>
+        <translation>If you think a cell hides a mine, click it with the right mouse button:
+a flag marks the mine.
+The mine counter in the top left corner also goes down by one. (All
+of this happens even when you are wrong and there is no mine there!)
+When you click a covered cell with the left button, one of two things
+happens:
+if there is a mine under it, you have blown yourself up and the game
+is over;
+if the cell is safe, a number appears on it: the number of mines in
+all the cells next to it. This is the information you use to work out
+where the mines are.
+A cell with no mines next to it at all is shown empty; since all the
+cells around it are clearly safe, the game opens them for you straight
+away.
+If you only suspect that a cell hides a mine, right-click it twice: the
+first click puts a flag on it, the second a question mark. Right-click
+it once more to take the mark off again, or left-click it if you think
+the cell is safe.
+To play faster, hold down the left and right mouse buttons together on
+an opened cell whose neighbouring mines you have all flagged: every
+covered cell next to it opens at once. If one of your flags was wrong,
+though, you lose the game.
+You can start a new game at any time by clicking the face button, from
+the menu, or with F2.
+You can also play with the keyboard. One cell of the field always has
+the focus; as soon as you press one of the keys, a ring shows around it.
+The arrow keys move the focus to the neighbouring cell that lies most
+nearly in the direction of the arrow; Home moves it to the safe cell in
+the top left corner.
+Space or Enter opens the cell with the focus; if it is open already,
+the cells around it open, just as with both mouse buttons.
+F puts a flag on it, then a question mark, and then takes the mark off
+again, just as the right mouse button does. F1 opens this help, and
+Esc closes a window.
+A screen reader says what each key did. M tells how many mines are
+left, T how long you have been playing, and B the neighbours of the
+focus cell with what each of them shows.
+Need a break? Choose &apos;Pause&apos; in the Game menu, or press P or the
+Pause key: the clock stops and the field is hidden. Minimising the
+window pauses the game too, and the game stays paused when you
+bring the window back. To play on, press P or Pause again, choose
+&apos;Pause&apos; in the menu again, or click the field with the left button.
+Want to get better? Choose &apos;Hint&apos; in the Game menu, or press
+H: the ring goes to a cell that is certainly safe, and the line under
+the field says why, naming the cells whose numbers show it. When no
+cell is certain, the hint points at the cell least likely to hide a
+mine and tells its chance.
+&apos;Show the odds&apos; in the View menu, or K, shows on every covered
+cell its chance of a mine in per cent, worked out exactly from the
+numbers you see and the number of mines; a screen reader tells the
+chance with the cell.
+After a lost game, &apos;Look back&apos; in the Game menu lists the moves
+that were a guess, with their chance and the safest cell at that
+moment, and whether the board could be won without guessing.
+&apos;Same board again&apos; plays the same board with the same mines once
+more. A game in which you used a hint, the odds or the look back
+never enters the best times; a repeated board does not count in the
+statistics either. &apos;Size&apos; in the View menu makes the window
+larger; the game remembers it, and whether the odds are shown.</translation>
     </message>
 </context>
 <context>

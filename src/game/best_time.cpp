@@ -20,6 +20,11 @@ int32_t RankFor(const ScoreList& scores, int32_t seconds) {
 }  // namespace
 
 void Game::EnterBestTime() {
+    // A game the solver helped with, or on a board played before, proves
+    // nothing of the player's speed.
+    if (assisted_ || repeated_) {
+        return;
+    }
     const int32_t seconds = state_.Seconds;
     // 1. The clock's end is never a time.
     if (seconds >= ClockEnd) {

@@ -15,14 +15,17 @@ bool AnyCellOpened(const GameState& s) {
 
 }  // namespace
 
+// A repeated board never goes into the statistics: its mines may be known.
 void Game::CountEnd(bool won) {
-    view_.GameCounted({gameMode_, won, state_.Seconds});
+    if (!repeated_) {
+        view_.GameCounted({gameMode_, won, state_.Seconds});
+    }
     view_.GameRunningChanged(false);
 }
 
 // A game left before its first opened cell was never really played.
 void Game::CountIfLeft() {
-    if (state_.GameOver || left_ || !AnyCellOpened(state_)) {
+    if (state_.GameOver || left_ || repeated_ || !AnyCellOpened(state_)) {
         return;
     }
     view_.GameCounted({gameMode_, false, state_.Seconds});

@@ -6,16 +6,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/event_pacer.h"
 #include "game/game_records.h"
 #include "game/game_view.h"
+#include "game/hint.h"
 #include "game/play_mode.h"
 #include "game_state/focus_direction.h"
 #include "game_state/focus_moves.h"
 #include "game_state/game_state.h"
 #include "model/random_source.h"
 #include "model/store_record.h"
+#include "solver/game_review.h"
 
 namespace zandvonk {
 
@@ -112,6 +115,33 @@ public:
     // every question mark and redraws when any was cleared.
     void SetQuestionMarks(bool on);
 
+    // Help for the player who wants to get better. A game in which the
+    // hint, the odds or the look back was used while it ran is assisted: its
+    // win enters no best-times list, though the statistics count it.
+    //
+    // The hint for the running game: the focus goes to its cell with the
+    // ring shown. Nothing (Kind::None) when no game runs.
+    Hint ShowHint();
+    // The odds view, shown or not; while shown, every game it shows is
+    // assisted. The window draws the odds (Odds) after every move.
+    void SetOddsShown(bool shown);
+    bool OddsShown() const { return oddsShown_; }
+    std::optional<CellArray<int32_t>> Odds() const;
+    // The look back at the game on screen, from the moves recorded in
+    // memory since its start.
+    GameReview LookBack();
+    bool Assisted() const { return assisted_; }
+    // What each move of the game on screen opened of the player's choice.
+    const std::vector<PlayedMove>& Moves() const { return moves_; }
+
+    // The same board once more: the same cells and mines and the same start
+    // cell, a fresh game. The game on screen is left, counted as any left
+    // game is. A repeated board enters neither a best-times list nor the
+    // statistics, for the player may know its mines; the ring is untouched.
+    // Nothing before the first game or while a new one is dealt.
+    void RepeatBoard();
+    bool Repeated() const { return repeated_; }
+
     // The mode of the new games to come; the running game keeps its own.
     void SetPlayMode(PlayMode mode) { mode_ = mode; }
     PlayMode Mode() const { return mode_; }
@@ -129,6 +159,10 @@ private:
     // One new game of mode; false when the mode changed while it waited.
     bool DealNewGame(PlayMode mode);
     bool DealWithoutGuessing(GameState& dealt);
+    // Steps 4 to 13 of a new game on board, a repeated one or not, its
+    // mines placed by placeMines (step 8).
+    void SetUpBoard(PlayMode mode, const TBoard& board, bool repeated,
+                    const std::function<void()>& placeMines);
     // A won or lost game, or one left that had a cell opened, goes to the
     // view's statistics once.
     void CountEnd(bool won);
@@ -147,6 +181,7 @@ private:
     void PressCell(MouseButtons held, int32_t cell);
     void ReleaseOnField();
     void SetFocus(int32_t cell, bool ringShown);
+    void RecordMove(PlayedMove move);
     bool KeysReachField() const;
 
     GameView& view_;
@@ -169,6 +204,10 @@ private:
     int32_t focusCell_ = 0;
     bool focusRingShown_ = false;
     std::optional<FocusMoves> focusMoves_;  // the running game's, once an arrow needs them
+    std::vector<PlayedMove> moves_;         // the game on screen's, for the look back
+    bool oddsShown_ = false;
+    bool assisted_ = false;
+    bool repeated_ = false;
 };
 
 }  // namespace zandvonk

@@ -61,13 +61,31 @@ bool Game::DealNewGame(PlayMode mode) {
         view_.SetBusyCursor(false);
         return true;
     }
+    SetUpBoard(mode, dealt->GameBoard, false, [&] {
+        // 8. Mines; without guessing, those found with the board.
+        if (mode == PlayMode::WithoutGuessing) {
+            state_.Mined = dealt->Mined;
+            state_.MinesPlaced = MineCount;
+            startCell_ = dealtStart_;
+        } else {
+            state_.MinesPlaced = PlaceMines();
+        }
+    });
+    return true;
+}
+
+void Game::SetUpBoard(PlayMode mode, const TBoard& board, bool repeated,
+                      const std::function<void()>& placeMines) {
     // The game on screen is discarded now, so it counts now when it was
     // played; its pause ends with it.
     CountIfLeft();
     left_ = false;
     unpausingPress_ = false;
     Unpause();
-    state_.GameBoard = dealt->GameBoard;
+    state_.GameBoard = board;
+    repeated_ = repeated;
+    moves_.clear();
+    assisted_ = oddsShown_;
     // 4. Where the numbers and icons go.
     view_.ComputeLabelPoints();
     // 5. Everything covered.
@@ -77,14 +95,8 @@ bool Game::DealNewGame(PlayMode mode) {
     view_.DrawBorders();
     // 7. The board is in; normal cursor.
     view_.SetBusyCursor(false);
-    // 8. Mines; without guessing, those found with the board.
-    if (mode == PlayMode::WithoutGuessing) {
-        state_.Mined = dealt->Mined;
-        state_.MinesPlaced = MineCount;
-        startCell_ = dealtStart_;
-    } else {
-        state_.MinesPlaced = PlaceMines();
-    }
+    // 8. Mines.
+    placeMines();
     // The keyboard starts where the game does, before the field is shown
     // with its ring.
     focusCell_ = startCell_;
@@ -108,7 +120,6 @@ bool Game::DealNewGame(PlayMode mode) {
     state_.GameWon = false;
     gameMode_ = mode;
     view_.GameRunningChanged(true);
-    return true;
 }
 
 // Boards from the ring, each with up to PlacementsPerBoard placements from

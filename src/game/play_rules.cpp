@@ -22,7 +22,28 @@ void RevealMines(GameState& s) {
     }
 }
 
+// The cells opening around c opens of the player's choice: its covered and
+// question-marked neighbours.
+PlayedMove CoveredAround(const GameState& s, int32_t c) {
+    PlayedMove cells = 0;
+    for (int32_t j = 1; j <= CellCount; ++j) {
+        if (IsNeighbour(s, c, j) &&
+            (s.CellState[j] == TCellState::csCovered || s.CellState[j] == TCellState::csQuestion)) {
+            cells |= CellBit(j);
+        }
+    }
+    return cells;
+}
+
 }  // namespace
+
+// Only the running game's moves are its own; opening around a cell with
+// nothing covered around it is no move.
+void Game::RecordMove(PlayedMove move) {
+    if (!state_.GameOver && move != 0) {
+        moves_.push_back(move);
+    }
+}
 
 void Game::OpenCell(int32_t c) {
     GameState& s = state_;
@@ -31,6 +52,7 @@ void Game::OpenCell(int32_t c) {
         return;
     }
     const bool wasRunning = !s.GameOver;
+    RecordMove(CellBit(c));
     // 2. A mine: lost.
     if (s.Mined[c]) {
         view_.ShowFace(Face::Lost);
@@ -75,6 +97,7 @@ void Game::OpenAround(int32_t c) {
         }
         // 3. Only when the flags match the number.
         if (flags == CountMinedNeighbours(s, c)) {
+            RecordMove(CoveredAround(s, c));
             if (unflaggedMine) {
                 // 4. A wrong flag: lost, the unflagged mines next to c in red.
                 view_.ShowFace(Face::Lost);

@@ -25,7 +25,13 @@ public:
     void DrawBoard(int pressedCell) override { shell_.DrawBoard(pressedCell); }
     void SetBusyCursor(bool busy) override { shell_.SetBusyCursor(busy); }
     void ProcessPendingEvents() override { shell_.ProcessPendingEvents(); }
-    void GameRunningChanged(bool running) override { shell_.GameRunningChanged(running); }
+    void GameRunningChanged(bool running) override {
+        shell_.GameRunningChanged(running);
+        const GameState& s = session_.TheGame().State();
+        if (!running && s.GameOver && !s.GameWon) {
+            shell_.Tell({.Kind = MessageKind::LookBackOffered});
+        }
+    }
     void ShowPause(bool paused) override { shell_.ShowPause(paused); }
     void FocusChanged(int32_t cell, bool ringShown) override {
         shell_.FocusChanged(cell, ringShown);

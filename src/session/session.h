@@ -87,6 +87,17 @@ public:
     const StatisticsRecord& FreshStatistics();
     void ResetStatistics();
 
+    // The help for a player who wants to get better, told as messages: the
+    // hint, whose cell the focus goes to with its ring; the look back at the
+    // game on screen; and, when a game is lost, the offer of its look back.
+    // The odds themselves are the game's (Game::Odds).
+    void ShowHint();
+    void ShowLookBack();
+    void SetOddsShown(bool shown) { game_->SetOddsShown(shown); }
+    // The same board once more (Game::RepeatBoard), without the keyboard's
+    // ring when ringGoes.
+    void SameBoardAgain(bool ringGoes = false);
+
     // Writes the store file now, merged with the best times other games in
     // the same folder saved meanwhile. While the refill runs, only full
     // slots are read (it may be filling an empty one) and an empty slot is

@@ -31,7 +31,10 @@ int32_t Extreme(const MineOdds& odds, CellSet cells, bool largest) {
 GameReview ReviewGame(const TBoard& board, const CellArray<bool>& mines, int32_t start,
                       std::span<const PlayedMove> moves) {
     GameReview review;
-    review.NeededGuess = !IsWithoutGuessing(board, mines, start);
+    // Without a cell the rules kept free (a game set up by hand), the first
+    // move was a guess already.
+    const bool kept = IsCell(start) && !mines[start];
+    review.NeededGuess = !kept || !IsWithoutGuessing(board, mines, start);
     const NeighbourSets neighbours = MakeNeighbourSets(board);
     const CellSet mined = CellsWhere(mines);
     auto game = std::make_unique<GameState>();
@@ -39,7 +42,7 @@ GameReview ReviewGame(const TBoard& board, const CellArray<bool>& mines, int32_t
     game->Mined = mines;
     game->CellState.Fill(TCellState::csCovered);
     game->SafeLeft = CellCount - CellsIn(mined);
-    const CellSet knownSafe = IsCell(start) ? CellBit(start) : 0;
+    const CellSet knownSafe = kept ? CellBit(start) : 0;
     int32_t number = 0;
     for (const PlayedMove move : moves) {
         ++number;

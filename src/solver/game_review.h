@@ -27,6 +27,8 @@ struct MoveReview {
     // The covered cell least likely mined then (ties: lowest), and its chance.
     int32_t SafestCell = 0;
     int32_t SafestPercent = 0;
+
+    bool operator==(const MoveReview&) const = default;
 };
 
 struct GameReview {
@@ -34,11 +36,14 @@ struct GameReview {
     // Whether the game, from its start cell, could not be won by reasoning
     // alone: some position on the way had no certainly safe cell.
     bool NeededGuess = false;
+
+    bool operator==(const GameReview&) const = default;
 };
 
 // Replays the moves on board with mines from a fresh game, stopping at the
 // first that opens a mine. start is the cell the rules kept free: it counts
-// as safe while covered. The odds of each position are exact (mine_odds).
+// as safe while covered; a start that is no cell, or mined, keeps none. The odds of each position
+// are exact (mine_odds).
 GameReview ReviewGame(const TBoard& board, const CellArray<bool>& mines, int32_t start,
                       std::span<const PlayedMove> moves);
 

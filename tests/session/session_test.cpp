@@ -374,11 +374,68 @@ TEST_F(SessionTest, StatisticsErrorsComeThroughTheShellsThread) {
         LoseTheGame();
         s.FreshStatistics();  // waits for the write
     }
-    EXPECT_TRUE(shell.told.empty());
+    // The loss itself offers its look back at once; the error waits.
+    EXPECT_EQ(shell.told, (std::vector<Message>{{.Kind = MessageKind::LookBackOffered}}));
+    shell.told.clear();
     shell.RunPosted();
     ASSERT_EQ(shell.told.size(), 1u);
     EXPECT_EQ(shell.told[0].File, StatisticsFileBeside(StorePath()));
     EXPECT_EQ(shell.told[0].Failure.What, SaveError::Kind::System);
+}
+
+// The help as messages: the hint with its cell (the focus goes there), the
+// look back of the moves played, and its offer at a loss but not at a win.
+TEST_F(SessionTest, HintAndLookBackAreToldAsMessages) {
+    Session& s = Started();
+    Game& game = s.TheGame();
+    const int32_t start = game.FocusCell();
+    s.ShowHint();
+    ASSERT_EQ(shell.told.size(), 1u);
+    EXPECT_EQ(shell.told[0].Kind, MessageKind::Hint);
+    EXPECT_EQ(shell.told[0].Hint, (Hint{.What = Hint::Kind::Safe, .Cell = start}));
+    EXPECT_TRUE(game.FocusRingShown());
+    shell.told.clear();
+
+    game.OpenByKey(start);
+    LoseTheGame();
+    ASSERT_EQ(shell.told.size(), 1u);
+    EXPECT_EQ(shell.told[0].Kind, MessageKind::LookBackOffered);
+    s.ShowLookBack();
+    ASSERT_EQ(shell.told.size(), 2u);
+    EXPECT_EQ(shell.told[1].Kind, MessageKind::LookBack);
+    EXPECT_EQ(shell.told[1].Review,
+              ReviewGame(game.State().GameBoard, game.State().Mined, start, game.Moves()));
+    ASSERT_FALSE(shell.told[1].Review.Risky.empty());
+    EXPECT_TRUE(shell.told[1].Review.Risky.back().Mined);
+    shell.told.clear();
+
+    s.ShowHint();  // no game runs
+    EXPECT_EQ(shell.told.back().Hint.What, Hint::Kind::None);
+    shell.told.clear();
+    s.NewGame();
+    WinTheGame();
+    EXPECT_TRUE(shell.told.empty());
+}
+
+// The same board again keeps the mines, takes no board from the ring and
+// counts nowhere; the odds shown make every game assisted.
+TEST_F(SessionTest, SameBoardAgainCountsNowhere) {
+    Session& s = Started();
+    Game& game = s.TheGame();
+    const CellArray<bool> mines = game.State().Mined;
+    LoseTheGame();
+    const int32_t played = s.FreshStatistics().Normal.Played;
+    s.SameBoardAgain(true);
+    EXPECT_TRUE(game.Repeated());
+    EXPECT_FALSE(game.FocusRingShown());
+    EXPECT_TRUE(game.State().Mined == mines);
+    LoseTheGame();
+    EXPECT_EQ(s.FreshStatistics().Normal.Played, played);
+
+    s.SetOddsShown(true);
+    s.NewGame();
+    EXPECT_TRUE(game.Assisted());
+    EXPECT_FALSE(game.Repeated());
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return AccessibleNames::CellName(Game().State(), cell_);
+                return Game().CellName(cell_);
             case QAccessible::Description:
                 return AccessibleNames::CellDescription(Game().State(), cell_,
                                                         Game().LabelPoint(cell_));
@@ -254,7 +254,8 @@ public:
         return cell != nullptr ? cell->Number() - 1 : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint pixel = image_.Game()->Image().mapFromGlobal(QPoint(x, y));
+        const WindowImage& shown = image_.Game()->Image();
+        const QPoint pixel = shown.PixelShownAt(shown.mapFromGlobal(QPoint(x, y)));
         const int32_t cell = Game().CellAt(pixel);
         return cell > 0 ? child(cell - 1) : nullptr;
     }
@@ -371,7 +372,8 @@ QAccessibleInterface* WindowImageAccessible::focusChild() const {
 // Both corners mapped: with a scale factor the window's place on the screen
 // may fall between logical pixels, and each point rounds on its own.
 QRect WindowImageAccessible::OnScreen(QRect pixels) const {
-    return QRect(image_->mapToGlobal(pixels.topLeft()), image_->mapToGlobal(pixels.bottomRight()));
+    const QRect shown = image_->ShownRect(pixels);
+    return QRect(image_->mapToGlobal(shown.topLeft()), image_->mapToGlobal(shown.bottomRight()));
 }
 
 QAccessibleInterface* WindowImageInterface(QObject* object) {

@@ -241,9 +241,8 @@ void AccessibleGame::NewGameShown(bool withoutGuessing) {
         &image_,
         [this, withoutGuessing] {
             const int32_t cell = FocusCell();
-            Announce(AccessibleNames::Joined(
-                {AccessibleNames::NewGame(withoutGuessing),
-                 cell > 0 ? AccessibleNames::CellName(State(), cell) : QString()}));
+            Announce(AccessibleNames::Joined({AccessibleNames::NewGame(withoutGuessing),
+                                              cell > 0 ? CellName(cell) : QString()}));
         },
         Qt::QueuedConnection);
 }
@@ -279,6 +278,10 @@ void AccessibleGame::CounterDrawn(Counter which, int value) {
     }
 }
 
+QString AccessibleGame::CellName(int32_t cell) const {
+    return AccessibleNames::CellName(State(), cell, LookOf(cell).Percent);
+}
+
 AccessibleGame::CellLook AccessibleGame::LookOf(int32_t cell) const {
     const GameState& s = State();
     CellLook look;
@@ -289,10 +292,20 @@ AccessibleGame::CellLook AccessibleGame::LookOf(int32_t cell) const {
             look.Neighbours |= CellBit(j);
         }
     }
+    const bool covered = look.State == TCellState::csCovered ||
+                         look.State == TCellState::csFlagged ||
+                         look.State == TCellState::csQuestion;
+    if (odds_ && covered && !paused_) {
+        look.Percent = (*odds_)[cell];
+    }
     return look;
 }
 
 void AccessibleGame::BoardDrawn() {
+    odds_.reset();
+    if (game_.OddsShown() && !game_.State().GameOver) {
+        odds_ = game_.Odds();
+    }
     if (lostUntold_) {
         TellEnd(Face::Lost);
     }
@@ -308,7 +321,7 @@ void AccessibleGame::BoardDrawn() {
             continue;
         }
         QAccessibleInterface* target = image->Cell(cell);
-        if (look.State != was.State || look.Mines != was.Mines) {
+        if (look.State != was.State || look.Mines != was.Mines || look.Percent != was.Percent) {
             Send(target, QAccessible::NameChanged);
         }
         // A new board: other neighbours, another place.

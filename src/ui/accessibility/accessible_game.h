@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/game.h"
 #include "model/window_layout.h"
@@ -48,6 +49,9 @@ public:
     int32_t CellAt(QPoint pixel) const;
     // The cell the keys act on; 0 before the first game.
     int32_t FocusCell() const;
+    // The cell's name as the screen shows it: with its chance of a mine
+    // while the odds are shown over a covered cell.
+    QString CellName(int32_t cell) const;
     WindowImage& Image() const { return image_; }
 
     // What the player can do; each runs once the screen reader's request
@@ -85,7 +89,8 @@ private:
     struct CellLook {
         TCellState State = TCellState::csCovered;
         int32_t Mines = 0;
-        uint64_t Neighbours = 0;  // a CellSet of the solver
+        uint64_t Neighbours = 0;         // a CellSet of the solver
+        std::optional<int32_t> Percent;  // while the odds are shown
         friend bool operator==(const CellLook&, const CellLook&) = default;
     };
     CellLook LookOf(int32_t cell) const;
@@ -115,6 +120,7 @@ private:
     bool lostUntold_ = false;  // lost, told once the exploded mine is drawn
     QString news_;
     const CellArray<TFieldPoint>& labels_;
+    std::optional<CellArray<int32_t>> odds_;  // as the field last showed them
 };
 
 }  // namespace zandvonk

@@ -5,6 +5,7 @@
 
 #include "model/constants.h"
 #include "render/seven_segment.h"
+#include "ui/accessibility/help_words.h"
 
 namespace zandvonk {
 
@@ -21,8 +22,13 @@ QString AccessibleNames::Field() {
     return tr("Speelveld");
 }
 
-QString AccessibleNames::CellName(const GameState& state, int32_t cell) {
-    return tr("Vakje %1: %2").arg(QString::number(cell), CellShows(state, cell));
+QString AccessibleNames::CellName(const GameState& state, int32_t cell,
+                                  std::optional<int32_t> percent) {
+    QString name = tr("Vakje %1: %2").arg(QString::number(cell), CellShows(state, cell));
+    if (!percent) {
+        return name;
+    }
+    return tr("%1, %2").arg(name, HelpWords::Chance(*percent));
 }
 
 QString AccessibleNames::CellShows(const GameState& state, int32_t cell) {

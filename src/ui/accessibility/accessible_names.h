@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "game_state/focus_direction.h"
 #include "game_state/game_state.h"
@@ -21,8 +22,10 @@ class AccessibleNames {
 
 public:
     static QString Field();
-    // "Vakje 12: open, 1 mijn ernaast".
-    static QString CellName(const GameState& state, int32_t cell);
+    // "Vakje 12: open, 1 mijn ernaast"; with the odds shown, a covered
+    // cell's chance after its state: "Vakje 5: blanco, 16 % kans op een mijn".
+    static QString CellName(const GameState& state, int32_t cell,
+                            std::optional<int32_t> percent = std::nullopt);
     // What the cell shows: "blanco", "vlaggetje", "open, geen mijnen ernaast", ...
     static QString CellShows(const GameState& state, int32_t cell);
     // "buren: 3, 7, 12": the cells that share an edge with cell, in order.

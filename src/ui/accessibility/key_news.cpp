@@ -33,8 +33,9 @@ int OpenedSince(const FieldBefore& before, const GameState& now) {
     return opened;
 }
 
-QString OpenNews(const FieldBefore& before, const GameState& now, int32_t focus) {
-    QString name = AccessibleNames::CellName(now, focus);
+QString OpenNews(const FieldBefore& before, const AccessibleGame& game, int32_t focus) {
+    const GameState& now = game.State();
+    QString name = game.CellName(focus);
     const int opened = OpenedSince(before, now);
     if (opened == 0) {
         return AccessibleNames::Joined({name, AccessibleNames::NothingOpened()});
@@ -64,8 +65,7 @@ QString KeyNews(FieldKey key, const FieldBefore& before, const AccessibleGame& g
         case FieldKey::Down:
             return focus == before.Focus ? AccessibleNames::NoCellThere(ArrowOf(key)) : QString();
         case FieldKey::Home:
-            return focus == before.Focus && focus > 0 ? AccessibleNames::CellName(now, focus)
-                                                      : QString();
+            return focus == before.Focus && focus > 0 ? game.CellName(focus) : QString();
         case FieldKey::MinesLeft:
             return AccessibleNames::MineCounter(game.CounterValue(Counter::Mines));
         case FieldKey::Time:
@@ -83,9 +83,9 @@ QString KeyNews(FieldKey key, const FieldBefore& before, const AccessibleGame& g
         return QString();
     }
     if (key == FieldKey::Open) {
-        return OpenNews(before, now, focus);
+        return OpenNews(before, game, focus);
     }
-    const QString name = AccessibleNames::CellName(now, focus);
+    const QString name = game.CellName(focus);
     if (now.CellState[focus] == before.States[focus]) {
         return AccessibleNames::Joined({name, AccessibleNames::NothingMarked()});
     }

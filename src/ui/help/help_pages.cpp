@@ -76,7 +76,21 @@ constexpr std::array<const char*, HelpPageCount> PageTexts = {
         "toets Pause: de klok staat stil en het veld wordt verborgen. Ook als je het\n"
         "venster minimaliseert, wordt het spel gepauzeerd, en haal je het venster\n"
         "terug, dan blijft het gepauzeerd. Verder spelen doe je weer met P, met Pause\n"
-        "of met 'Pauze' in het menu, of met een klik met de linkerknop op het veld."),
+        "of met 'Pauze' in het menu, of met een klik met de linkerknop op het veld.\n"
+        "Wil je beter worden? Kies dan 'Hint' in het menu Spel, of druk op H: de ring\n"
+        "gaat naar een vakje dat zeker veilig is, en onder het veld staat waarom, met de\n"
+        "vakjes waarvan de getallen het laten zien. Is geen vakje zeker, dan wijst de\n"
+        "hint het vakje met de kleinste kans op een mijn aan, met die kans erbij.\n"
+        "Met 'Kansen tonen' in het menu Beeld, of met K, zie je op elk blanco vakje de\n"
+        "kans op een mijn in procenten, precies uitgerekend uit de getallen die je ziet\n"
+        "en het aantal mijnen; een schermlezer noemt die kans bij het vakje.\n"
+        "Na een verloren spel laat 'Terugblik' in het menu Spel de zetten zien die een\n"
+        "gok waren, met hun kans en het veiligste vakje van dat moment, en of het veld\n"
+        "zonder gokken te winnen was. Met 'Zelfde veld opnieuw' speel je hetzelfde veld\n"
+        "met dezelfde mijnen nog eens. Een spel waarin je een hint, de kansen of de\n"
+        "terugblik hebt gebruikt, komt niet bij de beste tijden; een herhaald veld komt\n"
+        "ook niet in de statistieken. Met 'Grootte' in het menu Beeld maak je het\n"
+        "venster groter; het spel onthoudt dat, en ook of de kansen te zien zijn."),
     // Page 3.
     QT_TRANSLATE_NOOP(
         "Thelpform",

@@ -20,9 +20,14 @@ bool IsWhole(double ratio) {
 // device pixel.
 constexpr double DeviceSlack = 1e-9;
 
-int ImageCoordinate(double position, int size, double ratio) {
-    const int device = static_cast<int>(std::floor(position * ratio + DeviceSlack));
-    return SourcePixel(device, size, ratio);
+int ImageCoordinate(double position, int size, double deviceRatio, double sampleRatio) {
+    const int device = static_cast<int>(std::floor(position * deviceRatio + DeviceSlack));
+    return SourcePixel(device, size, sampleRatio);
+}
+
+// Whole logical pixels for size image pixels at zoom.
+int LogicalPixels(int size, double zoom) {
+    return static_cast<int>(std::ceil(size * zoom));
 }
 
 }  // namespace
@@ -48,9 +53,39 @@ WindowImage::WindowImage(QWidget* parent, const Bitmap& picture)
 }
 
 QPoint WindowImage::ImagePixel(QPointF position) const {
-    const double ratio = devicePixelRatioF();
-    return QPoint(ImageCoordinate(position.x(), picture_.Width(), ratio),
-                  ImageCoordinate(position.y(), picture_.Height(), ratio));
+    return QPoint(ImageCoordinate(position.x(), picture_.Width(), DeviceRatio(), SampleRatio()),
+                  ImageCoordinate(position.y(), picture_.Height(), DeviceRatio(), SampleRatio()));
+}
+
+void WindowImage::SetZoom(double zoom) {
+    if (zoom == zoom_ || !(zoom > 0)) {
+        return;
+    }
+    zoom_ = zoom;
+    setFixedSize(LogicalPixels(picture_.Width(), zoom), LogicalPixels(picture_.Height(), zoom));
+    update();
+}
+
+QRect WindowImage::ShownRect(const QRect& part) const {
+    if (zoom_ == 1) {
+        return part;
+    }
+    const int left = static_cast<int>(std::floor(part.left() * zoom_));
+    const int top = static_cast<int>(std::floor(part.top() * zoom_));
+    const int right = static_cast<int>(std::ceil((part.right() + 1) * zoom_));
+    const int bottom = static_cast<int>(std::ceil((part.bottom() + 1) * zoom_));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPoint WindowImage::PixelShownAt(QPoint widgetPixel) const {
+    if (zoom_ == 1) {
+        return widgetPixel;
+    }
+    return ImagePixel(QPointF(widgetPixel) + QPointF(0.5, 0.5));
+}
+
+void WindowImage::UpdateImagePart(const QRect& part) {
+    update(ShownRect(part));
 }
 
 // Only the parts asked for are painted (a moving focus ring asks for its two
@@ -60,15 +95,14 @@ void WindowImage::paintEvent(QPaintEvent* event) {
     const QImage image(reinterpret_cast<const uchar*>(picture_.Data()), picture_.Width(),
                        picture_.Height(), picture_.BytesPerLine(), QImage::Format_RGB32);
     QPainter painter(this);
-    const double ratio = devicePixelRatioF();
-    if (IsWhole(ratio)) {
+    if (zoom_ == 1 && IsWhole(DeviceRatio())) {
         // One to one, or whole-number blocks of the painter's own scaling.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         for (const QRect& part : event->region()) {
             painter.drawImage(part.topLeft(), image, part);
         }
     } else {
-        PaintResampled(painter, image, ratio, event->region());
+        PaintResampled(painter, image, event->region());
     }
     if (OnFirstPaint) {
         std::exchange(OnFirstPaint, nullptr)();
@@ -78,10 +112,11 @@ void WindowImage::paintEvent(QPaintEvent* event) {
 // Samples the picture into device pixels here, so the painter only copies;
 // each paint samples the device pixels of its own parts, so what it shows is
 // always the picture of the moment.
-void WindowImage::PaintResampled(QPainter& painter, const QImage& image, double ratio,
-                                 const QRegion& parts) {
-    const int width = DevicePixels(image.width(), ratio);
-    const int height = DevicePixels(image.height(), ratio);
+void WindowImage::PaintResampled(QPainter& painter, const QImage& image, const QRegion& parts) {
+    const double ratio = DeviceRatio();
+    const double sampled = SampleRatio();
+    const int width = DevicePixels(image.width(), sampled);
+    const int height = DevicePixels(image.height(), sampled);
     if (resampled_.size() != QSize(width, height)) {
         resampled_ = QImage(width, height, QImage::Format_RGB32);
     }
@@ -101,11 +136,11 @@ void WindowImage::PaintResampled(QPainter& painter, const QImage& image, double 
         }
         columns_.resize(static_cast<std::size_t>(right - left));
         for (int dx = left; dx < right; ++dx) {
-            columns_[static_cast<std::size_t>(dx - left)] = SourcePixel(dx, image.width(), ratio);
+            columns_[static_cast<std::size_t>(dx - left)] = SourcePixel(dx, image.width(), sampled);
         }
         for (int dy = top; dy < bottom; ++dy) {
             const auto* in = reinterpret_cast<const QRgb*>(
-                image.constScanLine(SourcePixel(dy, image.height(), ratio)));
+                image.constScanLine(SourcePixel(dy, image.height(), sampled)));
             auto* out = reinterpret_cast<QRgb*>(resampled_.scanLine(dy));
             for (int dx = left; dx < right; ++dx) {
                 out[dx] = in[columns_[static_cast<std::size_t>(dx - left)]];

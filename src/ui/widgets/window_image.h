@@ -18,7 +18,9 @@ class AccessibleGame;
 // one; at a whole-number ratio k every image pixel is a sharp k x k block; at
 // a fractional ratio the picture still fills the whole widget, each device
 // pixel showing the image pixel under its centre (nearest neighbour, never
-// smoothed), and the mouse maps back through the same rule.
+// smoothed), and the mouse maps back through the same rule. A zoom (the
+// player's size, 1 as designed) multiplies the ratio the picture is sampled
+// at: a whole zoom on a whole ratio replicates every pixel into a block.
 class WindowImage : public QWidget {
 public:
     using MouseHandler = std::function<void(MouseButtons, int X, int Y)>;
@@ -37,6 +39,17 @@ public:
     // captured mouse.
     QPoint ImagePixel(QPointF position) const;
 
+    // The size the picture is shown at, 1 for its own; the widget takes the
+    // whole logical pixels the zoomed picture needs.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    // The widget pixels that show the image pixels of part (the same at the
+    // picture's own size), and the image pixel a widget pixel shows.
+    QRect ShownRect(const QRect& part) const;
+    QPoint PixelShownAt(QPoint widgetPixel) const;
+    // Asks for the widget pixels that show the image pixels of part to be
+    // painted again.
+    void UpdateImagePart(const QRect& part);
     // The game as screen readers read it in this image, while there is one
     // (it tells the image itself, for its life).
     AccessibleGame* Accessibility() const { return accessibility_; }
@@ -51,9 +64,13 @@ protected:
 
 private:
     void Report(const MouseHandler& handler, QMouseEvent* event);
-    void PaintResampled(QPainter& painter, const QImage& image, double ratio, const QRegion& parts);
+    // Device pixels per logical pixel, and per image pixel.
+    double DeviceRatio() const { return devicePixelRatioF(); }
+    double SampleRatio() const { return devicePixelRatioF() * zoom_; }
+    void PaintResampled(QPainter& painter, const QImage& image, const QRegion& parts);
 
     const Bitmap& picture_;
+    double zoom_ = 1;
     AccessibleGame* accessibility_ = nullptr;
     QImage resampled_;          // the picture in device pixels at a fractional ratio
     std::vector<int> columns_;  // the image column under each device column of a part

@@ -168,6 +168,7 @@ void TForm1::CreateMainMenu() {
     Help1->addSeparator();
     Info1 = Help1->addAction(tr("&Info"));
     connect(Info1, &QAction::triggered, this, Command(Info1, &TForm1::Info1Click));
+    CreateHelpItems();
 }
 
 // The form's creation, steps 4 to 11, once the menu is there.
@@ -186,6 +187,12 @@ void TForm1::FormCreate() {
     faceBitmaps_ = MakeFaces();
     // 9. No game yet: a new GameState is over, with no cell and no face
     // button held.
+    // The player's own view: the odds and the size as last chosen.
+    settings_ = UserSettings();
+    view_ = LoadViewSettings(*settings_);
+    Kansentonen1->setChecked(view_.OddsShown);
+    session_->SetOddsShown(view_.OddsShown);
+    ApplySize();
     // 10. The window frame in the button-face colour.
     Canvas image = ImageCanvas();
     DrawFrame(image, ToColor(palette().color(QPalette::Button)));
@@ -299,6 +306,7 @@ void TForm1::DrawCounter(Counter which, int value) {
 
 void TForm1::ComputeLabelPoints() {
     field_->ComputeLabelPoints(TheGame().State().GameBoard);
+    oddsBoardStale_ = true;
     accessibility_->NewGameShown(TheGame().Mode() == PlayMode::WithoutGuessing);
 }
 
@@ -312,6 +320,7 @@ void TForm1::DrawBorders() {
 
 void TForm1::DrawBoard(int pressedCell) {
     field_->DrawBoard(TheGame().State(), pressedCell, windowBitmap_);
+    DrawOdds();
     focusOverlay_.FieldShown(*field_, TheGame().State().GameBoard, windowBitmap_);
     if (TheGame().Paused()) {
         // The change is kept for the unpause; the field stays hidden.
@@ -330,15 +339,11 @@ void TForm1::FocusChanged(int32_t cell, bool ringShown) {
         // The ring is kept for the unpause; the field stays hidden.
         ShowPause(true);
     } else {
-        QRegion parts;
         for (const PixelBox& box : {changed.Removed, changed.Drawn}) {
             if (!box.Empty()) {
-                parts += QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
-                               box.Bottom - box.Top + 2);
+                Image1->UpdateImagePart(QRect(box.Left - 1, box.Top - 1, box.Right - box.Left + 2,
+                                              box.Bottom - box.Top + 2));
             }
-        }
-        if (!parts.isEmpty()) {
-            Image1->update(parts);
         }
     }
     accessibility_->FocusMoved(cell, ringShown);
@@ -404,6 +409,10 @@ void TForm1::ShowBestTimes(PlayMode mode) {
 }
 
 void TForm1::Tell(const Message& message) {
+    if (message.Kind != MessageKind::SaveFailed) {
+        TellHelp(message);
+        return;
+    }
     ReportError(MessageText(message), message.File, message.WorthABox);
 }
 

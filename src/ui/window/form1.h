@@ -2,23 +2,30 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QStringList>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/game.h"
 #include "game/play_mode.h"
 #include "render/bitmap.h"
 #include "render/faces.h"
 #include "render/focus_overlay.h"
+#include "render/odds_view.h"
 #include "session/message.h"
 #include "session/session.h"
 #include "session/session_shell.h"
 #include "store/store_file.h"
+#include "ui/window/view_settings.h"
 
 class QAction;
+class QActionGroup;
+class QLabel;
 class QMenu;
+class QSettings;
 class QTimer;
 
 namespace zandvonk {
@@ -55,6 +62,13 @@ public:
     void Helponderwerpen1Click();
     void Info1Click();
     void Timer1Timer();
+    // The help for a player who wants to get better, the same board once
+    // more, and the window's size (form1_help.cpp).
+    void HintClick();
+    void LookBackClick();
+    void SameBoardClick();
+    void OddsClick();
+    void SizeClick(int percent);
 
     // GameView on the window image.
     void ShowFace(Face face) override;
@@ -101,6 +115,12 @@ public:
     Game& TheGame() { return session_->TheGame(); }
     GameRecords& Records() { return session_->Records(); }
     const Bitmap& WindowBitmap() const { return windowBitmap_; }
+    // The line under the field that the hint and the offer of a look back
+    // are shown in; hidden while it has nothing to say.
+    const QLabel* StatusLine() const { return statusLine_; }
+    // The look back's lines as last shown.
+    const QStringList& LookBackShown() const { return lookBackShown_; }
+    const ViewSettings& View() const { return view_; }
     // What screen readers read of the window image; none before the game.
     AccessibleGame* Accessibility() const { return accessibility_.get(); }
 
@@ -114,6 +134,12 @@ public:
     QAction* Bestetijden1 = nullptr;
     QAction* StatisticsItem = nullptr;
     QAction* Afsluiten1 = nullptr;
+    QAction* Hint1 = nullptr;
+    QAction* Terugblik1 = nullptr;
+    QAction* Zelfdeveld1 = nullptr;
+    QMenu* Beeld1 = nullptr;
+    QAction* Kansentonen1 = nullptr;
+    QMenu* Grootte1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* Helponderwerpen1 = nullptr;
     QAction* Info1 = nullptr;
@@ -129,6 +155,17 @@ protected:
 private:
     void CreateComponents();
     void CreateMainMenu();
+    void CreateHelpItems();
+    void ApplySize();
+    double FittingZoom() const;
+    void ShowStatusLine(const QString& text);
+    // A game began: the line goes.
+    void GameEndShown(bool running);
+    // The hint, the look back and its offer, in our words.
+    void TellHelp(const Message& message);
+    void HideStatusLine();
+    // The odds over the field just drawn, while they are shown.
+    void DrawOdds();
     std::function<void()> Command(QAction* item, void (TForm1::*handler)());
     void FormCreate();
     void FormDestroy();
@@ -147,6 +184,15 @@ private:
     Bitmap windowBitmap_;               // Image1's picture, kept between paints
     FocusOverlay focusOverlay_;         // the keyboard's ring, on windowBitmap_ only
     MenuChoice* menuChoice_ = nullptr;  // whether a new game from the menu came by mouse
+    OddsView oddsView_;
+    bool oddsBoardStale_ = true;  // a new board since the odds' layout was made
+    std::unique_ptr<QSettings> settings_;
+    ViewSettings view_;
+    QActionGroup* sizeItems_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    // The hint on the line holds until the next move.
+    std::optional<std::size_t> hintMoves_;
+    QStringList lookBackShown_;
     bool busy_ = false;
     // The X connection is gone: no event may be handled any more, for the
     // toolkit ends the program at the next look at the connection.

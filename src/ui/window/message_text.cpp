@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/accessibility/help_words.h"
+
 namespace zandvonk {
 
 namespace {
@@ -31,6 +33,12 @@ QString MessageText(const Message& message) {
     switch (message.Kind) {
         case MessageKind::SaveFailed:
             return SaveFailureText(message.Failure);
+        case MessageKind::Hint:
+            return HelpWords::HintLine(message.Hint);
+        case MessageKind::LookBack:
+            return HelpWords::LookBackLines(message.Review).join(QLatin1Char('\n'));
+        case MessageKind::LookBackOffered:
+            return HelpWords::LookBackOffer();
     }
     return {};
 }

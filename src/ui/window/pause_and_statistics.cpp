@@ -58,6 +58,7 @@ void TForm1::GameRunningChanged(bool running) {
     if (!running) {
         PauseItem->setChecked(false);
     }
+    GameEndShown(running);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -262,7 +262,7 @@ void DialogsTest::emptyLinesOfTechnicalPageStayEmpty() {
                  qPrintable(QStringLiteral("line %1").arg(i + 1)));
     }
     QCOMPARE(HelpPages[0].size(), 17u);
-    QCOMPARE(HelpPages[1].size(), 43u);
+    QCOMPARE(HelpPages[1].size(), 57u);
     QCOMPARE(HelpPages[2].size(), 18u);
 }
 
@@ -273,12 +273,12 @@ void DialogsTest::longPageGetsATallerPicture() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.TabControl1->setCurrentIndex(1);
-    QCOMPARE(form.Image1->size(), QSize(415, 10 + 20 * 43));
+    QCOMPARE(form.Image1->size(), QSize(415, 10 + 20 * 57));
     const QImage page = form.Image1->pixmap().toImage();
-    QVERIFY(CountPixels(page, QRect(0, 10 + 20 * 42, 415, 14), IsDark) > 0);
+    QVERIFY(CountPixels(page, QRect(0, 10 + 20 * 56, 415, 14), IsDark) > 0);
     QCOMPARE(page.pixelColor(414, page.height() - 1), QColor(224, 224, 224));
     QScrollBar* bar = form.ScrollBox1->verticalScrollBar();
-    QTRY_COMPARE(bar->maximum(), 10 + 20 * 43 - form.ScrollBox1->viewport()->height());
+    QTRY_COMPARE(bar->maximum(), 10 + 20 * 57 - form.ScrollBox1->viewport()->height());
 
     form.TabControl1->setCurrentIndex(2);
     QCOMPARE(form.Image1->size(), QSize(415, 530));

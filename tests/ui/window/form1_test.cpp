@@ -289,15 +289,19 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
     for (QAction* action : form->Spel1->actions()) {
         spel << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(spel, QStringList({"&Nieuw", "&Pauze", "-", "&Vraagteken aktiveren", "&Zonder gokken",
-                                "-", "Bes&te tijden...", "&Statistieken...", "-", "&Afsluiten"}));
+    // The designed menu with the same board, the hint and the look back.
+    QCOMPARE(spel, QStringList({"&Nieuw", "&Pauze", "Zelfde veld &opnieuw", "-",
+                                "&Vraagteken aktiveren", "&Zonder gokken", "-", "&Hint",
+                                "Terug&blik...", "-", "Bes&te tijden...", "&Statistieken...", "-",
+                                "&Afsluiten"}));
     QStringList hulp;
     for (QAction* action : form->Help1->actions()) {
         hulp << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     QCOMPARE(hulp, QStringList({"Hulp-&onderwerpen", "-", "&Info"}));
     QCOMPARE(form->menuBar()->actions().at(0)->text(), QStringLiteral("&Spel"));
-    QCOMPARE(form->menuBar()->actions().at(1)->text(), QStringLiteral("&Hulp"));
+    QCOMPARE(form->menuBar()->actions().at(1)->text(), QStringLiteral("&Beeld"));
+    QCOMPARE(form->menuBar()->actions().at(2)->text(), QStringLiteral("&Hulp"));
     QCOMPARE(form->NieuwF21->shortcut(), QKeySequence(Qt::Key_F2));
     QVERIFY(form->Vraagtekenaktiveren1->isCheckable());
     QVERIFY(form->Vraagtekenaktiveren1->isChecked());

@@ -169,7 +169,7 @@ void PauseStatisticsTest::menuItemsSitBelowTheirNeighboursWithDistinctLetters() 
         }
         QVERIFY2(letters.insert(text.at(amp + 1).toLower()).second, qPrintable(text));
     }
-    QCOMPARE(letters.size(), static_cast<std::size_t>(7));
+    QCOMPARE(letters.size(), static_cast<std::size_t>(10));
 }
 
 void PauseStatisticsTest::pauseHidesTheFieldAndUnpauseBringsItBackExactly() {
