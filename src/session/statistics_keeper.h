@@ -27,8 +27,8 @@ namespace zandvonk {
 // meanwhile; each waits for the one before it, and for the folder's lock as
 // long as another game holds it. What reads the file (Refresh) and the end
 // (Finish) wait for the writes asked for before them. Where the writes run
-// is one source file of its own: a build without threads (the browser's)
-// links the one that writes at once, inside the call that asks.
+// is one source file of its own: the browser's page, without threads,
+// writes them in its own turn (statistics_writes_in_turn.cpp).
 class StatisticsKeeper {
 public:
     using Clock = std::chrono::steady_clock;
