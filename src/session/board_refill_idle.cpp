@@ -38,7 +38,9 @@ BoardRefill::BoardRefill(Slots& slots, uint32_t seed)
 
 BoardRefill::~BoardRefill() = default;
 
+// As the thread's end does, so that no game waits for a board any more.
 void BoardRefill::Stop() {
+    ring_->RequestStop();
     filler_.reset();
 }
 
