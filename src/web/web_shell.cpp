@@ -11,16 +11,21 @@
 
 namespace zandvonk {
 
+namespace {
+
+WebFile FileOf(PlayMode list) {
+    return list == PlayMode::WithoutGuessing ? WebFile::Mode : WebFile::Store;
+}
+
+}  // namespace
+
 WebShell::WebShell(const std::string& folder, const std::string& pauseWord)
     : pauseWord_(pauseWord),
       text_(WebGlyphTable()),
       faces_(MakeFaces()),
       image_(ImageWidth, ImageHeight),
       session_(std::make_unique<Session>(*this, folder + "/" + std::string(StoreFileName))) {
-    // The files as the page loaded them from storage have had their turn.
-    const GameRecords& records = session_->Records();
-    turnedStore_ = records.Store.Scores;
-    turnedMode_ = records.Mode.Scores;
+    // The file as the page loaded it from storage has had its turn.
     turnedStatistics_ = session_->Statistics().Record();
     Canvas image = ImageCanvas();
     DrawFrame(image, FormColour());
@@ -132,8 +137,8 @@ std::optional<std::string> WebShell::AskName(const NamePrompt& prompt) {
     return std::nullopt;
 }
 
-// The session saved the list when the time went in, and so moved its
-// highlight; the renamed entry has its turn in the page like any change.
+// The time went in under the default name; the renamed entry is saved
+// again in the page's turn.
 void WebShell::NameGiven(const std::string& name) {
     if (!namedList_) {
         return;
@@ -142,6 +147,7 @@ void WebShell::NameGiven(const std::string& name) {
     const int32_t rank = session_->Records().HighlightRank;
     if (rank >= 1 && rank <= ScoreCount) {
         session_->ScoresOf(list)[rank].SetNameUtf8(name);
+        AskSave(FileOf(list));
     }
 }
 
@@ -153,8 +159,6 @@ void WebShell::ResetBestTimes(PlayMode mode) {
     ResetScores(session_->ScoresOf(mode));
     session_->Records().HighlightRank = 0;
     session_->BestTimesReset(mode);
-    // Saved even when it was empty already, as the desktop saves it.
-    AskSave(mode == PlayMode::WithoutGuessing ? WebFile::Mode : WebFile::Store);
 }
 
 void WebShell::ResetStatistics() {
@@ -164,6 +168,11 @@ void WebShell::ResetStatistics() {
 
 void WebShell::Tell(const Message& message) {
     told_ = message.Failure;
+}
+
+bool WebShell::SaveAtOnce(PlayMode list) {
+    AskSave(FileOf(list));
+    return false;
 }
 
 // A task runs after the call that posted it, before the page hears back.
@@ -189,19 +198,11 @@ void WebShell::AskSave(WebFile file) {
     saves_.push_back(file);
 }
 
-// A list or a count that changed since its file's last turn is due for
-// another; it is counted as turned now, so that it is asked for once.
+// The session's writes of counted games wait for the statistics file's
+// turn; counts that changed since its last turn are due for another,
+// counted as turned now, so that it is asked for once.
 std::vector<WebFile> WebShell::TakeSaves() {
     RunPosted();
-    const GameRecords& records = session_->Records();
-    if (records.Store.Scores != turnedStore_) {
-        turnedStore_ = records.Store.Scores;
-        AskSave(WebFile::Store);
-    }
-    if (records.Mode.Scores != turnedMode_) {
-        turnedMode_ = records.Mode.Scores;
-        AskSave(WebFile::Mode);
-    }
     if (session_->Statistics().Record() != turnedStatistics_) {
         turnedStatistics_ = session_->Statistics().Record();
         AskSave(WebFile::Statistics);

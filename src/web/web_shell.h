@@ -9,7 +9,6 @@
 
 #include "game/game.h"
 #include "model/statistics_record.h"
-#include "model/store_record.h"
 #include "render/bitmap.h"
 #include "render/faces.h"
 #include "render/field_picture.h"
@@ -84,6 +83,7 @@ public:
     // The page has one thread: nothing else can hold a lock meanwhile.
     void KeepShowingWhileWaiting() override {}
     void Post(std::function<void()> task) override;
+    bool SaveAtOnce(PlayMode list) override;
 
 private:
     void AskSave(WebFile file);
@@ -103,9 +103,7 @@ private:
     std::optional<PlayMode> namedList_;  // the list whose new entry waits for its name
     std::optional<SaveError> told_;      // why the session's last save failed
     std::vector<std::function<void()>> posted_;
-    // What the page's storage has had its turn for, to see what has changed.
-    ScoreList turnedStore_;
-    ScoreList turnedMode_;
+    // The counts the statistics file last had its turn for, to see a change.
     StatisticsRecord turnedStatistics_;
     std::unique_ptr<Session> session_;  // last: it draws through the members above
 };
