@@ -9,11 +9,11 @@
 namespace zandvonk {
 
 class BoardRing;
-class TRekenThread;
 
 // The ring of boards over the store's slots and what keeps it filled: the
-// one owner of the generator's thread. A shell that runs without threads
-// swaps this class alone.
+// one owner of the generator's thread. A build that runs without threads
+// (the browser's) links another Filler (board_refill_*.cpp), which builds
+// a board whenever its shell has an idle moment.
 class BoardRefill {
 public:
     using Slots = RangeArray<TMinefield, 1, SlotCount>;
@@ -30,7 +30,11 @@ public:
     const BoardRing& Ring() const { return *ring_; }
     // Ends the refill and waits for it; no slot is half written afterwards.
     void Stop();
-    bool Running() const { return thread_ != nullptr; }
+    bool Running() const { return filler_ != nullptr; }
+    // One board into an empty slot now, for a shell that fills the ring in
+    // its idle moments; false when every slot was full, the refill has
+    // stopped or it runs on a thread of its own.
+    bool FillOneSlot();
     // The slots as a save may write them: while the refill runs, the full
     // ones only, each empty one as empty with zero data (the refill may be
     // filling it), in scratch; once stopped, the slots as they are.
@@ -39,7 +43,8 @@ public:
 private:
     Slots& slots_;
     std::unique_ptr<BoardRing> ring_;
-    std::unique_ptr<TRekenThread> thread_;
+    class Filler;
+    std::unique_ptr<Filler> filler_;
 };
 
 }  // namespace zandvonk

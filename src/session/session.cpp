@@ -186,6 +186,9 @@ ScoreList& Session::ScoresOf(PlayMode mode) {
 
 void Session::BestTimesChanged(PlayMode mode) {
     highlightList_ = mode;
+    if (!shell_.SaveAtOnce(mode)) {
+        return;
+    }
     if (mode == PlayMode::WithoutGuessing) {
         SaveModeFile();
     } else {

@@ -115,6 +115,8 @@ public:
     GameRecords& Records() { return records_; }
     const GameRecords& Records() const { return records_; }
     const BoardRing& Ring() const { return refill_->Ring(); }
+    // For a shell that fills the ring in its idle moments (BoardRefill).
+    bool FillOneSlot() { return refill_->FillOneSlot(); }
     const StatisticsKeeper& Statistics() const { return statistics_; }
 
     static constexpr std::chrono::seconds CloseWait{5};

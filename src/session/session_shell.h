@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/game_view.h"
+#include "game/play_mode.h"
 #include "session/message.h"
 
 namespace zandvonk {
@@ -26,6 +27,12 @@ public:
     // way. A shell without threads may run it at once. Tasks posted after
     // the shell is gone are dropped.
     virtual void Post(std::function<void()> task) = 0;
+    // A list's file is due for its save (a best time entered, a list
+    // cleared). True saves it at once; a shell whose saves must wait for a
+    // turn of their own (the browser's page, which saves under the lock its
+    // tabs share, over the file read afresh) notes it, returns false, and
+    // calls SaveStoreFile or SaveModeFile in that turn.
+    virtual bool SaveAtOnce(PlayMode /*list*/) { return true; }
 };
 
 }  // namespace zandvonk

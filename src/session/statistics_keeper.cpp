@@ -8,13 +8,13 @@
 namespace zandvonk {
 
 StatisticsKeeper::StatisticsKeeper(std::filesystem::path path, std::function<void()> errorRaised)
-    : path_(std::move(path)),
-      errorRaised_(std::move(errorRaised)),
-      writer_([this](const std::stop_token& stop) { Write(stop); }) {}
+    : path_(std::move(path)), errorRaised_(std::move(errorRaised)) {
+    StartWriting();
+}
 
 StatisticsKeeper::~StatisticsKeeper() {
     Finish();
-    writer_.request_stop();
+    StopWriting();
 }
 
 void StatisticsKeeper::Load() {
@@ -40,18 +40,7 @@ void StatisticsKeeper::Reset() {
 // Counted here at once, whatever becomes of the write.
 void StatisticsKeeper::Ask(const Change& change) {
     change(record_);
-    {
-        const std::lock_guard lock(mutex_);
-        waiting_.push_back(change);
-    }
-    changed_.notify_all();
-}
-
-void StatisticsKeeper::Finish(Clock::time_point giveUpAt) {
-    std::unique_lock lock(mutex_);
-    giveUpAt_ = giveUpAt;
-    changed_.wait(lock, [this] { return waiting_.empty(); });
-    giveUpAt_ = Clock::time_point::max();
+    Queue(change);
 }
 
 std::vector<SaveError> StatisticsKeeper::TakeErrors() {
@@ -64,36 +53,20 @@ bool StatisticsKeeper::KeepWaitingForTheLock() const {
     return Clock::now() < giveUpAt_;
 }
 
-void StatisticsKeeper::Write(const std::stop_token& stop) {
-    for (;;) {
-        Change change;
-        {
-            std::unique_lock lock(mutex_);
-            // Stopped only once nothing waits: the destructor finishes first.
-            if (!changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-                return;
-            }
-            change = waiting_.front();
-        }
-        StatisticsRecord written;
-        const WriteResult result = UpdateStatisticsFile(path_, change, written,
-                                                        [this] { return KeepWaitingForTheLock(); });
-        if (result.Outcome == WriteOutcome::Failed) {
-            {
-                const std::lock_guard lock(mutex_);
-                errors_.push_back(result.Error);
-            }
-            // Before the write counts as done, so that nothing is told after
-            // Finish has returned.
-            if (errorRaised_) {
-                errorRaised_();
-            }
-        }
+void StatisticsKeeper::WriteOne(const Change& change) {
+    StatisticsRecord written;
+    const WriteResult result =
+        UpdateStatisticsFile(path_, change, written, [this] { return KeepWaitingForTheLock(); });
+    if (result.Outcome == WriteOutcome::Failed) {
         {
             const std::lock_guard lock(mutex_);
-            waiting_.pop_front();
+            errors_.push_back(result.Error);
         }
-        changed_.notify_all();
+        // Before the write counts as done, so that nothing is told after
+        // Finish has returned.
+        if (errorRaised_) {
+            errorRaised_();
+        }
     }
 }
 

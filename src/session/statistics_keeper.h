@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +26,9 @@ namespace zandvonk {
 // their own, in the order they were asked for, so that the window goes on
 // meanwhile; each waits for the one before it, and for the folder's lock as
 // long as another game holds it. What reads the file (Refresh) and the end
-// (Finish) wait for the writes asked for before them.
+// (Finish) wait for the writes asked for before them. Where the writes run
+// is one source file of its own: the browser's page, without threads,
+// writes them in its own turn (statistics_writes_in_turn.cpp).
 class StatisticsKeeper {
 public:
     using Clock = std::chrono::steady_clock;
@@ -65,7 +66,14 @@ private:
     using Change = std::function<void(StatisticsRecord&)>;
 
     void Ask(const Change& change);
-    void Write(const std::stop_token& stop);
+    // Where the writes run (statistics_writes_*.cpp): started, handed one
+    // change, waited for, ended.
+    void StartWriting();
+    void Queue(const Change& change);
+    void StopWriting();
+    void WriteInTurn();
+    // One read-merge-write, its error kept (and raised) when it failed.
+    void WriteOne(const Change& change);
     bool KeepWaitingForTheLock() const;
 
     std::filesystem::path path_;
@@ -74,8 +82,9 @@ private:
 
     // Shared with the writing thread.
     mutable std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable changed_;
     std::deque<Change> waiting_;  // the first is being written
+    bool stopping_ = false;       // the end: the thread goes once nothing waits
     std::vector<SaveError> errors_;
     Clock::time_point giveUpAt_ = Clock::time_point::max();
 

@@ -72,9 +72,10 @@ std::string Fnv1a(std::span<const uint8_t> bytes) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void zv_start(const char* folder, uint32_t minesSeed, uint32_t boardsSeed,
-                                   const char* pauseWord) {
-    auto shell = std::make_unique<WebShell>(folder, minesSeed, boardsSeed, pauseWord);
+// The session seeds the mines and the boards from the clock, as on the
+// desktop.
+EMSCRIPTEN_KEEPALIVE void zv_start(const char* folder, const char* pauseWord) {
+    auto shell = std::make_unique<WebShell>(folder, pauseWord);
     Shell(&shell);
 }
 
@@ -130,11 +131,11 @@ EMSCRIPTEN_KEEPALIVE void zv_cell_action(int cell, int action) {
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_new_game(int byMouse) {
-    Game& game = Shell().TheGame();
+    WebShell& shell = Shell();
     if (byMouse != 0) {
-        game.HideFocusRing();
+        shell.TheGame().HideFocusRing();
     }
-    game.NewGame();
+    shell.TheSession().NewGame();
 }
 
 // The cell under an image pixel, 0 outside the field.
@@ -148,24 +149,25 @@ EMSCRIPTEN_KEEPALIVE void zv_hide_focus_ring() {
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_tick() {
-    Shell().TheGame().Timer1Timer();
+    Shell().TheSession().Tick();
 }
 
-// 0 unpause, 1 pause, 2 the other.
+// 0 unpause, 1 pause (as a hidden tab does, a minimised window's), 2 the
+// other.
 EMSCRIPTEN_KEEPALIVE void zv_pause(int how) {
-    Game& game = Shell().TheGame();
-    if (how == 0 || (how == 2 && game.Paused())) {
-        game.Unpause();
-    } else {
-        game.Pause();
+    Session& session = Shell().TheSession();
+    if (how == 1) {
+        session.Minimised();
+    } else if (how == 2 || session.TheGame().Paused()) {
+        session.SwitchPause();
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void zv_question_marks(int on) {
-    Shell().TheGame().SetQuestionMarks(on != 0);
+    Shell().TheSession().SetQuestionMarks(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE void zv_without_guessing(int on) {
-    Shell().SetWithoutGuessing(on != 0);
+    Shell().TheSession().SetWithoutGuessing(on != 0);
 }
 
 // Bits: 1 paused, 2 game over, 4 won, 8 without guessing (the menu's),
@@ -175,7 +177,7 @@ EMSCRIPTEN_KEEPALIVE int zv_flags() {
     const Game& game = shell.TheGame();
     const GameState& state = game.State();
     return (game.Paused() ? 1 : 0) | (state.GameOver ? 2 : 0) | (state.GameWon ? 4 : 0) |
-           (shell.WithoutGuessing() ? 8 : 0) | (state.QuestionMarks ? 16 : 0) |
+           (shell.TheSession().WithoutGuessing() ? 8 : 0) | (state.QuestionMarks ? 16 : 0) |
            (game.FocusRingShown() ? 32 : 0) | (state.ClockRunning ? 64 : 0);
 }
 
@@ -218,7 +220,9 @@ EMSCRIPTEN_KEEPALIVE int zv_take_saves() {
     }
     return bits;
 }
-// Why the save wrote nothing, for the page to word: "system:" and the
+// The page's locked turn for a file; for the statistics it also reads back
+// the counts as the file holds them, other tabs' games included. Why the
+// save wrote nothing, for the page to word: "system:" and the
 // system's text, "busy:", or "link:" and the link; nothing when it saved.
 EMSCRIPTEN_KEEPALIVE const char* zv_save(int file) {
     const std::optional<SaveError> error = Shell().Save(static_cast<WebFile>(file));
@@ -253,31 +257,28 @@ EMSCRIPTEN_KEEPALIVE int zv_take_list_shown() {
     return list ? (*list == PlayMode::WithoutGuessing ? 1 : 0) : -1;
 }
 EMSCRIPTEN_KEEPALIVE int zv_score_seconds(int mode, int rank) {
-    return Shell().ScoresOf(ModeOf(mode))[rank].Seconds;
+    return Shell().TheSession().ScoresOf(ModeOf(mode))[rank].Seconds;
 }
 EMSCRIPTEN_KEEPALIVE const char* zv_score_name(int mode, int rank) {
-    return HandBack(Shell().ScoresOf(ModeOf(mode))[rank].NameUtf8());
+    return HandBack(Shell().TheSession().ScoresOf(ModeOf(mode))[rank].NameUtf8());
 }
 EMSCRIPTEN_KEEPALIVE int zv_highlight() {
-    return Shell().HighlightRank();
+    return Shell().TheSession().Records().HighlightRank;
 }
 // The list opened from the menu shows no new entry.
 EMSCRIPTEN_KEEPALIVE void zv_clear_highlight() {
-    Shell().ClearHighlight();
+    Shell().TheSession().Records().HighlightRank = 0;
 }
 EMSCRIPTEN_KEEPALIVE void zv_reset_scores(int mode) {
     Shell().ResetBestTimes(ModeOf(mode));
 }
 // 0 played, 1 won, 2 current streak, 3 longest streak, 4 seconds of the wins.
 EMSCRIPTEN_KEEPALIVE int zv_statistic(int mode, int which) {
-    const ModeStatistics& counts = StatisticsOf(Shell().Statistics(), ModeOf(mode));
+    const ModeStatistics& counts =
+        StatisticsOf(Shell().TheSession().Statistics().Record(), ModeOf(mode));
     const int values[] = {counts.Played, counts.Won, counts.CurrentStreak, counts.LongestStreak,
                           counts.WonSeconds};
     return which >= 0 && which < 5 ? values[which] : 0;
-}
-// The statistics as the file holds them now, other tabs' games included.
-EMSCRIPTEN_KEEPALIVE void zv_reload_statistics() {
-    Shell().ReloadStatistics();
 }
 EMSCRIPTEN_KEEPALIVE void zv_reset_statistics() {
     Shell().ResetStatistics();
@@ -286,7 +287,7 @@ EMSCRIPTEN_KEEPALIVE void zv_reset_statistics() {
 // The ring between the page's events: one board into an empty slot; 0 when
 // every slot was full.
 EMSCRIPTEN_KEEPALIVE int zv_fill_slot() {
-    return Shell().FillOneSlot() ? 1 : 0;
+    return Shell().TheSession().FillOneSlot() ? 1 : 0;
 }
 
 // For the tests: how many of the ring's slots hold a ready board.

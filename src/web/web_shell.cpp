@@ -1,15 +1,11 @@
 #include "web/web_shell.h"
 
-#include <atomic>
 #include <utility>
 
-#include "generator/slot_check.h"
-#include "model/window_layout.h"
+#include "generator/board_ring.h"
 #include "render/pause_picture.h"
 #include "render/seven_segment.h"
 #include "render/window_frame.h"
-#include "store/mode_file.h"
-#include "store/statistics_file.h"
 #include "store/store_file.h"
 #include "web/web_glyphs.h"
 
@@ -17,35 +13,23 @@ namespace zandvonk {
 
 namespace {
 
-std::string InFolder(const std::string& folder, std::string_view name) {
-    return folder + "/" + std::string(name);
+WebFile FileOf(PlayMode list) {
+    return list == PlayMode::WithoutGuessing ? WebFile::Mode : WebFile::Store;
 }
 
 }  // namespace
 
-WebShell::WebShell(const std::string& folder, uint32_t minesSeed, uint32_t boardsSeed,
-                   const std::string& pauseWord)
-    : folder_(folder),
-      pauseWord_(pauseWord),
-      keeper_(InFolder(folder, StoreFileName)),
-      modeKeeper_(InFolder(folder, ModeFileName)),
-      minesRandom_(minesSeed),
-      boardsRandom_(boardsSeed),
+WebShell::WebShell(const std::string& folder, const std::string& pauseWord)
+    : pauseWord_(pauseWord),
       text_(WebGlyphTable()),
       faces_(MakeFaces()),
       image_(ImageWidth, ImageHeight),
-      game_(*this, ring_, minesRandom_, records_) {
-    // As the desktop's start: the files or their defaults, a ready slot that
-    // its seeds do not build counting as empty.
-    keeper_.Load(records_.Store);
-    EmptySlotsNotBuiltFromTheirSeeds(records_.Store.Slots);
-    modeKeeper_.Load(records_.Mode);
-    statistics_ = ReadStatisticsFile(InFolder(folder_, StatisticsFileName)).Record;
-    game_.MutableState().QuestionMarks = true;
-    game_.SetPlayMode(records_.Mode.WithoutGuessing ? PlayMode::WithoutGuessing : PlayMode::Normal);
+      session_(std::make_unique<Session>(*this, folder + "/" + std::string(StoreFileName))) {
+    // The file as the page loaded it from storage has had its turn.
+    turnedStatistics_ = session_->Statistics().Record();
     Canvas image = ImageCanvas();
     DrawFrame(image, FormColour());
-    game_.NewGame();
+    session_->Start(true);
 }
 
 Canvas WebShell::ImageCanvas() {
@@ -63,22 +47,10 @@ bool WebShell::TakeChanged() {
     return changed;
 }
 
-bool WebShell::FillOneSlot() {
-    for (int k = 1; k <= SlotCount; ++k) {
-        if (!ring_.IsFull(k)) {
-            const std::atomic<bool> never{false};
-            generator_.GenerateBoard(boardsRandom_, never);
-            ring_.Publish(k, generator_.WorkBoard);
-            return true;
-        }
-    }
-    return false;
-}
-
 int WebShell::ReadyBoards() const {
     int ready = 0;
     for (int k = 1; k <= SlotCount; ++k) {
-        ready += ring_.IsFull(k) ? 1 : 0;
+        ready += session_->Ring().IsFull(k) ? 1 : 0;
     }
     return ready;
 }
@@ -86,8 +58,8 @@ int WebShell::ReadyBoards() const {
 // The page has no events to hand out from inside a call; what the game
 // waits for here is a board, and one is built at once.
 void WebShell::ProcessPendingEvents() {
-    if (!ring_.AnyFull()) {
-        FillOneSlot();
+    if (!session_->Ring().AnyFull()) {
+        session_->FillOneSlot();
     }
 }
 
@@ -116,7 +88,7 @@ void WebShell::DrawCounter(Counter which, int value) {
 }
 
 void WebShell::ComputeLabelPoints() {
-    field_.ComputeLabelPoints(game_.State().GameBoard);
+    field_.ComputeLabelPoints(TheGame().State().GameBoard);
 }
 
 void WebShell::ClearBoardBitmap() {
@@ -128,17 +100,19 @@ void WebShell::DrawBorders() {
 }
 
 void WebShell::DrawBoard(int pressedCell) {
-    field_.DrawBoard(game_.State(), pressedCell, image_);
-    focusOverlay_.FieldShown(field_, game_.State().GameBoard, image_);
-    if (game_.Paused()) {
+    const Game& game = TheGame();
+    field_.DrawBoard(game.State(), pressedCell, image_);
+    focusOverlay_.FieldShown(field_, game.State().GameBoard, image_);
+    if (game.Paused()) {
         ShowPause(true);
     }
     changed_ = true;
 }
 
 void WebShell::FocusChanged(int32_t cell, bool ringShown) {
-    focusOverlay_.Move(field_, game_.State().GameBoard, cell, ringShown, image_);
-    if (game_.Paused()) {
+    const Game& game = TheGame();
+    focusOverlay_.Move(field_, game.State().GameBoard, cell, ringShown, image_);
+    if (game.Paused()) {
         ShowPause(true);
     }
     changed_ = true;
@@ -149,7 +123,7 @@ void WebShell::ShowPause(bool paused) {
         DrawPausePicture(image_, &text_, pauseWord_);
     } else {
         field_.ShowBoard(image_);
-        focusOverlay_.FieldShown(field_, game_.State().GameBoard, image_);
+        focusOverlay_.FieldShown(field_, TheGame().State().GameBoard, image_);
     }
     changed_ = true;
 }
@@ -163,31 +137,56 @@ std::optional<std::string> WebShell::AskName(const NamePrompt& prompt) {
     return std::nullopt;
 }
 
+// The time went in under the default name; the renamed entry is saved
+// again in the page's turn.
 void WebShell::NameGiven(const std::string& name) {
     if (!namedList_) {
         return;
     }
     const PlayMode list = *std::exchange(namedList_, std::nullopt);
-    const int32_t rank = records_.HighlightRank;
-    if (list == highlightList_ && rank >= 1 && rank <= ScoreCount) {
-        ScoresOf(list)[rank].SetNameUtf8(name);
-        BestTimesChanged(list);
+    const int32_t rank = session_->Records().HighlightRank;
+    if (rank >= 1 && rank <= ScoreCount) {
+        session_->ScoresOf(list)[rank].SetNameUtf8(name);
+        AskSave(FileOf(list));
     }
-}
-
-void WebShell::BestTimesChanged(PlayMode mode) {
-    highlightList_ = mode;
-    AskSave(mode == PlayMode::WithoutGuessing ? WebFile::Mode : WebFile::Store);
 }
 
 void WebShell::ShowBestTimes(PlayMode mode) {
     shownList_ = mode;
 }
 
-void WebShell::GameCounted(const CountedGame& game) {
-    uncounted_.push_back(game);
-    CountGame(statistics_, game);
+void WebShell::ResetBestTimes(PlayMode mode) {
+    ResetScores(session_->ScoresOf(mode));
+    session_->Records().HighlightRank = 0;
+    session_->BestTimesReset(mode);
+}
+
+void WebShell::ResetStatistics() {
+    session_->ResetStatistics();
     AskSave(WebFile::Statistics);
+}
+
+void WebShell::Tell(const Message& message) {
+    told_ = message.Failure;
+}
+
+bool WebShell::SaveAtOnce(PlayMode list) {
+    AskSave(FileOf(list));
+    return false;
+}
+
+// A task runs after the call that posted it, before the page hears back.
+void WebShell::Post(std::function<void()> task) {
+    posted_.push_back(std::move(task));
+}
+
+void WebShell::RunPosted() {
+    while (!posted_.empty()) {
+        std::vector<std::function<void()>> tasks = std::exchange(posted_, {});
+        for (const std::function<void()>& task : tasks) {
+            task();
+        }
+    }
 }
 
 void WebShell::AskSave(WebFile file) {
@@ -199,7 +198,15 @@ void WebShell::AskSave(WebFile file) {
     saves_.push_back(file);
 }
 
+// The session's writes of counted games wait for the statistics file's
+// turn; counts that changed since its last turn are due for another,
+// counted as turned now, so that it is asked for once.
 std::vector<WebFile> WebShell::TakeSaves() {
+    RunPosted();
+    if (session_->Statistics().Record() != turnedStatistics_) {
+        turnedStatistics_ = session_->Statistics().Record();
+        AskSave(WebFile::Statistics);
+    }
     return std::exchange(saves_, {});
 }
 
@@ -215,86 +222,23 @@ std::optional<PlayMode> WebShell::TakeBestTimesShown() {
     return std::exchange(shownList_, std::nullopt);
 }
 
-ScoreList& WebShell::ScoresOf(PlayMode mode) {
-    return mode == PlayMode::WithoutGuessing ? records_.Mode.Scores : records_.Store.Scores;
-}
-
 std::optional<SaveError> WebShell::Save(WebFile file) {
-    int32_t& rank = [&]() -> int32_t& {
-        const PlayMode list = file == WebFile::Mode ? PlayMode::WithoutGuessing : PlayMode::Normal;
-        if (list == highlightList_) {
-            return records_.HighlightRank;
-        }
-        otherHighlight_ = 0;
-        return otherHighlight_;
-    }();
-    const auto failure = [](const WriteResult& result) -> std::optional<SaveError> {
-        if (result.Outcome == WriteOutcome::Failed) {
-            return result.Error;
-        }
-        return std::nullopt;
-    };
+    told_.reset();
     switch (file) {
         case WebFile::Store:
-            return failure(keeper_.Save(records_.Store.Scores, records_.Store.Slots, rank));
+            session_->SaveStoreFile();
+            break;
         case WebFile::Mode:
-            return failure(modeKeeper_.Save(records_.Mode, rank));
-        case WebFile::Statistics: {
-            // The games counted since the last write go onto what the file
-            // holds now, which other tabs may have added to.
-            const std::vector<CountedGame> games = std::exchange(uncounted_, {});
-            const bool reset = std::exchange(resetStatistics_, false);
-            StatisticsRecord written;
-            const WriteResult result = UpdateStatisticsFile(
-                InFolder(folder_, StatisticsFileName),
-                [&games, reset](StatisticsRecord& record) {
-                    if (reset) {
-                        record = {};
-                    }
-                    for (const CountedGame& game : games) {
-                        CountGame(record, game);
-                    }
-                },
-                written);
-            if (result.Outcome == WriteOutcome::Failed) {
-                uncounted_.insert(uncounted_.begin(), games.begin(), games.end());
-                resetStatistics_ = resetStatistics_ || reset;
-                return result.Error;
-            }
-            if (result.Outcome == WriteOutcome::Written) {
-                statistics_ = written;
-            }
-            return std::nullopt;
-        }
+            session_->SaveModeFile();
+            break;
+        case WebFile::Statistics:
+            // The counts read back hold what other tabs added; that needs
+            // no turn of its own.
+            turnedStatistics_ = session_->FreshStatistics();
+            break;
     }
-    return std::nullopt;
-}
-
-void WebShell::SetWithoutGuessing(bool on) {
-    records_.Mode.WithoutGuessing = on;
-    game_.SetPlayMode(on ? PlayMode::WithoutGuessing : PlayMode::Normal);
-    game_.NewGame();
-}
-
-void WebShell::ResetBestTimes(PlayMode mode) {
-    ResetScores(ScoresOf(mode));
-    records_.HighlightRank = 0;
-    BestTimesChanged(mode);
-}
-
-void WebShell::ReloadStatistics() {
-    const StatisticsFileContent content = ReadStatisticsFile(InFolder(folder_, StatisticsFileName));
-    statistics_ = resetStatistics_ ? StatisticsRecord{} : content.Record;
-    for (const CountedGame& game : uncounted_) {
-        CountGame(statistics_, game);
-    }
-}
-
-void WebShell::ResetStatistics() {
-    uncounted_.clear();
-    resetStatistics_ = true;
-    statistics_ = {};
-    AskSave(WebFile::Statistics);
+    RunPosted();
+    return std::exchange(told_, std::nullopt);
 }
 
 }  // namespace zandvonk

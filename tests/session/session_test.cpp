@@ -70,6 +70,10 @@ public:
         const std::lock_guard lock(postMutex);
         posted.push_back(std::move(task));
     }
+    bool SaveAtOnce(PlayMode list) override {
+        dueLists.push_back(list);
+        return saveAtOnce;
+    }
 
     // The posted tasks, run as the shell's thread would.
     void RunPosted() {
@@ -90,6 +94,8 @@ public:
     int waits = 0;
     std::function<void()> onWait;
     std::function<void(PlayMode)> onShowBestTimes;
+    bool saveAtOnce = true;
+    std::vector<PlayMode> dueLists;
 
 private:
     void Log(std::string call) { calls.push_back(std::move(call)); }
@@ -232,6 +238,21 @@ TEST_F(SessionTest, AClearedListIsSavedAtOnce) {
     ResetScores(s.Records().Store.Scores);
     s.BestTimesReset(PlayMode::Normal);
     EXPECT_NE(StoreOnDisk().Scores[1].Name(), "Winnaar");
+}
+
+// A shell whose saves wait for a turn of their own hears which list's file
+// is due and saves it then, with the highlight moving as at once.
+TEST_F(SessionTest, AShellThatSavesInItsOwnTurnIsToldWhichFileIsDue) {
+    shell.saveAtOnce = false;
+    Session& s = Started();
+    s.SetWithoutGuessing(true);
+    WinTheGame();
+    EXPECT_EQ(shell.dueLists, std::vector<PlayMode>{PlayMode::WithoutGuessing});
+    EXPECT_FALSE(fs::exists(ModeFileBeside(StorePath()))) << "saved before its turn";
+    s.SaveModeFile();
+    EXPECT_EQ(ModeOnDisk().Scores[1].Name(), "Winnaar");
+    EXPECT_EQ(s.Records().HighlightRank, 1);
+    EXPECT_TRUE(shell.told.empty());
 }
 
 // Won and lost games are counted at once, in the file too; the dialog's

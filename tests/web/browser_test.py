@@ -432,6 +432,25 @@ class TwoTabs(PageTest):
         self.assertEqual(self.call("zv_statistic", 0, 0), 2)
         self.assertEqual(self.call("zv_statistic", 0, 1), 2)
 
+    def test_a_time_under_the_default_name_stays_beside_another_tabs(self):
+        self.open_page()
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.open_page()
+        second = self.driver.current_window_handle
+        # The second tab read the files before the first saved its time.
+        for handle in (first, second):
+            self.driver.switch_to.window(handle)
+            self.act("zv_pause", 0)
+            self.win_by_calls()
+            self.wait_for(lambda: self.dialog_text() is not None, "no name prompt")
+            self.close_dialog()
+            self.saved()
+        self.driver.refresh()
+        self.wait_ready()
+        seconds = [self.call("zv_score_seconds", 0, r) for r in range(1, 11)]
+        self.assertEqual(sum(1 for s in seconds if s < 999), 2, seconds)
+
 
 class Storage(PageTest):
     def break_storage(self, script):

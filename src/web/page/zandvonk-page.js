@@ -1255,7 +1255,8 @@
           return won === 0 ? "-" : arg(words.n1Sec2, roundedQuotient(call("zv_statistic", mode, 4), won));
       }
     };
-    const refresh = () => (database === null ? Promise.resolve() : withLock(() => fetchFile(2))).then(() => call("zv_reload_statistics"));
+    // The statistics file's turn: this tab's games written, other tabs' read.
+    const refresh = () => saveFiles(4);
     refresh().then(() =>
       openDialog(words.statistieken, (box) => {
         const table = document.createElement("table");
@@ -1376,12 +1377,11 @@
   ZandvonkModule().then(async (module) => {
     Module = module;
     await loadAllFiles();
-    const seed = () => crypto.getRandomValues(new Uint32Array(1))[0];
     module.ccall(
       "zv_start",
       null,
-      ["string", "number", "number", "string"],
-      [Folder, seed(), seed(), words.menuPauze2],
+      ["string", "string"],
+      [Folder, words.menuPauze2],
     );
     placeCells();
     paint();
