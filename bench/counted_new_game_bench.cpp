@@ -64,7 +64,7 @@ private:
 };
 
 void RunNewGamesAfter(benchmark::State& state, bool counted) {
-    static const std::vector<TMinefield> boards = testing::GeneratedBoards(1, BoardCount);
+    static const std::vector<TMinefield> boards = test_support::GeneratedBoards(1, BoardCount);
     const BenchFolder folder;
     StatisticsKeeper keeper(folder.Path() / std::string(StatisticsFileName));
     keeper.Load();

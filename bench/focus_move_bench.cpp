@@ -77,7 +77,7 @@ private:
 };
 
 void BM_ArrowMove(benchmark::State& state) {
-    const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 1);
+    const std::vector<TMinefield> boards = test_support::GeneratedBoards(1, 1);
     auto records = std::make_unique<GameRecords>();
     TStoreRecord* store = &records->Store;
     SetStoreDefaults(*store);
@@ -129,7 +129,7 @@ void BM_ArrowMove(benchmark::State& state) {
 BENCHMARK(BM_ArrowMove)->Unit(benchmark::kMicrosecond);
 
 void BM_ComputeFocusMoves(benchmark::State& state) {
-    static const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 64);
+    static const std::vector<TMinefield> boards = test_support::GeneratedBoards(1, 64);
     std::vector<CellArray<TFieldPoint>> labels(boards.size());
     for (std::size_t k = 0; k < boards.size(); ++k) {
         ComputeLabelPoints(boards[k], labels[k]);
@@ -144,7 +144,7 @@ BENCHMARK(BM_ComputeFocusMoves)->Unit(benchmark::kMicrosecond);
 
 // The ring of the board's largest cell by its box, into the window image.
 void BM_DrawFocusRingLargestCell(benchmark::State& state) {
-    const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 1);
+    const std::vector<TMinefield> boards = test_support::GeneratedBoards(1, 1);
     const TBoard& board = boards[0];
     int32_t largest = 1;
     int area = 0;

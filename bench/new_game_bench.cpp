@@ -73,7 +73,7 @@ private:
 };
 
 void RunNewGames(benchmark::State& state, PlayMode mode) {
-    static const std::vector<TMinefield> boards = testing::GeneratedBoards(1, BoardCount);
+    static const std::vector<TMinefield> boards = test_support::GeneratedBoards(1, BoardCount);
     auto records = std::make_unique<GameRecords>();
     TStoreRecord* store = &records->Store;
     SetStoreDefaults(*store);

@@ -69,7 +69,7 @@ const std::vector<Position>& RandomPlayPositions() {
     static const std::vector<Position> positions = [] {
         std::vector<Position> made;
         std::mt19937 rng(2029);
-        const std::vector<TMinefield> boards = testing::GeneratedBoards(1, 50);
+        const std::vector<TMinefield> boards = test_support::GeneratedBoards(1, 50);
         auto game = std::make_unique<GameState>();
         for (std::size_t b = 0; made.size() < PositionCount; b = (b + 1) % boards.size()) {
             game->GameBoard = boards[b];

@@ -42,7 +42,7 @@ struct BenchBoard {
 
 std::vector<BenchBoard> BuildBoards(uint32_t count) {
     std::vector<BenchBoard> built;
-    for (const TMinefield& board : testing::GeneratedBoards(1, count)) {
+    for (const TMinefield& board : test_support::GeneratedBoards(1, count)) {
         auto game = std::make_unique<GameState>();
         game->GameBoard = board;
         built.push_back({std::move(game), MakeNeighbourSets(board)});
@@ -200,7 +200,7 @@ BENCHMARK(BM_SolveScatteredSlowest)->Unit(benchmark::kMicrosecond);
 // A position no board has, whose enumeration meets the bound on work.
 // "work" is the steps it did.
 void BM_SolveBeyondTheBound(benchmark::State& state) {
-    const testing::TangledPosition tangled = testing::MakeTangledPosition();
+    const test_support::TangledPosition tangled = test_support::MakeTangledPosition();
     int32_t work = 0;
     for (auto _ : state) {
         const SolveResult result = SolvePosition(tangled.neighbours, tangled.position);

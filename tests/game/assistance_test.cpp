@@ -15,7 +15,7 @@
 
 #include "game/counting_game.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 CellSet Cells(const std::vector<int32_t>& cells) {
@@ -265,4 +265,4 @@ TEST(RepeatBoardTest, NothingBeforeTheFirstGame) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -7,7 +7,7 @@
 
 #include "game/game_fixture.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using BestTimeTest = GameFixture;
@@ -198,4 +198,4 @@ INSTANTIATE_TEST_SUITE_P(BestTimes, NameTest,
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

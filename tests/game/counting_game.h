@@ -13,7 +13,7 @@
 #include "support/grid_board.h"
 #include "support/scripted_random.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // A recorder that also writes down the calls beyond the designed screen
 // (counted games, the game running or not, the pause), in the same log.
@@ -71,4 +71,4 @@ struct CountingGame {
     Game game{view, ring, random, records};
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -6,7 +6,7 @@
 
 #include "game/event_pacer.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using std::chrono::milliseconds;
@@ -35,4 +35,4 @@ TEST(EventPacer, IsDueEachIntervalByTheClockItWasGivenAsATemporary) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

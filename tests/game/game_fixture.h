@@ -13,7 +13,7 @@
 #include "support/grid_board.h"
 #include "support/scripted_random.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // One game over a ring without a generator thread: tests put boards into the
 // slots themselves.
@@ -64,4 +64,4 @@ inline const Calls NewGameCalls = {"RaiseFaceButton",       "BusyCursor",   "Com
                                    "ClearBoardBitmap",      "DrawBorders",  "NormalCursor",
                                    "DrawCounter(Mines,10)", "DrawBoard(0)", "DrawCounter(Clock,0)"};
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -6,7 +6,7 @@
 #include "game/game.h"
 #include "support/grid_board.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // The tall grid's mines that the mouse and keyboard tests play with. Cell 1
 // has count 0; cells 2 and 8 have count 1 (through mines 3 and 9).
@@ -31,4 +31,4 @@ inline CellArray<TFieldPoint> GridLabels() {
     return labels;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -17,7 +17,7 @@
 #include "support/grid_board.h"
 #include "support/scripted_random.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 // Cell 1 is the grid's only corner cell, where every game starts.
@@ -290,4 +290,4 @@ TEST(KeyboardInput, KeysBeforeTheFirstGameDoNothing) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

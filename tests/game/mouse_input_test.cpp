@@ -7,7 +7,7 @@
 #include "game/game_fixture.h"
 #include "game/grid_play.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using namespace held;
@@ -304,4 +304,4 @@ TEST_F(MouseTest, WinningReleaseEntersTheTimeAndTheWonFaceStays) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

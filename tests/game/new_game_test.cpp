@@ -7,7 +7,7 @@
 #include "game/game_fixture.h"
 #include "generator/take_board.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using NewGameTest = GameFixture;
@@ -196,4 +196,4 @@ TEST_F(NewGameTest, TenMinesNeverOnTheSafeCell) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -17,10 +17,10 @@
 #include "support/brute_force_play.h"
 #include "support/generated_boards.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
-using testing::BruteForcePlayByReasoning;
+using test_support::BruteForcePlayByReasoning;
 
 const std::vector<TMinefield>& Boards() {
     static const std::vector<TMinefield> boards = GeneratedBoards(3000, 30);
@@ -321,4 +321,4 @@ TEST_F(WithoutGuessingTest, EveryGameOfALongRunIsWonByTheSolverAlone) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

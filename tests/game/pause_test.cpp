@@ -9,7 +9,7 @@
 #include "game/counting_game.h"
 #include "game/grid_play.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -218,4 +218,4 @@ TEST_F(PauseTest, AGameLeftWhilePausedStillCounts) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

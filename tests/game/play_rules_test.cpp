@@ -8,7 +8,7 @@
 
 #include "game/game_fixture.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using RulesTest = GameFixture;
@@ -354,4 +354,4 @@ TEST_F(RulesTest, ClockCountsOnlyInARunningGameUpTo999) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

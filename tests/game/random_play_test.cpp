@@ -10,7 +10,7 @@
 // Many games of random mouse events, checking the game-state invariants after
 // every event. A failure names the seed, so the game can be replayed.
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 constexpr uint32_t GameSeeds = 150;
@@ -177,4 +177,4 @@ TEST_F(RandomPlayTest, InvariantsHoldAfterEveryEvent) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -8,7 +8,7 @@
 
 #include "game/game_view.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // A view that writes every call down as text, so tests can compare the exact
 // order of screen work, and answers the name prompt from a script.
@@ -111,4 +111,4 @@ private:
     }
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 Pixel SeedPixel(const TBoard& board, int32_t c) {
     return WindowPixelOf(board.Points[c]);
@@ -85,4 +85,4 @@ std::string CheckRunningInvariants(const GameState& s) {
     return {};
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

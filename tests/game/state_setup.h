@@ -8,7 +8,7 @@
 #include "model/board.h"
 #include "model/window_layout.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // The window-image pixel of cell c's seed.
 Pixel SeedPixel(const TBoard& board, int32_t c);
@@ -21,4 +21,4 @@ void RecountState(GameState& state);
 // Empty when the running-game invariants hold, else what broke.
 std::string CheckRunningInvariants(const GameState& state);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -18,7 +18,7 @@ void PrintTo(const CountedGame& g, std::ostream* os) {
         << (g.Won ? ", won in " : ", not won at ") << g.Seconds << " s";
 }
 
-namespace testing {
+namespace test_support {
 namespace {
 
 constexpr CountedGame NormalLost{PlayMode::Normal, false, 0};
@@ -215,5 +215,5 @@ TEST(CountGameTest, CountsAtTheTopStopThere) {
 }
 
 }  // namespace
-}  // namespace testing
+}  // namespace test_support
 }  // namespace zandvonk

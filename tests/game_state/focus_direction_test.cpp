@@ -10,7 +10,7 @@
 #include "game_state/focus_direction.h"
 #include "support/grid_board.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 struct Around {
@@ -90,4 +90,4 @@ TEST(FocusDirection, BordersAreNoDestination) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -13,7 +13,7 @@
 #include "generator/fast_board_generator.h"
 #include "render/drawing_geometry.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 // 1,000 boards from seed 17000, in ten ranges of seeds that ctest runs side
@@ -75,4 +75,4 @@ TEST_P(FocusReach, EveryCellReachesEveryOtherOnGeneratedBoards) {
 INSTANTIATE_TEST_SUITE_P(SeedRanges, FocusReach, ::testing::Range(uint32_t{0}, SeedRanges));
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

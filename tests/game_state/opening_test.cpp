@@ -5,7 +5,7 @@
 #include "game_state/opening.h"
 #include "support/grid_board.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 // The tall grid with its right column mined and the bottom row's columns 2
@@ -56,4 +56,4 @@ TEST(Opening, SafeCellSpreadsAndCountsEveryCellOnce) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

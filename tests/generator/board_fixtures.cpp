@@ -4,7 +4,7 @@
 
 #include "model/geometry.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 void PlaceFixtureSeeds(BoardGenerator& generator, std::initializer_list<TFieldPoint> fixed) {
     TMinefield& work = generator.WorkBoard;
@@ -32,4 +32,4 @@ void PlaceFixtureSeeds(BoardGenerator& generator, std::initializer_list<TFieldPo
     }
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -4,7 +4,7 @@
 
 #include "generator/board_generator.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Puts `fixed` into seeds 1, 2, ... and fills the rest of the 42 from an
 // irregular grid, leaving out grid points within 40 of a fixed seed, so the
@@ -12,4 +12,4 @@ namespace zandvonk::testing {
 // cleared.
 void PlaceFixtureSeeds(BoardGenerator& generator, std::initializer_list<TFieldPoint> fixed);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

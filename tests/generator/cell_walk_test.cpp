@@ -11,7 +11,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr double Pi = std::numbers::pi;
 

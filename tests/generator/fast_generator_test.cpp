@@ -13,7 +13,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr int BoardsPerStream = 3;
 

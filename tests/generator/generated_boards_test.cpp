@@ -16,7 +16,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr uint32_t FirstSeed = 1;
 constexpr int BoardCount = 300;

@@ -20,7 +20,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr uint32_t Seed = 2007;  // its first board takes 1814 attempts
 

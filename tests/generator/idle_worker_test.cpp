@@ -120,7 +120,7 @@ TEST(IdleWorker, NoThreadIsLeftOnceTheJobsAreDone) {
         worker.Post([&] { ended.set_value(gettid()); });
         const std::filesystem::path task =
             "/proc/self/task/" + std::to_string(ended.get_future().get());
-        EXPECT_TRUE(testing::WaitUntil([&] { return !std::filesystem::exists(task); }))
+        EXPECT_TRUE(test_support::WaitUntil([&] { return !std::filesystem::exists(task); }))
             << "round " << round;
     }
 }

@@ -12,7 +12,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr int AttemptsPerStream = 10000;
 

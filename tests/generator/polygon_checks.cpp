@@ -5,7 +5,7 @@
 
 #include "model/geometry.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 namespace {
 
@@ -141,4 +141,4 @@ double ReferenceCellArea(const TBoard& board, int c) {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

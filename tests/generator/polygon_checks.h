@@ -4,7 +4,7 @@
 
 #include "model/board.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Checkers for generated cells. Geometry tolerances are stated where a check
 // uses one; everything the program promises exactly is compared exactly.
@@ -30,4 +30,4 @@ double ReferenceCellArea(const TBoard& board, int c);
 
 ::testing::AssertionResult AdjacencyIsWellFormed(const TBoard& board);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -16,7 +16,7 @@
 #include "generator/wait_until.h"
 #include "model/store_record.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 // A fake board carries its serial number in fields spread over the whole
@@ -314,4 +314,4 @@ TEST_F(RingTest, ProductionBuilderDeliversRealBoards) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

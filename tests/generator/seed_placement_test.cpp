@@ -6,7 +6,7 @@
 namespace zandvonk {
 namespace {
 
-using testing::ScriptedRandom;
+using test_support::ScriptedRandom;
 
 // Draws (x - 3, y - 3) for a seed at (x, y).
 void Push(ScriptedRandom& random, int x, int y) {

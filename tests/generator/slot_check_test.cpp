@@ -16,7 +16,7 @@ namespace zandvonk {
 namespace {
 
 const std::vector<TMinefield>& Boards() {
-    static const std::vector<TMinefield> boards = testing::GeneratedBoards(500, 12);
+    static const std::vector<TMinefield> boards = test_support::GeneratedBoards(500, 12);
     return boards;
 }
 

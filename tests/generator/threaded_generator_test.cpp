@@ -20,7 +20,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 ::testing::AssertionResult SameStreamAhead(SeededRandom a, SeededRandom b) {
     for (int k = 0; k < 700; ++k) {

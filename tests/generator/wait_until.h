@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Waits for pred with a generous limit: the ring and the generator thread do
 // not depend on speed, only on getting there.
@@ -19,4 +19,4 @@ bool WaitUntil(Pred pred) {
     return true;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -7,7 +7,7 @@
 #include "qt_text/qt_text_source.h"
 #include "render/covered_glyphs.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 class FocusRingOverRealGlyphs : public ::testing::TestWithParam<uint32_t> {
@@ -37,4 +37,4 @@ INSTANTIATE_TEST_SUITE_P(SeedRanges, FocusRingOverRealGlyphs,
                          ::testing::Range(uint32_t{0}, uint32_t{4}));
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

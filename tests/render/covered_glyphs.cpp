@@ -11,7 +11,7 @@
 #include "render/focus_ring.h"
 #include "support/generated_boards.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 namespace {
 
@@ -158,4 +158,4 @@ CoveredGlyphs CountCoveredGlyphs(uint32_t firstSeed, uint32_t count, const TextS
            << found.NeighboursCovered << " cells; first: " << found.Cases;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -8,7 +8,7 @@
 
 #include "render/text_source.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // The cells of generated boards whose focus ring, shown by the window's
 // overlay, changes a pixel of a number or an icon: the cell's own, or a
@@ -30,4 +30,4 @@ CoveredGlyphs CountCoveredGlyphs(uint32_t firstSeed, uint32_t count, const TextS
 // None covered, with the counts and the first cases when some are.
 ::testing::AssertionResult NoneCovered(const CoveredGlyphs& found);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -7,7 +7,7 @@
 #include "render/canvas.h"
 #include "render/text_source.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Text without a toolkit: every character is a box 9 pixels wide and the
 // font's height tall, filled with the font colour, so where a number went and
@@ -37,4 +37,4 @@ public:
     }
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

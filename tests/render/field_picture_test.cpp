@@ -15,8 +15,8 @@
 namespace zandvonk {
 namespace {
 
-using testing::FakeTextSource;
-using testing::WideGrid;
+using test_support::FakeTextSource;
+using test_support::WideGrid;
 
 constexpr Color EdgeGray = field_color::EdgeGray;
 

@@ -23,7 +23,7 @@
 #include "render/nearest_seed.h"
 #include "support/grid_board.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 constexpr Color Marker = Rgb(1, 2, 3);  // a colour no drawing makes
@@ -296,4 +296,4 @@ INSTANTIATE_TEST_SUITE_P(SeedRanges, FocusRingOverGlyphs,
                          ::testing::Range(uint32_t{0}, RingSeedRanges));
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -5,7 +5,7 @@
 #include "model/board.h"
 #include "model/geometry.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // The cell whose seed lies nearest P, ties to the lowest: the cell P lies in,
 // by the cells' own definition.
@@ -22,4 +22,4 @@ inline int32_t NearestSeed(const TBoard& board, TFieldPoint P) {
     return cell;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

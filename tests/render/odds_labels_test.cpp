@@ -18,7 +18,7 @@
 #include "render/small_digits.h"
 #include "support/generated_boards.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 TEST(SmallDigits, DrawOnlyTheirInkInTheirBox) {
@@ -158,4 +158,4 @@ TEST(OddsLabels, PlatesFitTheirCellsFaceOffTheMarksOnGeneratedBoards) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -14,7 +14,7 @@
 #include "render/odds_view.h"
 #include "support/generated_boards.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 bool SamePixels(const Bitmap& a, const Bitmap& b) {
@@ -90,4 +90,4 @@ TEST(OddsView, ChangesOnlyCoveredCellsOwnPixelsInTheWindowImage) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -13,8 +13,8 @@
 namespace zandvonk {
 namespace {
 
-using testing::FakeTextSource;
-using testing::WideGrid;
+using test_support::FakeTextSource;
+using test_support::WideGrid;
 
 constexpr Color Unpainted = Rgb(1, 2, 3);
 

@@ -109,7 +109,7 @@ private:
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(SaveStore(testing::ReadyStore(), StorePath()).has_value());
+        ASSERT_FALSE(SaveStore(test_support::ReadyStore(), StorePath()).has_value());
     }
 
     fs::path StorePath() const { return folder.Path() / std::string(StoreFileName); }
@@ -154,7 +154,7 @@ protected:
         return ReadStatisticsFile(StatisticsFileBeside(StorePath())).Record;
     }
 
-    testing::TempFolder folder;
+    test_support::TempFolder folder;
     RecordingShell shell;
     std::optional<Session> session;
 };
@@ -334,7 +334,7 @@ TEST_F(SessionTest, TheQuestionMarkOption) {
 TEST_F(SessionTest, AFailedSaveIsToldWithItsFileAndReason) {
     Session& s = Started();
     {
-        testing::WriteLimit limit(1);
+        test_support::WriteLimit limit(1);
         ASSERT_TRUE(limit.Active());
         s.SaveFiles();
     }
@@ -350,7 +350,7 @@ TEST_F(SessionTest, AFailedSaveIsToldWithItsFileAndReason) {
 // not in a box that would keep the player waiting longer.
 TEST_F(SessionTest, AnotherGamesLockIsWaitedForThroughTheShell) {
     const fs::path store = StorePath();
-    testing::HeldInChild other([&store](const testing::HeldInChild::Hold& hold) {
+    test_support::HeldInChild other([&store](const test_support::HeldInChild::Hold& hold) {
         const FileLock lock(store);
         hold(lock.Held());
     });
@@ -370,7 +370,7 @@ TEST_F(SessionTest, TheCloseGivesUpOnAnotherGamesLockAndSaysSo) {
     const fs::path store = StorePath();
     const fs::path mode = ModeFileBeside(store);
     // One lock for the folder's files.
-    testing::HeldInChild other([&store](const testing::HeldInChild::Hold& hold) {
+    test_support::HeldInChild other([&store](const test_support::HeldInChild::Hold& hold) {
         const FileLock lock(store);
         hold(lock.Held());
     });
@@ -390,7 +390,7 @@ TEST_F(SessionTest, TheCloseGivesUpOnAnotherGamesLockAndSaysSo) {
 TEST_F(SessionTest, StatisticsErrorsComeThroughTheShellsThread) {
     Session& s = Started();
     {
-        testing::WriteLimit limit(1);
+        test_support::WriteLimit limit(1);
         ASSERT_TRUE(limit.Active());
         LoseTheGame();
         s.FreshStatistics();  // waits for the write

@@ -104,8 +104,8 @@ TEST(StatisticsKeeperTest, AFileThatIsNotOursStaysAndTheRunCountsAllTheSame) {
 }
 
 // Another game's save holding the folder's lock, until released.
-testing::HeldInChild LockHeldElsewhere(const fs::path& file) {
-    return testing::HeldInChild([&file](const testing::HeldInChild::Hold& hold) {
+test_support::HeldInChild LockHeldElsewhere(const fs::path& file) {
+    return test_support::HeldInChild([&file](const test_support::HeldInChild::Hold& hold) {
         const FileLock lock(file);
         hold(lock.Held());
     });
@@ -116,7 +116,7 @@ testing::HeldInChild LockHeldElsewhere(const fs::path& file) {
 // other game is done, however long that takes.
 TEST(StatisticsKeeperTest, ACountGoesOnWithoutWaitingForTheFile) {
     Folder folder;
-    testing::HeldInChild other = LockHeldElsewhere(folder.File());
+    test_support::HeldInChild other = LockHeldElsewhere(folder.File());
     ASSERT_TRUE(other.Holding());
     StatisticsKeeper keeper(folder.File());
     keeper.Load();
@@ -140,7 +140,7 @@ TEST(StatisticsKeeperTest, ACountGoesOnWithoutWaitingForTheFile) {
 // whichever thread asks for it.
 TEST(StatisticsKeeperTest, AWriteStillWaitingAtTheEndGivesUpAndSaysSo) {
     Folder folder;
-    testing::HeldInChild other = LockHeldElsewhere(folder.File());
+    test_support::HeldInChild other = LockHeldElsewhere(folder.File());
     ASSERT_TRUE(other.Holding());
     std::atomic<int> raised = 0;
     {

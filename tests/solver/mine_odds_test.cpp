@@ -20,7 +20,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 ::testing::AssertionResult SameOdds(const MineOdds& actual, const MineOdds& expected) {
     if (actual.Consistent != expected.Consistent || actual.Placements != expected.Placements) {

@@ -19,7 +19,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 constexpr uint32_t BoardCount = 8;
 constexpr int PositionsPerBoard = 40;
@@ -34,7 +34,7 @@ const std::vector<RealBoard>& RealBoards() {
     static const std::vector<RealBoard> boards = [] {
         std::vector<RealBoard> built;
         uint32_t seed = 1;
-        for (const TMinefield& board : testing::GeneratedBoards(seed, BoardCount)) {
+        for (const TMinefield& board : test_support::GeneratedBoards(seed, BoardCount)) {
             built.push_back({seed++, MakeNeighbourSets(board)});
         }
         return built;

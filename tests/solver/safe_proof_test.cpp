@@ -20,7 +20,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 struct ProofCase {
     const char* name;

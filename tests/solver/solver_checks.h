@@ -9,7 +9,7 @@
 
 #include "solver/solver.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 inline CellSet Cells(std::initializer_list<int32_t> cells) {
     CellSet set = 0;
@@ -77,4 +77,4 @@ inline ::testing::AssertionResult SameCertainCells(const SolveResult& actual,
            << "got " << text(actual) << "\n  expected " << text(expected);
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

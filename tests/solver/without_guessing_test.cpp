@@ -18,7 +18,7 @@
 namespace zandvonk {
 namespace {
 
-using namespace testing;
+using namespace test_support;
 
 // Cells first..last in a chain, each a neighbour of the next.
 std::vector<std::pair<int32_t, int32_t>> Chain(int32_t first, int32_t last) {
@@ -80,7 +80,7 @@ TEST(WithoutGuessing, HandMadeGamesGiveTheWorkedOutAnswer) {
         ASSERT_EQ(CellsIn(g.mines), MineCount);
         auto state = std::make_unique<GameState>();
         for (auto [a, b] : g.links) {
-            testing::Link(state->GameBoard, a, b);
+            test_support::Link(state->GameBoard, a, b);
         }
         for (int32_t c = 1; c <= CellCount; ++c) {
             state->Mined[c] = HasCell(g.mines, c);
@@ -108,7 +108,7 @@ const std::vector<RealBoard>& RealBoards() {
     static const std::vector<RealBoard> boards = [] {
         std::vector<RealBoard> built;
         uint32_t seed = 1;
-        for (const TMinefield& board : testing::GeneratedBoards(seed, 8)) {
+        for (const TMinefield& board : test_support::GeneratedBoards(seed, 8)) {
             auto state = std::make_unique<GameState>();
             state->GameBoard = board;
             built.push_back({seed++, std::move(state), MakeNeighbourSets(board)});

@@ -16,7 +16,7 @@
 namespace zandvonk {
 namespace {
 
-using testing::TempFolder;
+using test_support::TempFolder;
 
 namespace fs = std::filesystem;
 
@@ -136,7 +136,7 @@ struct GameSide {
 // A store file in folder with these best times.
 fs::path StoreWith(const TempFolder& folder, const char* scores) {
     fs::path file = folder / std::string(StoreFileName);
-    TStoreRecord start = testing::PlayedStore();
+    TStoreRecord start = test_support::PlayedStore();
     start.Scores = List(scores);
     SaveStore(start, file);
     return file;
@@ -171,7 +171,7 @@ TEST(StoreKeeper, TwoGamesInOneFolderKeepEachOthersTimesWhicheverSavesLast) {
         EXPECT_EQ(TextOnDisk(file), "40 Bram, 50 Anna, 60 oud");
         EXPECT_EQ(Text(firstSaver.store.Scores), "40 Bram, 50 Anna, 60 oud");
         // The slots are each game's own.
-        EXPECT_EQ(firstSaver.store.Slots, testing::PlayedStore().Slots);
+        EXPECT_EQ(firstSaver.store.Slots, test_support::PlayedStore().Slots);
     }
 }
 
@@ -197,7 +197,7 @@ TEST(StoreKeeper, AResetHoldsAgainstAnotherGamesLaterSave) {
 // base for the next try: a reset made before then still holds, and a time
 // that never reached the disk is not taken for one another game removed.
 TEST(StoreKeeper, AnUnwrittenSaveLeavesTheFileAsTheBase) {
-    const testing::ChildResult result = testing::RunInChild([] {
+    const test_support::ChildResult result = test_support::RunInChild([] {
         TempFolder folder;
         const fs::path file = StoreWith(folder, "10 a");
         GameSide resetter(file);

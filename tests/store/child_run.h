@@ -14,7 +14,7 @@
 #include <string>
 #include <system_error>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Running a piece of a test in a child process: for what may kill a process
 // (a signal, a resource limit), and for running as an ordinary user when the
@@ -145,4 +145,4 @@ inline ChildResult RunInChild(const std::function<std::string()>& body,
     return {false, false, "the child ended with status " + std::to_string(WEXITSTATUS(status))};
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

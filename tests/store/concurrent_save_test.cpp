@@ -34,7 +34,7 @@
 namespace zandvonk {
 namespace {
 
-using testing::TempFolder;
+using test_support::TempFolder;
 
 namespace fs = std::filesystem;
 
@@ -351,7 +351,7 @@ TEST(ConcurrentSave, ALockHeldElsewhereIsWaitedForUntilTheWaitGivesUp) {
     TempFolder folder;
     const fs::path file = folder / std::string(StoreFileName);
     ASSERT_NO_FATAL_FAILURE(WriteList(Kind::Store, file, FullList()));
-    const std::vector<uint8_t> before = testing::ReadBytes(file);
+    const std::vector<uint8_t> before = test_support::ReadBytes(file);
 
     StoreKeeper keeper(file, WaitAtMost(std::chrono::milliseconds(50)));
     TStoreRecord store;
@@ -364,7 +364,7 @@ TEST(ConcurrentSave, ALockHeldElsewhereIsWaitedForUntilTheWaitGivesUp) {
         const FileLock second(file, WaitAtMost(std::chrono::milliseconds(50)));
         EXPECT_TRUE(second.GaveUp());
         EXPECT_EQ(ErrorToTell(keeper.Save(store.Scores, store.Slots, rank)), SaveError::LockBusy());
-        EXPECT_EQ(testing::ReadBytes(file), before);
+        EXPECT_EQ(test_support::ReadBytes(file), before);
     }
     StoreKeeper patient(file);
     patient.Load(store);
@@ -383,7 +383,7 @@ TEST(ConcurrentSave, UpdateImageFileAddsUpAcrossProcesses) {
     const fs::path file = folder / "tellers.cfg";
     constexpr int Processes = 4;
     constexpr int AddsEach = 50;
-    testing::WriteBytes(file, {1, 2, 3});  // wrong size: counts from zero
+    test_support::WriteBytes(file, {1, 2, 3});  // wrong size: counts from zero
 
     const auto addOne = [&](uint32_t& seenBefore) {
         std::array<uint8_t, 8> image{};
@@ -421,11 +421,11 @@ TEST(ConcurrentSave, UpdateImageFileAddsUpAcrossProcesses) {
     ASSERT_EQ(addOne(seen).Outcome, WriteOutcome::Written);
     EXPECT_EQ(seen, static_cast<uint32_t>(Processes * AddsEach));
 
-    const std::vector<uint8_t> before = testing::ReadBytes(file);
+    const std::vector<uint8_t> before = test_support::ReadBytes(file);
     std::array<uint8_t, 8> image{};
     EXPECT_EQ(UpdateImageFile(file, image, [](bool) { return false; }).Outcome,
               WriteOutcome::LeftAlone);
-    EXPECT_EQ(testing::ReadBytes(file), before);
+    EXPECT_EQ(test_support::ReadBytes(file), before);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"tellers.cfg"});
 }
 

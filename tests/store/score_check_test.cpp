@@ -19,10 +19,10 @@
 namespace zandvonk {
 namespace {
 
-using testing::PlayedStore;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::PlayedStore;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 namespace fs = std::filesystem;
 

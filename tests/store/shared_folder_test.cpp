@@ -39,16 +39,16 @@
 namespace zandvonk {
 namespace {
 
-using testing::ChildResult;
+using test_support::ChildResult;
+using test_support::FileImage;
+using test_support::OldImage;
+using test_support::PlayedStore;
+using test_support::ReadBytes;
+using test_support::RunInChild;
+using test_support::TempFolder;
+using test_support::TestUser;
+using test_support::WriteBytes;
 using ::testing::ElementsAre;
-using testing::FileImage;
-using testing::OldImage;
-using testing::PlayedStore;
-using testing::ReadBytes;
-using testing::RunInChild;
-using testing::TempFolder;
-using testing::TestUser;
-using testing::WriteBytes;
 
 namespace fs = std::filesystem;
 
@@ -87,7 +87,7 @@ std::optional<TestUser> OtherUser(std::string& whyNot) {
         whyNot = "not running as root: only root can set up another user's link";
         return std::nullopt;
     }
-    return testing::UnprivilegedUser(whyNot);
+    return test_support::UnprivilegedUser(whyNot);
 }
 
 // --- Links planted by another user ------------------------------------------
@@ -180,7 +180,7 @@ TEST(SharedFolder, ALinkIsFollowedOnlyWhereNoOtherUserCouldHavePutIt) {
 // save writes it in place, as in a folder that takes no new file.
 TEST(SharedFolder, AWritableFileOfSomeoneElsesIsWrittenInPlace) {
     std::string whyNot;
-    const std::optional<TestUser> user = testing::UnprivilegedUser(whyNot);
+    const std::optional<TestUser> user = test_support::UnprivilegedUser(whyNot);
     if (!user) {
         GTEST_SKIP() << whyNot;
     }
@@ -285,7 +285,7 @@ TEST(SharedFolder, ALinkTheSaveRefusesIsNotReadEither) {
 // The folder's own flock taken as user, the way anyone who may read the
 // folder could, and held until released.
 void HoldFolderAs(const fs::path& folder, const TestUser& user,
-                  const testing::HeldInChild::Hold& hold) {
+                  const test_support::HeldInChild::Hold& hold) {
     if (::setgroups(0, nullptr) != 0 || ::setresgid(user.Gid, user.Gid, user.Gid) != 0 ||
         ::setresuid(user.Uid, user.Uid, user.Uid) != 0) {
         hold(false);
@@ -315,7 +315,7 @@ TEST(SharedFolder, AnotherUserCannotHoldTheLock) {
     const fs::path lockFile = folder / std::string(LockFileName);
     ASSERT_EQ(SaveStore(PlayedStore(), file), std::nullopt);
     {
-        const testing::HeldInChild holder([&](const testing::HeldInChild::Hold& hold) {
+        const test_support::HeldInChild holder([&](const test_support::HeldInChild::Hold& hold) {
             HoldFolderAs(folder.Path(), *other, hold);
         });
         ASSERT_TRUE(holder.Holding());
@@ -381,7 +381,7 @@ TEST(SharedFolder, AnotherUserCannotHoldTheLock) {
     // still takes turns, by its own lock.
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
-    testing::HandOver(folder.Path(), *other);
+    test_support::HandOver(folder.Path(), *other);
     const ChildResult readOnly = RunInChild(
         [&] {
             const FileLock lock(file, WaitAtMost(std::chrono::milliseconds(0)));
@@ -433,7 +433,7 @@ bool IsSoundMixture(const std::vector<uint8_t>& now,
 // A board that differs from the stored boards in every page of its image,
 // so that a torn write shows wherever it tears.
 TMinefield OtherBoard(int shift) {
-    TMinefield board = testing::StoredBoard(shift);
+    TMinefield board = test_support::StoredBoard(shift);
     for (int c = 1; c <= CellCount; ++c) {
         for (int v = 0; v < MaxVertices; ++v) {
             board.Polygons[c][v].X *= 0.5;
@@ -453,7 +453,7 @@ TMinefield OtherBoard(int shift) {
 // always a sound store: no board mixed from two, the times of one image.
 TEST(SharedFolder, KillsDuringAWriteInPlaceLeaveASoundStore) {
     std::string whyNot;
-    const std::optional<TestUser> user = testing::UnprivilegedUser(whyNot);
+    const std::optional<TestUser> user = test_support::UnprivilegedUser(whyNot);
     if (!user) {
         GTEST_SKIP() << whyNot;
     }
@@ -472,7 +472,7 @@ TEST(SharedFolder, KillsDuringAWriteInPlaceLeaveASoundStore) {
     TempFolder folder;
     const fs::path file = folder / std::string(StoreFileName);
     WriteBytes(file, bytes[0]);
-    testing::HandOver(folder.Path(), *user);
+    test_support::HandOver(folder.Path(), *user);
     fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec |
                                        fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);

@@ -19,9 +19,9 @@
 namespace zandvonk {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 namespace zandvonk {
 namespace {
 
-using testing::PlayedStore;
-using testing::StoredBoard;
+using test_support::PlayedStore;
+using test_support::StoredBoard;
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();

@@ -20,13 +20,13 @@
 namespace zandvonk {
 namespace {
 
+using test_support::PlayedStore;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
+using test_support::WriteLimit;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using testing::PlayedStore;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
-using testing::WriteLimit;
 
 namespace fs = std::filesystem;
 

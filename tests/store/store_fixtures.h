@@ -12,7 +12,7 @@
 #include "support/grid_board.h"
 #include "support/temp_folder.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // A board that passes for one the generator built: the wide grid board with
 // its seeds moved by `shift` (so that slots can hold different boards), the
@@ -85,4 +85,4 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint
               static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

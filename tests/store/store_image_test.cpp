@@ -9,7 +9,7 @@
 namespace zandvonk {
 namespace {
 
-using testing::PlayedStore;
+using test_support::PlayedStore;
 
 std::vector<uint8_t> ImageOf(const TStoreRecord& store) {
     std::vector<uint8_t> image(StoreFileSize, 0xAA);

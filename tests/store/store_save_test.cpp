@@ -27,18 +27,18 @@
 namespace zandvonk {
 namespace {
 
-using testing::ChildResult;
+using test_support::ChildResult;
+using test_support::FileImage;
+using test_support::OldImage;
+using test_support::PlayedStore;
+using test_support::ReadBytes;
+using test_support::RunInChild;
+using test_support::TempFolder;
+using test_support::TestUser;
+using test_support::WriteBytes;
 using ::testing::ElementsAre;
-using testing::FileImage;
 using ::testing::IsEmpty;
-using testing::OldImage;
-using testing::PlayedStore;
-using testing::ReadBytes;
-using testing::RunInChild;
-using testing::TempFolder;
-using testing::TestUser;
 using ::testing::UnorderedElementsAre;
-using testing::WriteBytes;
 
 namespace fs = std::filesystem;
 
@@ -108,7 +108,7 @@ void RunPermissionCase(const PermissionCase& c, const std::optional<TestUser>& u
         WriteBytes(file, OldImage());
     }
     if (user) {
-        testing::HandOver(folder.Path(), *user);
+        test_support::HandOver(folder.Path(), *user);
     }
     if (c.before == Before::ReadOnly) {
         fs::permissions(file, ReadOnlyFile);
@@ -163,7 +163,7 @@ void RunPermissionCase(const PermissionCase& c, const std::optional<TestUser>& u
 
 TEST(StoreSave, PermissionMatrixAsAnOrdinaryUser) {
     std::string whyNot;
-    const std::optional<TestUser> user = testing::UnprivilegedUser(whyNot);
+    const std::optional<TestUser> user = test_support::UnprivilegedUser(whyNot);
     if (!user) {
         GTEST_SKIP() << whyNot;
     }
@@ -268,7 +268,7 @@ TEST(StoreSave, UnderAFileSizeLimitTheSaveFailsWithAnErrorInsteadOfAKill) {
         {"RewritingInPlace", true, false},
     };
     std::string whyNot;
-    const std::optional<TestUser> user = testing::UnprivilegedUser(whyNot);
+    const std::optional<TestUser> user = test_support::UnprivilegedUser(whyNot);
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.folderWritable && !user) {
@@ -283,7 +283,7 @@ TEST(StoreSave, UnderAFileSizeLimitTheSaveFailsWithAnErrorInsteadOfAKill) {
         std::optional<TestUser> as;
         if (!c.folderWritable) {
             as = user;
-            testing::HandOver(folder.Path(), *user);
+            test_support::HandOver(folder.Path(), *user);
             fs::permissions(folder.Path(), ReadOnlyFolder);
         }
         // The child starts with the default action for SIGXFSZ, which ends
@@ -444,14 +444,14 @@ TEST(StoreSave, AnImageOfAnotherSizeTakesTheSameRoad) {
 // player could never save again.
 TEST(StoreSave, RootKeepsTheOwnerOfTheFileItReplaces) {
     std::string whyNot;
-    const std::optional<TestUser> user = testing::UnprivilegedUser(whyNot);
+    const std::optional<TestUser> user = test_support::UnprivilegedUser(whyNot);
     if (::geteuid() != 0 || !user) {
         GTEST_SKIP() << (::geteuid() != 0 ? "not running as root" : whyNot);
     }
     TempFolder folder;
     const fs::path file = folder / std::string(StoreFileName);
     WriteBytes(file, OldImage());
-    testing::HandOver(folder.Path(), *user);
+    test_support::HandOver(folder.Path(), *user);
     ASSERT_EQ(SaveStore(PlayedStore(), file), std::nullopt);
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);

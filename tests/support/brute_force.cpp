@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 struct Count {
@@ -113,4 +113,4 @@ SolveResult BruteForceSolve(const NeighbourSets& neighbours, const VisiblePositi
     return BruteForce(neighbours, position, mines).Run();
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -4,7 +4,7 @@
 
 #include "solver/solver.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // The certain cells of a position found the slow, obvious way, for checking
 // the solver: every set of at most `mines` covered cells next to a count is
@@ -20,4 +20,4 @@ SolveResult BruteForceSolve(const NeighbourSets& neighbours, const VisiblePositi
 // Covered cells next to an opened cell: the cells the brute force tries.
 CellSet Frontier(const NeighbourSets& neighbours, const VisiblePosition& position);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

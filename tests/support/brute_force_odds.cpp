@@ -4,7 +4,7 @@
 
 #include "support/brute_force.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 struct Count {
@@ -154,4 +154,4 @@ MineOdds FrontierOdds(const NeighbourSets& neighbours, const VisiblePosition& po
     return odds;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

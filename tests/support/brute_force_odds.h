@@ -4,7 +4,7 @@
 
 #include "solver/mine_odds.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // The mine odds of a position counted two slow, obvious ways, for checking
 // CountMineOdds. Neither groups cells or convolves counts.
@@ -20,4 +20,4 @@ MineOdds EnumeratedOdds(const NeighbourSets& neighbours, const VisiblePosition& 
 MineOdds FrontierOdds(const NeighbourSets& neighbours, const VisiblePosition& position,
                       int32_t mines, CellSet knownSafe = 0);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -4,7 +4,7 @@
 
 #include "support/brute_force.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 CellSet OpenWithSpreading(const NeighbourSets& neighbours, CellSet mines, CellSet opened,
                           int32_t c) {
@@ -45,4 +45,4 @@ BruteForcePlay BruteForcePlayByReasoning(const NeighbourSets& neighbours, CellSe
     return play;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -4,7 +4,7 @@
 
 #include "solver/cell_set.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Opens c as a player's click does: a cell without mined neighbours opens
 // its neighbours too, and so on through every such cell reached.
@@ -22,4 +22,4 @@ struct BruteForcePlay {
 BruteForcePlay BruteForcePlayByReasoning(const NeighbourSets& neighbours, CellSet mines,
                                          int32_t start);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -9,7 +9,7 @@
 #include "generator/board_generator.h"
 #include "model/random_source.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Boards as the generator builds them, board k from seed firstSeed + k, so
 // every run of a test or benchmark sees the same boards. Needs
@@ -29,4 +29,4 @@ inline std::vector<TMinefield> GeneratedBoards(uint32_t firstSeed, uint32_t coun
     return boards;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

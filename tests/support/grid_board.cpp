@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 double Grid::Left(int column) const {
     return column == Columns ? FieldWidth : (FieldWidth / Columns) * column;
@@ -57,4 +57,4 @@ void Link(TBoard& board, SiteIndex a, SiteIndex b) {
     board.Adjacent[b][a] = 1;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -4,7 +4,7 @@
 
 #include "model/board.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // A regular board of Columns x Rows rectangular cells that fill the field,
 // for tests that want cells whose shape, neighbours and numbers they can
@@ -39,4 +39,4 @@ inline constexpr Grid WideGrid{7, 6};
 // Makes sites a and b neighbours, both ways.
 void Link(TBoard& board, SiteIndex a, SiteIndex b);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Something held by another process, as another game or another user would
 // hold it: take runs in a child made at construction and, holding it (a
@@ -60,4 +60,4 @@ private:
     bool holding_ = false;
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

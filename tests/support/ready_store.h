@@ -8,7 +8,7 @@
 #include "model/store_record.h"
 #include "store/store_file.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // A store record with default scores and three ready boards from a fixed
 // seed, so every run of a test sees the same boards.
@@ -26,4 +26,4 @@ inline TStoreRecord ReadyStore(uint32_t seed = 20260101u) {
     return store;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -8,7 +8,7 @@
 #include "generator/generator_limits.h"
 #include "model/board_image.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 namespace {
 
@@ -86,4 +86,4 @@ bool SameBits(TFieldPoint a, TFieldPoint b) {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

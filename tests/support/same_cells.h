@@ -5,7 +5,7 @@
 #include "generator/board_generator.h"
 #include "generator/nearby_cell.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // How far the nearby walks had to go: cells proven on the first circle,
 // after widening it, and only with all sites.
@@ -26,4 +26,4 @@ struct WalkCounts {
 // Every byte of the two records' images.
 ::testing::AssertionResult SameImage(const TMinefield& a, const TMinefield& b);
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

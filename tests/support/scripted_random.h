@@ -9,7 +9,7 @@
 
 #include "model/random_source.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Hands out queued values and records every bound asked for. Once the queue
 // is empty it falls back to `more`; without `more` the test fails. A value
@@ -65,4 +65,4 @@ private:
     std::function<void(int64_t)> onDraw_;
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

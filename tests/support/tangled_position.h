@@ -6,7 +6,7 @@
 #include "solver/cell_set.h"
 #include "solver/visible_position.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Sixteen opened cells, each counting over some two thirds of the other 26,
 // with ten mines among those: a group whose counts tie every cell to every
@@ -38,4 +38,4 @@ inline TangledPosition MakeTangledPosition() {
     return t;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // A fresh, empty folder under the system's temporary folder, removed again at
 // the end of the test.
@@ -45,4 +45,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

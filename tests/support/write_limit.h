@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Makes writes beyond a few bytes fail, as a full disk would, for the life of
 // the object. The size limit binds root too.
@@ -30,4 +30,4 @@ private:
     bool active_ = false;
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -7,7 +7,7 @@
 #include <optional>
 #include <thread>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // A child process that is killed and reaped when it goes out of scope.
 class Child {
@@ -49,4 +49,4 @@ private:
     pid_t pid_ = 0;
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <functional>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Pixels of image inside rect that satisfy the test.
 inline int CountPixels(const QImage& image, const QRect& rect,
@@ -57,4 +57,4 @@ inline int LeftmostColumn(const QImage& image, const QRect& rect,
     return -1;
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTest>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 // Keeps a picture (a QImage or a QPixmap) for looking at when the build asks
 // for it, in the folder ZANDVONK_PICTURE_DIR names.
@@ -16,4 +16,4 @@ void SavePicture(const Picture& picture, const QString& name) {
     }
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 namespace {
 
@@ -130,4 +130,4 @@ void XServer::SendDeleteWindow(XWindowId window) const {
     XFlush(display);
 }
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

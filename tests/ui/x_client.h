@@ -9,7 +9,7 @@
 
 // Xlib's macros (None, Status, Bool...) clash with other headers, so it stays
 // behind this small interface.
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 
 using XWindowId = unsigned long;
 
@@ -53,4 +53,4 @@ private:
     void* display_ = nullptr;
 };
 
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

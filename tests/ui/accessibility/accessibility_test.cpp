@@ -46,7 +46,7 @@
 #include "ui/window/form1.h"
 
 using namespace zandvonk;
-using namespace zandvonk::testing;
+using namespace zandvonk::test_support;
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "ui/widgets/paint_box.h"
 
 using namespace zandvonk;
-using namespace zandvonk::testing;
+using namespace zandvonk::test_support;
 
 namespace {
 

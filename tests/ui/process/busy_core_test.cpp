@@ -38,12 +38,12 @@
 
 #include "child_process.h"
 #include "model/window_layout.h"
-#include "support/ready_store.h"
 #include "store/store_file.h"
+#include "support/ready_store.h"
 #include "support/temp_folder.h"
 #include "x_client.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -261,4 +261,4 @@ TEST_F(BusyCoreTest, NoGameAndNoCloseWaitsForTheIdleThread) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

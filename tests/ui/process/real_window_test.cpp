@@ -21,12 +21,12 @@
 #include "child_process.h"
 #include "game_state/mine_placement.h"
 #include "model/window_layout.h"
-#include "support/ready_store.h"
 #include "store/store_file.h"
+#include "support/ready_store.h"
 #include "support/temp_folder.h"
 #include "x_client.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -276,4 +276,4 @@ INSTANTIATE_TEST_SUITE_P(Signals, RealWindowSignalTest, ::testing::Values(SIGTER
                          });
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

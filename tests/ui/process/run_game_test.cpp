@@ -31,7 +31,7 @@
 #include "ui/window/form1.h"
 #include "x_client.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using namespace std::chrono_literals;
@@ -266,4 +266,4 @@ TEST_F(RunGameTest, TheProgramNamesItsDesktopEntry) {
 }
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

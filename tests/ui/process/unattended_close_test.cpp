@@ -21,14 +21,14 @@
 
 #include "child_process.h"
 #include "model/store_image.h"
-#include "support/ready_store.h"
 #include "store/file_lock.h"
 #include "store/link_chain.h"
 #include "store/store_file.h"
+#include "support/ready_store.h"
 #include "support/temp_folder.h"
 #include "x_client.h"
 
-namespace zandvonk::testing {
+namespace zandvonk::test_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -196,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace zandvonk::testing
+}  // namespace zandvonk::test_support

@@ -43,7 +43,7 @@
 #include "ui/window/form1.h"
 
 using namespace zandvonk;
-using namespace zandvonk::testing;
+using namespace zandvonk::test_support;
 
 namespace {
 
@@ -290,10 +290,10 @@ void Form1Test::windowIsFixedWithTheDesignedMenu() {
         spel << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
     // The designed menu with the same board, the hint and the look back.
-    QCOMPARE(spel, QStringList({"&Nieuw", "&Pauze", "Zelfde veld &opnieuw", "-",
-                                "&Vraagteken aktiveren", "&Zonder gokken", "-", "&Hint",
-                                "Terug&blik...", "-", "Bes&te tijden...", "&Statistieken...", "-",
-                                "&Afsluiten"}));
+    QCOMPARE(spel,
+             QStringList({"&Nieuw", "&Pauze", "Zelfde veld &opnieuw", "-", "&Vraagteken aktiveren",
+                          "&Zonder gokken", "-", "&Hint", "Terug&blik...", "-", "Bes&te tijden...",
+                          "&Statistieken...", "-", "&Afsluiten"}));
     QStringList hulp;
     for (QAction* action : form->Help1->actions()) {
         hulp << (action->isSeparator() ? QStringLiteral("-") : action->text());

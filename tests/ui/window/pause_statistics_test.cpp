@@ -34,7 +34,7 @@
 Q_DECLARE_METATYPE(zandvonk::ModeStatistics)
 
 using namespace zandvonk;
-using namespace zandvonk::testing;
+using namespace zandvonk::test_support;
 
 namespace {
 

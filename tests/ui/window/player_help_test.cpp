@@ -34,7 +34,7 @@
 #include "ui/window/view_settings.h"
 
 using namespace zandvonk;
-using namespace zandvonk::testing;
+using namespace zandvonk::test_support;
 
 namespace {
 

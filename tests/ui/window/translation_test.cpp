@@ -43,7 +43,7 @@
 #include "ui/window/message_text.h"
 
 using namespace zandvonk;
-using namespace zandvonk::testing;
+using namespace zandvonk::test_support;
 
 // The program's texts as the user's language makes them. CTest runs this under
 // several locales, telling it in ZANDVONK_EXPECTED_LANGUAGE what it should
