@@ -167,7 +167,17 @@ void WebShell::ResetStatistics() {
 }
 
 void WebShell::Tell(const Message& message) {
-    told_ = message.Failure;
+    switch (message.Kind) {
+        case MessageKind::SaveFailed:
+            told_ = message.Failure;
+            break;
+        case MessageKind::Hint:
+            hint_ = message.Hint;
+            break;
+        case MessageKind::LookBack:
+        case MessageKind::LookBackOffered:
+            break;
+    }
 }
 
 bool WebShell::SaveAtOnce(PlayMode list) {

@@ -63,6 +63,8 @@ public:
     std::vector<WebFile> TakeSaves();
     std::optional<NamePrompt> TakePrompt();
     std::optional<PlayMode> TakeBestTimesShown();
+    // The hint the session last told, for the page to word.
+    const Hint& LastHint() const { return hint_; }
 
     // SessionShell on the window image.
     void ShowFace(Face face) override;
@@ -102,6 +104,7 @@ private:
     std::optional<PlayMode> shownList_;
     std::optional<PlayMode> namedList_;  // the list whose new entry waits for its name
     std::optional<SaveError> told_;      // why the session's last save failed
+    Hint hint_;
     std::vector<std::function<void()>> posted_;
     // The counts the statistics file last had its turn for, to see a change.
     StatisticsRecord turnedStatistics_;

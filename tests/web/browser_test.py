@@ -12,6 +12,7 @@ import base64
 import functools
 import http.server
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -607,6 +608,69 @@ class Accessibility(PageTest):
                 description = node.get("description", {}).get("value", "")
                 found.append((int(name.split()[1].rstrip(":")), name, description, bool(properties.get("focused"))))
         return found
+
+
+class PlayerHelp(PageTest):
+    def field_box(self):
+        """The smallest box around every pixel of the field's cells."""
+        return self.driver.execute_script("""
+            let box = [589, 433, -1, -1];
+            for (let y = 0; y < 433; ++y) for (let x = 0; x < 589; ++x) {
+              if (zandvonk.call('zv_cell_at', x, y) === 0) continue;
+              box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+            }
+            return box;""")
+
+    def changed_pixels(self, before, after):
+        width, _, old = before
+        new = after[2]
+        return [(i // 3 % width, i // 3 // width) for i in range(0, len(old), 3) if old[i:i + 3] != new[i:i + 3]]
+
+    def cell_label(self, cell):
+        return self.driver.execute_script(
+            "return document.querySelectorAll('#field [role=button]')[arguments[0] - 1].getAttribute('aria-label')", cell)
+
+    def test_odds_show_on_the_field_and_in_the_names_and_go_again(self):
+        self.open_page()
+        # Before the first move: the clock stands still, so only the odds
+        # can change the picture.
+        plain = self.canvas_rgb()
+        self.keys("k")
+        self.wait_for(lambda: self.canvas_rgb() != plain, "K drew no odds")
+        changed = self.changed_pixels(plain, self.canvas_rgb())
+        left, top, right, bottom = self.field_box()
+        outside = [p for p in changed if not (left <= p[0] <= right and top <= p[1] <= bottom)]
+        self.assertEqual(outside, [])
+        self.assertRegex(self.cell_label(5), r"^Vakje 5: blanco, \d+ % kans op een mijn$")
+        self.keys("k")
+        self.wait_for(lambda: self.canvas_rgb() == plain, "a second K left pixels changed")
+        self.assertEqual(self.cell_label(5), "Vakje 5: blanco")
+
+    def test_the_hint_moves_the_focus_to_the_cell_its_line_names(self):
+        self.open_page()
+        self.driver.execute_script("document.querySelector('#field [role=button]').focus()")
+        self.keys(Keys.HOME)
+        self.keys(Keys.SPACE)
+        self.keys("h")
+        line = self.driver.find_element(By.ID, "hint-line").get_attribute("textContent")
+        self.assertRegex(line, r"^(Vakje \d+ is zeker veilig|Geen vakje is zeker; vakje \d+)")
+        named = int(re.search(r"akje (\d+)", line).group(1))
+        self.assertEqual(self.call("zv_number", 2), named)
+        self.assertNotEqual(self.cell_state(named), 1)
+        news = self.driver.find_element(By.ID, "news").get_attribute("textContent")
+        self.assertIn(line, news)
+
+    def test_the_same_board_after_a_loss_has_the_same_mines(self):
+        self.open_page()
+        mines = self.mined()
+        self.assertEqual(len(mines), 10)
+        self.act("zv_cell_action", min(mines), 0)
+        self.assertEqual(self.flags() & 6, 2)
+        self.alt("s")
+        self.keys("o")
+        self.wait_for(lambda: not self.flags() & 2, "Alt+S, O started no game")
+        self.assertEqual(self.mined(), mines)
+        self.assertTrue(all(self.cell_state(c) == 0 for c in range(1, CellCount + 1)))
 
 
 class Touch(PageTest):

@@ -327,8 +327,10 @@
     return arg(words.open1MijnenErnaast, mines);
   }
 
-  function cellName(cell) {
-    return arg(words.vakje12, cell, cellShows(cell));
+  function cellName(cell, odds) {
+    const name = arg(words.vakje12, cell, cellShows(cell));
+    const percent = odds[cell - 1];
+    return percent < 0 ? name : arg(words.naamEnKans, name, arg(words.kansOpEenMijn, percent));
   }
 
   // The board's neighbours and descriptions change only with the board.
@@ -424,9 +426,11 @@
   function updateCells() {
     knowBoard();
     const focus = call("zv_number", 2);
+    const oddsAt = call("zv_odds") / 4;
+    const odds = Array.from(Module.HEAPU32.subarray(oddsAt, oddsAt + CellCount), (word) => word | 0);
     for (let cell = 1; cell <= CellCount; ++cell) {
       const element = cellElements[cell - 1];
-      const name = cellName(cell);
+      const name = cellName(cell, odds);
       if (element.getAttribute("aria-label") !== name) {
         element.setAttribute("aria-label", name);
       }
@@ -760,6 +764,7 @@
         items: [
           { id: "new", text: words.menuNieuw, keys: "F2", run: () => act("zv_new_game", menuByMouse ? 1 : 0) },
           { id: "pause", text: words.menuPauze, keys: "P", check: true, run: () => act("zv_pause", 2) },
+          { id: "same", text: words.menuZelfdeVeldOpnieuw, run: sameBoard },
           null,
           {
             id: "marks",
@@ -779,6 +784,8 @@
             },
           },
           null,
+          { id: "hint", text: words.menuHint, keys: "H", run: showHint },
+          null,
           { id: "times", text: words.menuBesteTijden, run: () => showBestTimes(-1) },
           { id: "statistics", text: words.menuStatistieken, run: showStatistics },
           null,
@@ -787,6 +794,10 @@
           null,
           { id: "quit", text: words.menuAfsluiten, run: quit },
         ],
+      },
+      {
+        title: words.menuBeeld,
+        items: [{ id: "odds", text: words.menuKansenTonen, keys: "K", check: true, run: switchOdds }],
       },
       {
         title: words.menuHulp,
@@ -800,6 +811,72 @@
   }
 
   let menuByMouse = false;
+
+  // ---- The player's help: the hint on its line under the field, the odds
+  // on the field, the same board once more.
+
+  const hintLine = document.getElementById("hint-line");
+  let oddsShown = localStorage.getItem("zandvonk-odds") === "1";
+
+  function cellList(cells) {
+    if (cells.length < 2) {
+      return cells.join("");
+    }
+    return arg(words.n1En2, cells.slice(0, -1).join(", "), cells[cells.length - 1]);
+  }
+
+  function hintWords(kind) {
+    const cell = call("zv_hint_part", 0);
+    switch (kind) {
+      case 0:
+        return words.geenSpelGeenHint;
+      case 1:
+        return words.gepauzeerdGeenHint;
+      case 3:
+        return arg(words.geenVakjeIsZeker, cell, call("zv_hint_part", 1));
+      default:
+        break;
+    }
+    const proof = [];
+    for (let other = 1; other <= CellCount; ++other) {
+      if (call("zv_hint_part", 3 + other) !== 0) {
+        proof.push(other);
+      }
+    }
+    const total = call("zv_hint_part", 2) !== 0;
+    if (proof.length === 0) {
+      return arg(total ? words.veiligAantalMijnen : words.veiligBegin, cell);
+    }
+    const sentence =
+      proof.length === 1
+        ? total
+          ? words.veiligGetalEnTotaal
+          : words.veiligGetal
+        : total
+          ? words.veiligGetallenEnTotaal
+          : words.veiligGetallen;
+    return arg(sentence, cell, cellList(proof));
+  }
+
+  function showHint() {
+    fieldFocused = true;
+    const kind = call("zv_hint");
+    afterCall();
+    const line = hintWords(kind);
+    hintLine.textContent = line;
+    announce(line);
+  }
+
+  function switchOdds() {
+    oddsShown = !oddsShown;
+    localStorage.setItem("zandvonk-odds", oddsShown ? "1" : "0");
+    act("zv_odds_shown", oddsShown ? 1 : 0);
+  }
+
+  function sameBoard() {
+    hintLine.textContent = "";
+    act("zv_same_board", menuByMouse ? 1 : 0);
+  }
 
   function buildMenu() {
     for (const definition of menuDefinition()) {
@@ -915,6 +992,7 @@
     items.pause.setAttribute("aria-disabled", String(!running));
     items.marks.setAttribute("aria-checked", String((flags & 16) !== 0));
     items.noguess.setAttribute("aria-checked", String((flags & 8) !== 0));
+    items.odds.setAttribute("aria-checked", String(oddsShown));
   }
 
   function menuKey(event, menu) {
@@ -1053,6 +1131,10 @@
       );
     } else if (event.key === "F1") {
       showHelp();
+    } else if (event.key === "h" || event.key === "H") {
+      showHint();
+    } else if (event.key === "k" || event.key === "K") {
+      switchOdds();
     } else if (event.key === "p" || event.key === "P" || event.key === "Pause") {
       if ((call("zv_flags") & 2) === 0) {
         act("zv_pause", 2);
@@ -1383,6 +1465,9 @@
       ["string", "string"],
       [Folder, words.menuPauze2],
     );
+    if (oddsShown) {
+      call("zv_odds_shown", 1);
+    }
     placeCells();
     paint();
     afterCall();
