@@ -235,11 +235,33 @@ EMSCRIPTEN_KEEPALIVE int zv_hint_part(int which) {
             return HasCell(hint.Proof, which - 3) ? 1 : 0;
     }
 }
+// The look back: how many risky moves it has; then each one's fields by
+// zv_risky_move, and zv_needed_guess.
+EMSCRIPTEN_KEEPALIVE int zv_look_back() {
+    WebShell& shell = Shell();
+    shell.TheSession().ShowLookBack();
+    return static_cast<int>(shell.LastLookBack().Risky.size());
+}
+// 0 the move, 1 the cell, 2 its percent, 3 whether it was mined, 4 the
+// safest cell, 5 its percent.
+EMSCRIPTEN_KEEPALIVE int zv_risky_move(int index, int which) {
+    const MoveReview& move = Shell().LastLookBack().Risky.at(static_cast<std::size_t>(index));
+    const std::array<int32_t, 6> fields{move.Move,          move.Cell,       move.Percent,
+                                        move.Mined ? 1 : 0, move.SafestCell, move.SafestPercent};
+    return fields.at(static_cast<std::size_t>(which));
+}
+EMSCRIPTEN_KEEPALIVE int zv_needed_guess() {
+    return Shell().LastLookBack().NeededGuess ? 1 : 0;
+}
+// 1 once after a lost game: its look back is there to be asked for.
+EMSCRIPTEN_KEEPALIVE int zv_take_look_back_offered() {
+    return Shell().TakeLookBackOffered() ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE void zv_same_board(int byMouse) {
     Shell().TheSession().SameBoardAgain(byMouse != 0);
 }
 EMSCRIPTEN_KEEPALIVE void zv_odds_shown(int on) {
-    Shell().TheSession().SetOddsShown(on != 0);
+    Shell().SetOddsShown(on != 0);
 }
 // Every cell's chance of a mine in whole per cent (from cell 1 on), -1
 // where the odds do not show or the cell is open. The solver counts the

@@ -722,7 +722,7 @@ class English(PageTest):
     def test_english_from_the_browsers_languages(self):
         self.open_page()
         menus = [e.get_attribute("aria-label") for e in self.driver.find_elements(By.CSS_SELECTOR, "#menubar button.menu")]
-        self.assertEqual(menus, ["Game", "Help"])
+        self.assertEqual(menus, ["Game", "View", "Help"])
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#field [role='button']").get_attribute("aria-label"),
                          "Cell 1: covered")
         # The access keys are the English ones: Alt+G, then B for the best times.

@@ -528,6 +528,9 @@
     }
     lastFlags = flags;
     updateMenuMarks(flags);
+    if (call("zv_take_look_back_offered") !== 0) {
+      hintLine.textContent = words.terugblikAangeboden;
+    }
     updateCells();
     updateCounters();
     const focus = call("zv_number", 2);
@@ -785,6 +788,7 @@
           },
           null,
           { id: "hint", text: words.menuHint, keys: "H", run: showHint },
+          { id: "lookback", text: words.menuTerugblik, run: showLookBack },
           null,
           { id: "times", text: words.menuBesteTijden, run: () => showBestTimes(-1) },
           { id: "statistics", text: words.menuStatistieken, run: showStatistics },
@@ -865,6 +869,33 @@
     const line = hintWords(kind);
     hintLine.textContent = line;
     announce(line);
+  }
+
+  function lookBackLines(risky) {
+    const lines = [];
+    for (let index = 0; index < risky; ++index) {
+      const part = (which) => call("zv_risky_move", index, which);
+      const chosen = arg(words.zet123, part(0), part(1), arg(words.kansOpEenMijn, part(2)));
+      const safest =
+        part(5) < part(2) ? arg(words.vakje1Had2, part(4), part(5)) : words.geenVakjeHadMinder;
+      lines.push(arg(part(3) !== 0 ? words.n12DaarLagEenMijn : words.n12Zet, chosen, safest));
+    }
+    if (risky === 0) {
+      lines.push(words.geenEnkeleZetWasEenGok);
+    }
+    lines.push(call("zv_needed_guess") !== 0 ? words.nietZonderGokken : words.welZonderGokken);
+    return lines;
+  }
+
+  function showLookBack() {
+    const lines = lookBackLines(call("zv_look_back"));
+    afterCall();
+    openDialog(words.terugblik, (box) => {
+      const text = document.createElement("pre");
+      text.id = "look-back";
+      text.textContent = lines.join("\n");
+      box.append(text, buttons(button(words.sluiten, "ok")));
+    });
   }
 
   function switchOdds() {

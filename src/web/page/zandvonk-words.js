@@ -131,5 +131,17 @@ var ZandvonkWords = function (qsTranslate) {
     veiligGetallen: qsTranslate("HelpWords", "Vakje %1 is zeker veilig: dat tonen de getallen van vakjes %2."),
     kansOpEenMijn: qsTranslate("HelpWords", "%1 % kans op een mijn"),
     naamEnKans: qsTranslate("AccessibleNames", "%1, %2"),
+    menuTerugblik: qsTranslate("TForm1", "Terug&blik..."),
+    terugblik: qsTranslate("TForm1", "Terugblik"),
+    sluiten: qsTranslate("TForm1", "Sluiten"),
+    zet123: qsTranslate("HelpWords", "zet %1: vakje %2, %3"),
+    vakje1Had2: qsTranslate("HelpWords", "vakje %1 had %2 %"),
+    geenVakjeHadMinder: qsTranslate("HelpWords", "geen vakje had minder"),
+    n12DaarLagEenMijn: qsTranslate("HelpWords", "%1; %2; daar lag een mijn"),
+    n12Zet: qsTranslate("HelpWords", "%1; %2"),
+    geenEnkeleZetWasEenGok: qsTranslate("HelpWords", "Geen enkele zet was een gok."),
+    nietZonderGokken: qsTranslate("HelpWords", "Dit veld was niet zonder gokken te winnen."),
+    welZonderGokken: qsTranslate("HelpWords", "Dit veld was zonder gokken te winnen."),
+    terugblikAangeboden: qsTranslate("HelpWords", "Spel, Terugblik laat zien welke zetten een gok waren."),
   };
 };
