@@ -611,6 +611,8 @@ class Accessibility(PageTest):
 
 
 class PlayerHelp(PageTest):
+    size = (1400, 1100)  # room for the window at 200 %
+
     def field_box(self):
         """The smallest box around every pixel of the field's cells."""
         return self.driver.execute_script("""
@@ -666,11 +668,44 @@ class PlayerHelp(PageTest):
         self.assertEqual(len(mines), 10)
         self.act("zv_cell_action", min(mines), 0)
         self.assertEqual(self.flags() & 6, 2)
+        line = self.driver.find_element(By.ID, "hint-line").get_attribute("textContent")
+        self.assertEqual(line, "Spel, Terugblik laat zien welke zetten een gok waren.")
+        self.alt("s")
+        self.keys("b")
+        self.wait_for(lambda: self.dialog_text() is not None, "no look back from Alt+S, B")
+        self.assertIn("daar lag een mijn", self.dialog_text())
+        self.assertIn("zonder gokken te winnen.", self.dialog_text())
+        self.close_dialog()
         self.alt("s")
         self.keys("o")
         self.wait_for(lambda: not self.flags() & 2, "Alt+S, O started no game")
         self.assertEqual(self.mined(), mines)
         self.assertTrue(all(self.cell_state(c) == 0 for c in range(1, CellCount + 1)))
+
+    def test_at_200_percent_the_canvas_doubles_and_a_click_opens_its_cell(self):
+        self.open_page()
+        left = self.driver.execute_script("return document.getElementById('image').getBoundingClientRect().left")
+        cell = min(set(range(1, CellCount + 1)) - self.mined())
+        x, y = self.cell_points()[str(cell)]
+        image_x = x - left - 0.5
+        top = self.driver.execute_script("return document.getElementById('image').getBoundingClientRect().top")
+        image_y = y - top - 0.5
+        self.alt("b")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-item=size200]").click()
+        box = self.driver.execute_script(
+            "const b = document.getElementById('image').getBoundingClientRect(); return [b.left, b.top, b.width, b.height]")
+        self.assertEqual(box[2:], [2 * 589, 2 * 433])
+        self.assertEqual(self.driver.execute_script("return localStorage.getItem('zandvonk-size')"), "200")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(box[0] + (image_x + 0.5) * 2), int(box[1] + (image_y + 0.5) * 2))
+        actions.pointer_action.pointer_down(MouseButton.LEFT)
+        actions.pointer_action.pointer_up(MouseButton.LEFT)
+        actions.perform()
+        self.wait_for(lambda: self.cell_state(cell) == 1, "the click at 200 % did not open its cell")
+        self.driver.refresh()
+        self.wait_ready()
+        width = self.driver.execute_script("return document.getElementById('image').getBoundingClientRect().width")
+        self.assertEqual(width, 2 * 589)
 
 
 class Touch(PageTest):

@@ -127,10 +127,25 @@
     return source;
   }
 
+  // The window's sizes, as on the desktop; the page's own choice, kept in
+  // the browser beside the game's files, not in them.
+  const OfferedSizes = [100, 150, 200, 300];
+  let sizePercent = OfferedSizes.includes(Number(localStorage.getItem("zandvonk-size")))
+    ? Number(localStorage.getItem("zandvonk-size"))
+    : 100;
+
+  function chooseSize(percent) {
+    sizePercent = percent;
+    localStorage.setItem("zandvonk-size", String(percent));
+    layOut();
+    updateMenuMarks(call("zv_flags"));
+  }
+
   function layOut() {
     const dpr = window.devicePixelRatio || 1;
     const room = Math.max(160, document.documentElement.clientWidth);
-    const scale = room >= ImageWidth ? 1 : room / ImageWidth;
+    const wanted = sizePercent / 100;
+    const scale = room >= ImageWidth * wanted ? wanted : room / ImageWidth;
     ratio = dpr * scale;
     const width = devicePixels(ImageWidth);
     const height = devicePixels(ImageHeight);
@@ -801,7 +816,15 @@
       },
       {
         title: words.menuBeeld,
-        items: [{ id: "odds", text: words.menuKansenTonen, keys: "K", check: true, run: switchOdds }],
+        items: [{ id: "odds", text: words.menuKansenTonen, keys: "K", check: true, run: switchOdds }, null].concat(
+          OfferedSizes.map((percent) => ({
+            id: "size" + percent,
+            text: arg(words.n1Procent, percent),
+            label: plain(words.menuGrootte) + " " + arg(words.n1Procent, percent),
+            check: true,
+            run: () => chooseSize(percent),
+          })),
+        ),
       },
       {
         title: words.menuHulp,
@@ -938,7 +961,7 @@
         const label = document.createElement("span");
         labelWithKey(label, item.text);
         element.append(label);
-        element.setAttribute("aria-label", plain(item.text));
+        element.setAttribute("aria-label", item.label || plain(item.text));
         if (item.keys) {
           const keys = document.createElement("span");
           keys.className = "keys";
@@ -1024,6 +1047,9 @@
     items.marks.setAttribute("aria-checked", String((flags & 16) !== 0));
     items.noguess.setAttribute("aria-checked", String((flags & 8) !== 0));
     items.odds.setAttribute("aria-checked", String(oddsShown));
+    for (const percent of OfferedSizes) {
+      items["size" + percent].setAttribute("aria-checked", String(percent === sizePercent));
+    }
   }
 
   function menuKey(event, menu) {

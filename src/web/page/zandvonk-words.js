@@ -131,6 +131,8 @@ var ZandvonkWords = function (qsTranslate) {
     veiligGetallen: qsTranslate("HelpWords", "Vakje %1 is zeker veilig: dat tonen de getallen van vakjes %2."),
     kansOpEenMijn: qsTranslate("HelpWords", "%1 % kans op een mijn"),
     naamEnKans: qsTranslate("AccessibleNames", "%1, %2"),
+    menuGrootte: qsTranslate("TForm1", "&Grootte"),
+    n1Procent: qsTranslate("TForm1", "%1 %"),
     menuTerugblik: qsTranslate("TForm1", "Terug&blik..."),
     terugblik: qsTranslate("TForm1", "Terugblik"),
     sluiten: qsTranslate("TForm1", "Sluiten"),
