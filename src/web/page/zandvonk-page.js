@@ -544,7 +544,10 @@
     lastFlags = flags;
     updateMenuMarks(flags);
     if (call("zv_take_look_back_offered") !== 0) {
-      hintLine.textContent = words.terugblikAangeboden;
+      showOnLine(words.terugblikAangeboden);
+    } else if (hintLine.textContent !== "" && countOpened() !== lineOpened) {
+      // A move makes the line old news, as on the desktop.
+      hintLine.textContent = "";
     }
     updateCells();
     updateCounters();
@@ -844,6 +847,12 @@
 
   const hintLine = document.getElementById("hint-line");
   let oddsShown = localStorage.getItem("zandvonk-odds") === "1";
+  let lineOpened = 0; // the cells open when the line was written
+
+  function showOnLine(text) {
+    hintLine.textContent = text;
+    lineOpened = countOpened();
+  }
 
   function cellList(cells) {
     if (cells.length < 2) {
@@ -890,7 +899,7 @@
     const kind = call("zv_hint");
     afterCall();
     const line = hintWords(kind);
-    hintLine.textContent = line;
+    showOnLine(line);
     announce(line);
   }
 
