@@ -212,6 +212,73 @@ EMSCRIPTEN_KEEPALIVE double zv_label(int cell, int axis) {
     return axis == 0 ? point.X : point.Y;
 }
 
+// The player's help. The hint's kind (Hint::Kind) is handed back; its
+// cell, its percent, whether it uses the mine total and its proof's cells
+// are read after it, one by one, for the page to word them.
+EMSCRIPTEN_KEEPALIVE int zv_hint() {
+    WebShell& shell = Shell();
+    shell.TheSession().ShowHint();
+    return static_cast<int>(shell.LastHint().What);
+}
+// 0 the cell, 1 the percent, 2 whether the mine total is used, 3 + n
+// whether cell n is in the proof.
+EMSCRIPTEN_KEEPALIVE int zv_hint_part(int which) {
+    const Hint& hint = Shell().LastHint();
+    switch (which) {
+        case 0:
+            return hint.Cell;
+        case 1:
+            return hint.Percent;
+        case 2:
+            return hint.UsesMineTotal ? 1 : 0;
+        default:
+            return HasCell(hint.Proof, which - 3) ? 1 : 0;
+    }
+}
+// The look back: how many risky moves it has; then each one's fields by
+// zv_risky_move, and zv_needed_guess.
+EMSCRIPTEN_KEEPALIVE int zv_look_back() {
+    WebShell& shell = Shell();
+    shell.TheSession().ShowLookBack();
+    return static_cast<int>(shell.LastLookBack().Risky.size());
+}
+// 0 the move, 1 the cell, 2 its percent, 3 whether it was mined, 4 the
+// safest cell, 5 its percent.
+EMSCRIPTEN_KEEPALIVE int zv_risky_move(int index, int which) {
+    const MoveReview& move = Shell().LastLookBack().Risky.at(static_cast<std::size_t>(index));
+    const std::array<int32_t, 6> fields{move.Move,          move.Cell,       move.Percent,
+                                        move.Mined ? 1 : 0, move.SafestCell, move.SafestPercent};
+    return fields.at(static_cast<std::size_t>(which));
+}
+EMSCRIPTEN_KEEPALIVE int zv_needed_guess() {
+    return Shell().LastLookBack().NeededGuess ? 1 : 0;
+}
+// 1 once after a lost game: its look back is there to be asked for.
+EMSCRIPTEN_KEEPALIVE int zv_take_look_back_offered() {
+    return Shell().TakeLookBackOffered() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void zv_same_board(int byMouse) {
+    Shell().TheSession().SameBoardAgain(byMouse != 0);
+}
+EMSCRIPTEN_KEEPALIVE void zv_odds_shown(int on) {
+    Shell().SetOddsShown(on != 0);
+}
+// Every cell's chance of a mine in whole per cent (from cell 1 on), -1
+// where the odds do not show or the cell is open. The solver counts the
+// placements once for the whole field, not once for each cell.
+EMSCRIPTEN_KEEPALIVE const int32_t* zv_odds() {
+    static std::array<int32_t, CellCount> table;
+    table.fill(-1);
+    const Game& game = Shell().TheGame();
+    const std::optional<CellArray<int32_t>> odds = game.OddsShown() ? game.Odds() : std::nullopt;
+    for (int32_t cell = 1; odds && cell <= CellCount; ++cell) {
+        if (game.State().CellState[cell] != TCellState::csOpened) {
+            table[static_cast<std::size_t>(cell - 1)] = (*odds)[cell];
+        }
+    }
+    return table.data();
+}
+
 // Bits: 1 the store file, 2 the mode file, 4 the statistics file.
 EMSCRIPTEN_KEEPALIVE int zv_take_saves() {
     int bits = 0;

@@ -89,6 +89,7 @@ void WebShell::DrawCounter(Counter which, int value) {
 
 void WebShell::ComputeLabelPoints() {
     field_.ComputeLabelPoints(TheGame().State().GameBoard);
+    oddsBoardStale_ = true;
 }
 
 void WebShell::ClearBoardBitmap() {
@@ -102,11 +103,24 @@ void WebShell::DrawBorders() {
 void WebShell::DrawBoard(int pressedCell) {
     const Game& game = TheGame();
     field_.DrawBoard(game.State(), pressedCell, image_);
+    // Onto the field before the focus ring keeps what lies under it.
+    if (game.OddsShown() && !game.State().GameOver) {
+        if (oddsBoardStale_) {
+            oddsView_.NewBoard(game.State().GameBoard, field_);
+            oddsBoardStale_ = false;
+        }
+        oddsView_.Draw(field_, game.State(), game.Odds(), image_);
+    }
     focusOverlay_.FieldShown(field_, game.State().GameBoard, image_);
     if (game.Paused()) {
         ShowPause(true);
     }
     changed_ = true;
+}
+
+void WebShell::SetOddsShown(bool shown) {
+    session_->SetOddsShown(shown);
+    DrawBoard(0);
 }
 
 void WebShell::FocusChanged(int32_t cell, bool ringShown) {
@@ -167,7 +181,20 @@ void WebShell::ResetStatistics() {
 }
 
 void WebShell::Tell(const Message& message) {
-    told_ = message.Failure;
+    switch (message.Kind) {
+        case MessageKind::SaveFailed:
+            told_ = message.Failure;
+            break;
+        case MessageKind::Hint:
+            hint_ = message.Hint;
+            break;
+        case MessageKind::LookBack:
+            review_ = message.Review;
+            break;
+        case MessageKind::LookBackOffered:
+            lookBackOffered_ = true;
+            break;
+    }
 }
 
 bool WebShell::SaveAtOnce(PlayMode list) {

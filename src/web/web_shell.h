@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -14,6 +15,7 @@
 #include "render/field_picture.h"
 #include "render/focus_overlay.h"
 #include "render/glyph_table.h"
+#include "render/odds_view.h"
 #include "session/session.h"
 #include "session/session_shell.h"
 #include "store/save_error.h"
@@ -63,6 +65,14 @@ public:
     std::vector<WebFile> TakeSaves();
     std::optional<NamePrompt> TakePrompt();
     std::optional<PlayMode> TakeBestTimesShown();
+    // The hint the session last told, for the page to word.
+    const Hint& LastHint() const { return hint_; }
+    // The odds on the field, or not, drawn at once.
+    void SetOddsShown(bool shown);
+    // The look back the session last told, and whether one was offered
+    // since the page last asked.
+    const GameReview& LastLookBack() const { return review_; }
+    bool TakeLookBackOffered() { return std::exchange(lookBackOffered_, false); }
 
     // SessionShell on the window image.
     void ShowFace(Face face) override;
@@ -96,12 +106,17 @@ private:
     FaceBitmaps faces_;
     Bitmap image_;
     FocusOverlay focusOverlay_;
+    OddsView oddsView_;
+    bool oddsBoardStale_ = true;  // the odds' plates are laid out for another board
     bool changed_ = true;
     std::vector<WebFile> saves_;
     std::optional<NamePrompt> prompt_;
     std::optional<PlayMode> shownList_;
     std::optional<PlayMode> namedList_;  // the list whose new entry waits for its name
     std::optional<SaveError> told_;      // why the session's last save failed
+    Hint hint_;
+    GameReview review_;
+    bool lookBackOffered_ = false;
     std::vector<std::function<void()>> posted_;
     // The counts the statistics file last had its turn for, to see a change.
     StatisticsRecord turnedStatistics_;

@@ -12,6 +12,7 @@ import base64
 import functools
 import http.server
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -609,6 +610,104 @@ class Accessibility(PageTest):
         return found
 
 
+class PlayerHelp(PageTest):
+    size = (1400, 1100)  # room for the window at 200 %
+
+    def field_box(self):
+        """The smallest box around every pixel of the field's cells."""
+        return self.driver.execute_script("""
+            let box = [589, 433, -1, -1];
+            for (let y = 0; y < 433; ++y) for (let x = 0; x < 589; ++x) {
+              if (zandvonk.call('zv_cell_at', x, y) === 0) continue;
+              box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+            }
+            return box;""")
+
+    def changed_pixels(self, before, after):
+        width, _, old = before
+        new = after[2]
+        return [(i // 3 % width, i // 3 // width) for i in range(0, len(old), 3) if old[i:i + 3] != new[i:i + 3]]
+
+    def cell_label(self, cell):
+        return self.driver.execute_script(
+            "return document.querySelectorAll('#field [role=button]')[arguments[0] - 1].getAttribute('aria-label')", cell)
+
+    def test_odds_show_on_the_field_and_in_the_names_and_go_again(self):
+        self.open_page()
+        # Before the first move: the clock stands still, so only the odds
+        # can change the picture.
+        plain = self.canvas_rgb()
+        self.keys("k")
+        self.wait_for(lambda: self.canvas_rgb() != plain, "K drew no odds")
+        changed = self.changed_pixels(plain, self.canvas_rgb())
+        left, top, right, bottom = self.field_box()
+        outside = [p for p in changed if not (left <= p[0] <= right and top <= p[1] <= bottom)]
+        self.assertEqual(outside, [])
+        self.assertRegex(self.cell_label(5), r"^Vakje 5: blanco, \d+ % kans op een mijn$")
+        self.keys("k")
+        self.wait_for(lambda: self.canvas_rgb() == plain, "a second K left pixels changed")
+        self.assertEqual(self.cell_label(5), "Vakje 5: blanco")
+
+    def test_the_hint_moves_the_focus_to_the_cell_its_line_names(self):
+        self.open_page()
+        self.driver.execute_script("document.querySelector('#field [role=button]').focus()")
+        self.keys(Keys.HOME)
+        self.keys(Keys.SPACE)
+        self.keys("h")
+        line = self.driver.find_element(By.ID, "hint-line").get_attribute("textContent")
+        self.assertRegex(line, r"^(Vakje \d+ is zeker veilig|Geen vakje is zeker; vakje \d+)")
+        named = int(re.search(r"akje (\d+)", line).group(1))
+        self.assertEqual(self.call("zv_number", 2), named)
+        self.assertNotEqual(self.cell_state(named), 1)
+        news = self.driver.find_element(By.ID, "news").get_attribute("textContent")
+        self.assertIn(line, news)
+
+    def test_the_same_board_after_a_loss_has_the_same_mines(self):
+        self.open_page()
+        mines = self.mined()
+        self.assertEqual(len(mines), 10)
+        self.act("zv_cell_action", min(mines), 0)
+        self.assertEqual(self.flags() & 6, 2)
+        line = self.driver.find_element(By.ID, "hint-line").get_attribute("textContent")
+        self.assertEqual(line, "Spel, Terugblik laat zien welke zetten een gok waren.")
+        self.alt("s")
+        self.keys("b")
+        self.wait_for(lambda: self.dialog_text() is not None, "no look back from Alt+S, B")
+        self.assertIn("daar lag een mijn", self.dialog_text())
+        self.assertIn("zonder gokken te winnen.", self.dialog_text())
+        self.close_dialog()
+        self.alt("s")
+        self.keys("o")
+        self.wait_for(lambda: not self.flags() & 2, "Alt+S, O started no game")
+        self.assertEqual(self.mined(), mines)
+        self.assertTrue(all(self.cell_state(c) == 0 for c in range(1, CellCount + 1)))
+
+    def test_at_200_percent_the_canvas_doubles_and_a_click_opens_its_cell(self):
+        self.open_page()
+        left = self.driver.execute_script("return document.getElementById('image').getBoundingClientRect().left")
+        cell = min(set(range(1, CellCount + 1)) - self.mined())
+        x, y = self.cell_points()[str(cell)]
+        image_x = x - left - 0.5
+        top = self.driver.execute_script("return document.getElementById('image').getBoundingClientRect().top")
+        image_y = y - top - 0.5
+        self.alt("b")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-item=size200]").click()
+        box = self.driver.execute_script(
+            "const b = document.getElementById('image').getBoundingClientRect(); return [b.left, b.top, b.width, b.height]")
+        self.assertEqual(box[2:], [2 * 589, 2 * 433])
+        self.assertEqual(self.driver.execute_script("return localStorage.getItem('zandvonk-size')"), "200")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(box[0] + (image_x + 0.5) * 2), int(box[1] + (image_y + 0.5) * 2))
+        actions.pointer_action.pointer_down(MouseButton.LEFT)
+        actions.pointer_action.pointer_up(MouseButton.LEFT)
+        actions.perform()
+        self.wait_for(lambda: self.cell_state(cell) == 1, "the click at 200 % did not open its cell")
+        self.driver.refresh()
+        self.wait_ready()
+        width = self.driver.execute_script("return document.getElementById('image').getBoundingClientRect().width")
+        self.assertEqual(width, 2 * 589)
+
+
 class Touch(PageTest):
     def touch(self, points, cell, hold=0.0):
         x, y = points[str(cell)]
@@ -658,7 +757,7 @@ class English(PageTest):
     def test_english_from_the_browsers_languages(self):
         self.open_page()
         menus = [e.get_attribute("aria-label") for e in self.driver.find_elements(By.CSS_SELECTOR, "#menubar button.menu")]
-        self.assertEqual(menus, ["Game", "Help"])
+        self.assertEqual(menus, ["Game", "View", "Help"])
         self.assertEqual(self.driver.find_element(By.CSS_SELECTOR, "#field [role='button']").get_attribute("aria-label"),
                          "Cell 1: covered")
         # The access keys are the English ones: Alt+G, then B for the best times.

@@ -127,10 +127,25 @@
     return source;
   }
 
+  // The window's sizes, as on the desktop; the page's own choice, kept in
+  // the browser beside the game's files, not in them.
+  const OfferedSizes = [100, 150, 200, 300];
+  let sizePercent = OfferedSizes.includes(Number(localStorage.getItem("zandvonk-size")))
+    ? Number(localStorage.getItem("zandvonk-size"))
+    : 100;
+
+  function chooseSize(percent) {
+    sizePercent = percent;
+    localStorage.setItem("zandvonk-size", String(percent));
+    layOut();
+    updateMenuMarks(call("zv_flags"));
+  }
+
   function layOut() {
     const dpr = window.devicePixelRatio || 1;
     const room = Math.max(160, document.documentElement.clientWidth);
-    const scale = room >= ImageWidth ? 1 : room / ImageWidth;
+    const wanted = sizePercent / 100;
+    const scale = room >= ImageWidth * wanted ? wanted : room / ImageWidth;
     ratio = dpr * scale;
     const width = devicePixels(ImageWidth);
     const height = devicePixels(ImageHeight);
@@ -327,8 +342,10 @@
     return arg(words.open1MijnenErnaast, mines);
   }
 
-  function cellName(cell) {
-    return arg(words.vakje12, cell, cellShows(cell));
+  function cellName(cell, odds) {
+    const name = arg(words.vakje12, cell, cellShows(cell));
+    const percent = odds[cell - 1];
+    return percent < 0 ? name : arg(words.naamEnKans, name, arg(words.kansOpEenMijn, percent));
   }
 
   // The board's neighbours and descriptions change only with the board.
@@ -424,9 +441,11 @@
   function updateCells() {
     knowBoard();
     const focus = call("zv_number", 2);
+    const oddsAt = call("zv_odds") / 4;
+    const odds = Array.from(Module.HEAPU32.subarray(oddsAt, oddsAt + CellCount), (word) => word | 0);
     for (let cell = 1; cell <= CellCount; ++cell) {
       const element = cellElements[cell - 1];
-      const name = cellName(cell);
+      const name = cellName(cell, odds);
       if (element.getAttribute("aria-label") !== name) {
         element.setAttribute("aria-label", name);
       }
@@ -524,6 +543,12 @@
     }
     lastFlags = flags;
     updateMenuMarks(flags);
+    if (call("zv_take_look_back_offered") !== 0) {
+      showOnLine(words.terugblikAangeboden);
+    } else if (hintLine.textContent !== "" && countOpened() !== lineOpened) {
+      // A move makes the line old news, as on the desktop.
+      hintLine.textContent = "";
+    }
     updateCells();
     updateCounters();
     const focus = call("zv_number", 2);
@@ -760,6 +785,7 @@
         items: [
           { id: "new", text: words.menuNieuw, keys: "F2", run: () => act("zv_new_game", menuByMouse ? 1 : 0) },
           { id: "pause", text: words.menuPauze, keys: "P", check: true, run: () => act("zv_pause", 2) },
+          { id: "same", text: words.menuZelfdeVeldOpnieuw, run: sameBoard },
           null,
           {
             id: "marks",
@@ -779,6 +805,9 @@
             },
           },
           null,
+          { id: "hint", text: words.menuHint, keys: "H", run: showHint },
+          { id: "lookback", text: words.menuTerugblik, run: showLookBack },
+          null,
           { id: "times", text: words.menuBesteTijden, run: () => showBestTimes(-1) },
           { id: "statistics", text: words.menuStatistieken, run: showStatistics },
           null,
@@ -787,6 +816,18 @@
           null,
           { id: "quit", text: words.menuAfsluiten, run: quit },
         ],
+      },
+      {
+        title: words.menuBeeld,
+        items: [{ id: "odds", text: words.menuKansenTonen, keys: "K", check: true, run: switchOdds }, null].concat(
+          OfferedSizes.map((percent) => ({
+            id: "size" + percent,
+            text: arg(words.n1Procent, percent),
+            label: plain(words.menuGrootte) + " " + arg(words.n1Procent, percent),
+            check: true,
+            run: () => chooseSize(percent),
+          })),
+        ),
       },
       {
         title: words.menuHulp,
@@ -800,6 +841,105 @@
   }
 
   let menuByMouse = false;
+
+  // ---- The player's help: the hint on its line under the field, the odds
+  // on the field, the same board once more.
+
+  const hintLine = document.getElementById("hint-line");
+  let oddsShown = localStorage.getItem("zandvonk-odds") === "1";
+  let lineOpened = 0; // the cells open when the line was written
+
+  function showOnLine(text) {
+    hintLine.textContent = text;
+    lineOpened = countOpened();
+  }
+
+  function cellList(cells) {
+    if (cells.length < 2) {
+      return cells.join("");
+    }
+    return arg(words.n1En2, cells.slice(0, -1).join(", "), cells[cells.length - 1]);
+  }
+
+  function hintWords(kind) {
+    const cell = call("zv_hint_part", 0);
+    switch (kind) {
+      case 0:
+        return words.geenSpelGeenHint;
+      case 1:
+        return words.gepauzeerdGeenHint;
+      case 3:
+        return arg(words.geenVakjeIsZeker, cell, call("zv_hint_part", 1));
+      default:
+        break;
+    }
+    const proof = [];
+    for (let other = 1; other <= CellCount; ++other) {
+      if (call("zv_hint_part", 3 + other) !== 0) {
+        proof.push(other);
+      }
+    }
+    const total = call("zv_hint_part", 2) !== 0;
+    if (proof.length === 0) {
+      return arg(total ? words.veiligAantalMijnen : words.veiligBegin, cell);
+    }
+    const sentence =
+      proof.length === 1
+        ? total
+          ? words.veiligGetalEnTotaal
+          : words.veiligGetal
+        : total
+          ? words.veiligGetallenEnTotaal
+          : words.veiligGetallen;
+    return arg(sentence, cell, cellList(proof));
+  }
+
+  function showHint() {
+    fieldFocused = true;
+    const kind = call("zv_hint");
+    afterCall();
+    const line = hintWords(kind);
+    showOnLine(line);
+    announce(line);
+  }
+
+  function lookBackLines(risky) {
+    const lines = [];
+    for (let index = 0; index < risky; ++index) {
+      const part = (which) => call("zv_risky_move", index, which);
+      const chosen = arg(words.zet123, part(0), part(1), arg(words.kansOpEenMijn, part(2)));
+      const safest =
+        part(5) < part(2) ? arg(words.vakje1Had2, part(4), part(5)) : words.geenVakjeHadMinder;
+      lines.push(arg(part(3) !== 0 ? words.n12DaarLagEenMijn : words.n12Zet, chosen, safest));
+    }
+    if (risky === 0) {
+      lines.push(words.geenEnkeleZetWasEenGok);
+    }
+    lines.push(call("zv_needed_guess") !== 0 ? words.nietZonderGokken : words.welZonderGokken);
+    return lines;
+  }
+
+  function showLookBack() {
+    const lines = lookBackLines(call("zv_look_back"));
+    afterCall();
+    openDialog(words.terugblik, (box) => {
+      const text = document.createElement("pre");
+      text.id = "look-back";
+      text.textContent = lines.join("\n");
+      box.append(text, buttons(button(words.sluiten, "ok")));
+    });
+  }
+
+  function switchOdds() {
+    oddsShown = !oddsShown;
+    localStorage.setItem("zandvonk-odds", oddsShown ? "1" : "0");
+    act("zv_odds_shown", oddsShown ? 1 : 0);
+  }
+
+  function sameBoard() {
+    hintLine.textContent = "";
+    act("zv_same_board", menuByMouse ? 1 : 0);
+  }
 
   function buildMenu() {
     for (const definition of menuDefinition()) {
@@ -830,7 +970,7 @@
         const label = document.createElement("span");
         labelWithKey(label, item.text);
         element.append(label);
-        element.setAttribute("aria-label", plain(item.text));
+        element.setAttribute("aria-label", item.label || plain(item.text));
         if (item.keys) {
           const keys = document.createElement("span");
           keys.className = "keys";
@@ -915,6 +1055,10 @@
     items.pause.setAttribute("aria-disabled", String(!running));
     items.marks.setAttribute("aria-checked", String((flags & 16) !== 0));
     items.noguess.setAttribute("aria-checked", String((flags & 8) !== 0));
+    items.odds.setAttribute("aria-checked", String(oddsShown));
+    for (const percent of OfferedSizes) {
+      items["size" + percent].setAttribute("aria-checked", String(percent === sizePercent));
+    }
   }
 
   function menuKey(event, menu) {
@@ -1053,6 +1197,10 @@
       );
     } else if (event.key === "F1") {
       showHelp();
+    } else if (event.key === "h" || event.key === "H") {
+      showHint();
+    } else if (event.key === "k" || event.key === "K") {
+      switchOdds();
     } else if (event.key === "p" || event.key === "P" || event.key === "Pause") {
       if ((call("zv_flags") & 2) === 0) {
         act("zv_pause", 2);
@@ -1383,6 +1531,9 @@
       ["string", "string"],
       [Folder, words.menuPauze2],
     );
+    if (oddsShown) {
+      call("zv_odds_shown", 1);
+    }
     placeCells();
     paint();
     afterCall();
