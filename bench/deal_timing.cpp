@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/silent_view.h"
 #include "game/game.h"
 #include "game/game_records.h"
 #include "generator/board_ring.h"
@@ -28,22 +29,11 @@ double MillisOf(Work&& work) {
 }
 
 // No screen: what is timed is the game's own work, which both builds share.
-class NoScreen final : public GameView {
+class NoScreen final : public SilentView {
 public:
     explicit NoScreen(std::function<void()> refill) : refill_(std::move(refill)) {}
-    void ShowFace(Face) override {}
-    void RaiseFaceButton() override {}
-    void PressFaceButton() override {}
-    void DrawCounter(Counter, int) override {}
-    void ComputeLabelPoints() override {}
-    void ClearBoardBitmap() override {}
-    void DrawBorders() override {}
-    void DrawBoard(int) override {}
-    void SetBusyCursor(bool) override {}
     // A deal that gives a board up takes the next; the ring never runs dry.
     void ProcessPendingEvents() override { refill_(); }
-    std::optional<std::string> AskName(const NamePrompt&) override { return std::nullopt; }
-    void ShowBestTimes(PlayMode) override {}
 
 private:
     std::function<void()> refill_;
